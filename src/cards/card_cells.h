@@ -1,0 +1,56 @@
+#pragma once
+// Reading and writing one card cell through the four cell registers.
+
+#include <QChar>
+#include <QString>
+
+class QObject;
+class ReaderLink;
+
+// A text field that holds a register; the window's edit fields and the card tool's plain strings.
+class TextRegister {
+ public:
+  virtual ~TextRegister() = default;
+  virtual QString text() const = 0;
+  virtual void setText(const QString& text) = 0;
+};
+
+class PlainRegister : public TextRegister {
+ public:
+  QString text() const override { return text_; }
+  void setText(const QString& text) override { text_ = text; }
+
+ private:
+  QString text_;
+};
+
+struct CellRegisters {
+  TextRegister& CellToRead;
+  TextRegister& ValueRead;
+  TextRegister& CellToWrite;
+  TextRegister& ValueToWrite;
+};
+
+// 0 to 15 for 0-9 and A-F; every other character, lower case included, gives 0.
+int HexDigitValue(QChar c);
+
+class CardCells {
+ public:
+  // readButton and writeButton are the raw Read and Write buttons: a press of theirs opens and closes
+  // the reader around the one exchange; any other sender relies on the connection it opened.
+  CardCells(ReaderLink& reader, CellRegisters registers, const QObject* readButton,
+            const QObject* writeButton);
+
+  // Reads the cell named by CellToRead into ValueRead (empty when the read failed).
+  void SimpleReadClick(const QObject* Sender);
+  // Writes ValueToWrite into the cell named by CellToWrite.
+  void SimpleWriteClick(const QObject* Sender);
+
+  CellRegisters& registers() { return registers_; }
+
+ private:
+  ReaderLink& reader_;
+  CellRegisters registers_;
+  const QObject* readButton_;
+  const QObject* writeButton_;
+};
