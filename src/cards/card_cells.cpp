@@ -1,0 +1,72 @@
+#include "cards/card_cells.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <optional>
+
+#include "reader/reader_link.h"
+
+namespace {
+constexpr int CellTextLength = 2;
+constexpr int ValueTextLength = 8;
+constexpr int ReadReplyLength = 9;
+constexpr int WriteReplyLength = 5;
+
+// Widens a register's text to `length` characters with "0" in front or behind, and keeps it there.
+QString widened(TextRegister& reg, int length, bool zerosInFront) {
+  QString text = reg.text();
+  if (text.size() < length) {
+    const QString zeros(length - text.size(), QLatin1Char('0'));
+    text = zerosInFront ? zeros + text : text + zeros;
+    reg.setText(text);
+  }
+  return text;
+}
+
+// The byte of the two hexadecimal digits at `at`.
+std::uint8_t hexByte(const QString& text, int at) {
+  return static_cast<std::uint8_t>(HexDigitValue(text[at]) * 16 + HexDigitValue(text[at + 1]));
+}
+}  // namespace
+
+int HexDigitValue(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= u'0' && u <= u'9') return u - u'0';
+  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+  return 0;
+}
+
+CardCells::CardCells(ReaderLink& reader, CellRegisters registers, const QObject* readButton,
+                     const QObject* writeButton)
+    : reader_(reader), registers_(registers), readButton_(readButton), writeButton_(writeButton) {}
+
+void CardCells::SimpleReadClick(const QObject* Sender) {
+  std::optional<ReaderSession> session;
+  if (Sender == readButton_) {
+    session.emplace(reader_);
+    if (session->refused()) return;
+  }
+  const QString cell = widened(registers_.CellToRead, CellTextLength, true);
+  const std::array<std::uint8_t, 2> payload = {CommandReadCell, hexByte(cell, 0)};
+  const QString reply = reader_.ExchangeCommand(payload.data(), payload.size(), ReadReplyLength);
+  registers_.ValueRead.setText(QString());
+  // The second reply byte, read as a decimal number, must be 1: only the read command's own code is.
+  if (reply.mid(3, 2).toInt() == CommandReadCell) {
+    registers_.ValueRead.setText(reply.mid(9, 2) + reply.mid(12, 2) + reply.mid(15, 2) + reply.mid(18, 2));
+    QCoreApplication::processEvents();
+  }
+}
+
+void CardCells::SimpleWriteClick(const QObject* Sender) {
+  std::optional<ReaderSession> session;
+  if (Sender == writeButton_) {
+    session.emplace(reader_);
+    if (session->refused()) return;
+  }
+  const QString cell = widened(registers_.CellToWrite, CellTextLength, true);
+  const QString value = widened(registers_.ValueToWrite, ValueTextLength, false);
+  const std::array<std::uint8_t, 6> payload = {CommandWriteCell, hexByte(cell, 0), hexByte(value, 0),
+                                               hexByte(value, 2), hexByte(value, 4), hexByte(value, 6)};
+  reader_.ExchangeCommand(payload.data(), payload.size(), WriteReplyLength);
+  QCoreApplication::processEvents();
+}

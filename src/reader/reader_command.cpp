@@ -1,0 +1,48 @@
+#include "reader/reader_command.h"
+
+#include <algorithm>
+
+std::uint8_t FrameChecksum(const std::uint8_t* Payload, std::int32_t Count) {
+  std::uint8_t running = 0;
+  for (std::int32_t i = 0; i < Count; ++i) {
+    // Signed 8-bit operands added as a 16-bit value; the quotient by 256 is nonzero only for -256,
+    // which turns 80 + 80 into FF instead of 00.
+    const std::int16_t s = static_cast<std::int16_t>(static_cast<std::int8_t>(running) +
+                                                     static_cast<std::int8_t>(Payload[i]));
+    running = static_cast<std::uint8_t>((s & 0xFF) + s / 256);
+  }
+  return running;
+}
+
+std::vector<std::uint8_t> BuildFrame(const TReaderCommand& command) {
+  std::vector<std::uint8_t> frame(static_cast<std::size_t>(command.FrameLength));
+  const std::size_t payloadCount = frame.size() - 4;
+  frame[0] = command.StartByte;
+  std::copy_n(command.Payload, payloadCount, frame.begin() + 1);
+  frame[payloadCount + 1] = command.Checksum;
+  frame[payloadCount + 2] = command.StopByte;
+  frame[payloadCount + 3] = command.TailByte;
+  return frame;
+}
+
+std::array<std::uint8_t, HidReportSize> BuildHidReport(const std::vector<std::uint8_t>& frame) {
+  std::array<std::uint8_t, HidReportSize> report{};
+  // The report carries the frame without its tail byte, as much of it as fits after the two header bytes.
+  const std::size_t carried = frame.empty() ? 0 : frame.size() - 1;
+  report[0] = HidReportId;
+  report[1] = static_cast<std::uint8_t>(carried);
+  std::copy_n(frame.begin(), std::min<std::size_t>(carried, HidReportSize - 2), report.begin() + 2);
+  return report;
+}
+
+QString ReplyText(const std::uint8_t* bytes, int count) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  QString text;
+  text.reserve(count * 3);
+  for (int i = 0; i < count; ++i) {
+    text += QLatin1Char(digits[bytes[i] >> 4]);
+    text += QLatin1Char(digits[bytes[i] & 0x0F]);
+    text += QLatin1Char(' ');
+  }
+  return text;
+}

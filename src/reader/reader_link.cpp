@@ -1,0 +1,110 @@
+#include "reader/reader_link.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int FtdiDevice = 0;
+constexpr DWORD FtdiReadTimeoutMs = 100;
+constexpr DWORD FtdiWriteTimeoutMs = 0;
+constexpr DWORD FtdiBaudRate = 19200;
+constexpr int HidReadTimeoutMs = 200;
+constexpr int BeepWaitMs = 500;
+constexpr int FtdiReplyBufferSize = 256;
+}  // namespace
+
+ReaderLink::ReaderLink(HidPort& hid, D2xx& d2xx, std::function<void()> computerBeep)
+    : hid_(hid), d2xx_(d2xx), computerBeep_(std::move(computerBeep)) {
+  WaitTimer.setObjectName(QStringLiteral("WaitTimer"));
+  WaitTimer.setInterval(BeepWaitMs);
+  // WaitTimerTimer: each enabling gives exactly one tick.
+  QObject::connect(&WaitTimer, &QTimer::timeout, &WaitTimer, &QTimer::stop);
+}
+
+FT_HANDLE ReaderLink::OpenReader() {
+  inUse_ = true;
+  HidHandle = nullptr;
+  for (const HidDeviceInfo& device : hid_.enumerate()) {
+    if (device.vendorId == HidReaderVendorId && device.productId == HidReaderProductId) {
+      // Only the first matching device is tried, whether or not it opens.
+      HidHandle = hid_.openPath(device.path);
+      break;
+    }
+  }
+  if (HidHandle) {
+    hid_.setNonblocking(HidHandle, 1);
+    return nullptr;
+  }
+  FT_HANDLE handle = nullptr;
+  if (d2xx_.FT_Open(FtdiDevice, &handle) != FT_OK) return nullptr;
+  d2xx_.FT_SetTimeouts(handle, FtdiReadTimeoutMs, FtdiWriteTimeoutMs);
+  d2xx_.FT_SetDataCharacteristics(handle, FT_BITS_8, FT_STOP_BITS_1, FT_PARITY_NONE);
+  d2xx_.FT_SetBaudRate(handle, FtdiBaudRate);
+  return handle;
+}
+
+void ReaderLink::CloseReader() {
+  if (HidHandle) {
+    hid_.close(HidHandle);
+    HidHandle = nullptr;
+  } else {
+    d2xx_.FT_Close(FtHandle);
+  }
+  inUse_ = false;
+}
+
+QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count, std::int32_t ReplyLength) {
+  TReaderCommand command;
+  command.Payload = Payload;
+  command.FrameLength = Count + 4;
+  command.Checksum = FrameChecksum(Payload, Count);
+  PendingCommand = &command;
+  const std::vector<std::uint8_t> frame = BuildFrame(command);
+
+  QString reply;
+  if (HidHandle) {
+    std::array<std::uint8_t, HidReportSize> report = BuildHidReport(frame);
+    hid_.write(HidHandle, report.data(), report.size());
+    report.fill(0);
+    const int r = hid_.readTimeout(HidHandle, report.data(), report.size(), HidReadTimeoutMs);
+    if (r > 2) reply = ReplyText(report.data() + 2, std::min(r, HidReportSize) - 2);
+  } else if (FtHandle) {
+    DWORD written = 0;
+    d2xx_.FT_Write(FtHandle, frame.data(), static_cast<DWORD>(frame.size()), &written);
+    std::array<std::uint8_t, FtdiReplyBufferSize> buffer{};
+    const DWORD wanted = static_cast<DWORD>(std::clamp(ReplyLength, 0, FtdiReplyBufferSize));
+    DWORD returned = 0;
+    if (d2xx_.FT_Read(FtHandle, buffer.data(), wanted, &returned) == FT_OK)
+      reply = ReplyText(buffer.data(), static_cast<int>(std::min(returned, wanted)));
+  }
+  PendingCommand = nullptr;
+  return reply;
+}
+
+void ReaderLink::ReaderBeep() {
+  ReaderSession session(*this);
+  if (session.refused()) return;
+  if (HidHandle) {
+    hid_.write(HidHandle, BeepReport.data(), BeepReport.size());
+    // Keep the window live for the wait, with the connection open, until WaitTimer has ticked once.
+    WaitTimer.start();
+    while (WaitTimer.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    session.close();
+  } else {
+    session.close();
+    if (computerBeep_) computerBeep_();
+  }
+}
+
+ReaderSession::ReaderSession(ReaderLink& link) : link_(link), refused_(link.inUse()), open_(false) {
+  if (refused_) return;
+  link_.FtHandle = link_.OpenReader();
+  open_ = true;
+}
+
+ReaderSession::~ReaderSession() { close(); }
+
+void ReaderSession::close() {
+  if (!open_) return;
+  open_ = false;
+  link_.CloseReader();
+}
