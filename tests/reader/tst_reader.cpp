@@ -1,0 +1,258 @@
+// The reader link on bytes alone: frames, reports, replies, finding the reader, the beep, one action
+// at a time.
+
+#include <QTest>
+#include <QTimer>
+
+#include "cards/card_cells.h"
+#include "fakes/fake_ports.h"
+#include "reader/reader_link.h"
+
+namespace {
+const QString Zeros57 = QStringLiteral(" 00").repeated(57);
+const QString Zeros53 = QStringLiteral(" 00").repeated(53);
+
+QByteArray bytes(const char* hex) { return QByteArray::fromHex(hex); }
+}  // namespace
+
+class TestReader : public QObject {
+  Q_OBJECT
+
+  FakeHidPort hid;
+  FakeD2xx d2xx;
+  int computerBeeps = 0;
+  std::unique_ptr<ReaderLink> link;
+
+  QString exchange(const char* payloadHex, int replyLength) {
+    const QByteArray payload = bytes(payloadHex);
+    return link->ExchangeCommand(reinterpret_cast<const std::uint8_t*>(payload.constData()),
+                                 int(payload.size()), replyLength);
+  }
+
+ private slots:
+  void init() {
+    hid = FakeHidPort();
+    d2xx = FakeD2xx();
+    computerBeeps = 0;
+    link = std::make_unique<ReaderLink>(hid, d2xx, [this] { ++computerBeeps; });
+  }
+
+  void checksum_data() {
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("read cell 04") << bytes("0104") << 0x05;
+    QTest::newRow("beep") << bytes("0301") << 0x04;
+    QTest::newRow("write 05020000 to 04") << bytes("020405020000") << 0x0D;
+    QTest::newRow("write FFFFFFFF to 05") << bytes("0205FFFFFFFF") << 0x03;
+    QTest::newRow("80 then 80") << bytes("8080") << 0xFF;
+    QTest::newRow("running 80 meets 80") << bytes("027E80") << 0xFF;
+    QTest::newRow("empty") << QByteArray() << 0x00;
+  }
+  void checksum() {
+    QFETCH(QByteArray, payload);
+    QFETCH(int, expected);
+    QCOMPARE(int(FrameChecksum(reinterpret_cast<const std::uint8_t*>(payload.constData()), int(payload.size()))),
+             expected);
+  }
+
+  void beepReportIsTheBeepCommandsReport() {
+    QCOMPARE(hexBytes(BeepReport.data(), BeepReport.size()), "3F 05 FD 03 01 04 FE" + Zeros57);
+  }
+
+  void workedExamplesOnBothReaders_data() {
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("replyLength");
+    QTest::addColumn<QString>("hidReport");
+    QTest::addColumn<QString>("ftdiFrame");
+    QTest::newRow("read cell 04") << bytes("0104") << 9 << "3F 05 FD 01 04 05 FE" + Zeros57
+                                  << "FD 01 04 05 FE 00";
+    QTest::newRow("write 05020000 to cell 04")
+        << bytes("020405020000") << 5 << "3F 09 FD 02 04 05 02 00 00 0D FE" + Zeros53
+        << "FD 02 04 05 02 00 00 0D FE 00";
+  }
+  void workedExamplesOnBothReaders() {
+    QFETCH(QByteArray, payload);
+    QFETCH(int, replyLength);
+    QFETCH(QString, hidReport);
+    QFETCH(QString, ftdiFrame);
+
+    hid.devices = {hidReader("hid-1")};
+    link->FtHandle = link->OpenReader();
+    exchange(payload.toHex().constData(), replyLength);
+    link->CloseReader();
+    QCOMPARE(hid.writes(), QStringList{"write " + hidReport});
+    QVERIFY(hid.calls.contains("read 64 200"));
+
+    hid.devices.clear();
+    d2xx.present = true;
+    link->FtHandle = link->OpenReader();
+    exchange(payload.toHex().constData(), replyLength);
+    link->CloseReader();
+    QCOMPARE(d2xx.writes(), QStringList{"write " + ftdiFrame});
+    QVERIFY(d2xx.calls.contains(QString("read %1").arg(replyLength)));
+  }
+
+  void hidReplyText_data() {
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("expectedLength");
+    QTest::newRow("whole report") << 64 << 186;
+    QTest::newRow("short report") << 9 << 21;
+    QTest::newRow("time-out") << 0 << 0;
+    QTest::newRow("error") << -1 << 0;
+    QTest::newRow("report id only") << 1 << 0;
+    QTest::newRow("two bytes") << 2 << 0;
+  }
+  void hidReplyText() {
+    QFETCH(int, result);
+    QFETCH(int, expectedLength);
+    hid.devices = {hidReader("hid-1")};
+    hid.reads.push_back({result, hidReport("FD01041122334455FE")});
+    link->FtHandle = link->OpenReader();
+    const QString reply = exchange("0104", 9);
+    QCOMPARE(reply.size(), expectedLength);
+    if (expectedLength == 186) QVERIFY(reply.startsWith("FD 01 04 11 22 33 44 "));
+  }
+
+  void hidLateReplyBecomesNextExchangesReply() {
+    hid.devices = {hidReader("hid-1")};
+    link->FtHandle = link->OpenReader();
+    hid.reads = {{0, {}}, {64, hidReport("FD010411223344")}, {64, hidReport("FD010500000000")}};
+    QCOMPARE(exchange("0104", 9), QString());
+    QVERIFY(exchange("0105", 9).startsWith("FD 01 04 11 22 33 44 "));
+  }
+
+  void ftdiReplyText_data() {
+    QTest::addColumn<uint>("status");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole reply") << uint(FT_OK) << bytes("FD01041122334455FE") << "FD 01 04 11 22 33 44 55 FE ";
+    QTest::newRow("four bytes") << uint(FT_OK) << bytes("FD010411") << "FD 01 04 11 ";
+    QTest::newRow("nothing came") << uint(FT_OK) << QByteArray() << "";
+    QTest::newRow("io error") << uint(FT_IO_ERROR) << bytes("FD010411") << "";
+  }
+  void ftdiReplyText() {
+    QFETCH(uint, status);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, expected);
+    d2xx.present = true;
+    d2xx.reads.push_back({status, reply});
+    link->FtHandle = link->OpenReader();
+    QCOMPARE(exchange("0104", 9), expected);
+  }
+
+  void replyTextOfHighBytes() {
+    const std::uint8_t reply[] = {0x05, 0xFD, 0x00};
+    QCOMPARE(ReplyText(reply, 3), QString("05 FD 00 "));
+  }
+
+  void findingTheReader_data() {
+    QTest::addColumn<std::vector<HidDeviceInfo>>("devices");
+    QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<bool>("ftdiPresent");
+    QTest::addColumn<QStringList>("expectedCalls");
+    QTest::addColumn<bool>("expectHid");
+    QTest::addColumn<bool>("expectFtdi");
+    const QStringList ftdiOpen = {"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200"};
+    QTest::newRow("HID preferred over FTDI")
+        << std::vector<HidDeviceInfo>{hidReader("hid-1")} << QStringList() << true
+        << QStringList{"enumerate", "open hid-1", "nonblocking 1"} << true << false;
+    QTest::newRow("first matching HID only, failed open falls back to FTDI")
+        << std::vector<HidDeviceInfo>{{"other", 0x2047, 0x0302}, hidReader("hid-1"), hidReader("hid-2")}
+        << QStringList{"hid-1"} << true << QStringList{"enumerate", "open hid-1"} + ftdiOpen << false << true;
+    QTest::newRow("other product id ignored")
+        << std::vector<HidDeviceInfo>{{"other", 0x2047, 0x0302}, {"mouse", 0x046D, 0x0301}} << QStringList()
+        << true << QStringList{"enumerate"} + ftdiOpen << false << true;
+    QTest::newRow("no reader at all") << std::vector<HidDeviceInfo>{} << QStringList() << false
+                                      << QStringList{"enumerate", "open 0"} << false << false;
+  }
+  void findingTheReader() {
+    QFETCH(std::vector<HidDeviceInfo>, devices);
+    QFETCH(QStringList, failing);
+    QFETCH(bool, ftdiPresent);
+    QFETCH(QStringList, expectedCalls);
+    QFETCH(bool, expectHid);
+    QFETCH(bool, expectFtdi);
+    hid.devices = devices;
+    hid.failingPaths = failing;
+    d2xx.present = ftdiPresent;
+    link->FtHandle = link->OpenReader();
+    QCOMPARE(hid.calls + d2xx.calls, expectedCalls);
+    QCOMPARE(link->HidHandle != nullptr, expectHid);
+    QCOMPARE(link->FtHandle != nullptr, expectFtdi);
+  }
+
+  void closedFtdiHandleIsKeptAndNoReaderClosesHandleZero() {
+    d2xx.present = true;
+    link->FtHandle = link->OpenReader();
+    link->CloseReader();
+    QCOMPARE(link->FtHandle, d2xx.handle);
+    QCOMPARE(d2xx.calls.last(), QString("close"));
+
+    d2xx.present = false;
+    link->FtHandle = link->OpenReader();
+    QCOMPARE(exchange("0104", 9), QString());
+    link->CloseReader();
+    QCOMPARE(d2xx.calls.last(), QString("close 0"));
+    QVERIFY(d2xx.writes().isEmpty());
+  }
+
+  void pendingCommandLivesOnlyDuringAnExchange() {
+    hid.devices = {hidReader("hid-1")};
+    const TReaderCommand* seen = nullptr;
+    hid.onWrite = [&] { seen = link->PendingCommand; };
+    link->FtHandle = link->OpenReader();
+    exchange("0104", 9);
+    QVERIFY(seen != nullptr);
+    QCOMPARE(link->PendingCommand, nullptr);
+  }
+
+  void beepOnHidSendsTheReportAndWaitsWithTheWindowLive() {
+    hid.devices = {hidReader("hid-1")};
+    bool tickedDuringWait = false;
+    QTimer::singleShot(50, [&] { tickedDuringWait = link->HidHandle != nullptr; });
+    link->ReaderBeep();
+    QVERIFY(tickedDuringWait);
+    QCOMPARE(hid.writes(), QStringList{"write " + hexBytes(BeepReport.data(), BeepReport.size())});
+    QVERIFY(!hid.calls.filter("read").size());
+    QCOMPARE(hid.calls.last(), QString("close"));
+    QCOMPARE(link->HidHandle, nullptr);
+    QVERIFY(!link->WaitTimer.isActive());
+    QCOMPARE(computerBeeps, 0);
+  }
+
+  void beepWithoutHidSoundsTheComputer_data() {
+    QTest::addColumn<bool>("ftdiPresent");
+    QTest::addColumn<QStringList>("expectedCalls");
+    QTest::newRow("FTDI reader") << true
+                                 << QStringList{"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200", "close"};
+    QTest::newRow("no reader") << false << QStringList{"open 0", "close 0"};
+  }
+  void beepWithoutHidSoundsTheComputer() {
+    QFETCH(bool, ftdiPresent);
+    QFETCH(QStringList, expectedCalls);
+    d2xx.present = ftdiPresent;
+    link->ReaderBeep();
+    QCOMPARE(d2xx.calls, expectedCalls);
+    QCOMPARE(computerBeeps, 1);
+  }
+
+  void secondActionDuringBeepWaitIsRefused() {
+    hid.devices = {hidReader("hid-1")};
+    PlainRegister cellToRead, valueRead, cellToWrite, valueToWrite;
+    QObject readButton, writeButton;
+    CardCells cells(*link, {cellToRead, valueRead, cellToWrite, valueToWrite}, &readButton, &writeButton);
+    cellToRead.setText("4");
+    QTimer::singleShot(50, [&] {
+      cells.SimpleReadClick(&readButton);
+      link->ReaderBeep();
+    });
+    link->ReaderBeep();
+    QCOMPARE(hid.writes().size(), 1);
+    QCOMPARE(hid.calls.filter("open").size(), 1);
+    QCOMPARE(cellToRead.text(), QString("4"));
+    QVERIFY(!link->inUse());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestReader)
+#include "tst_reader.moc"
