@@ -1,0 +1,30 @@
+#pragma once
+// The computer's own confirmation beep: a short tone on the sound device, or the bell where there is none.
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// Plays the tone on the "default" sound device (see ComputerBeep::play); the tone's thread is joined at exit.
+void playComputerBeep(const std::function<void()>& bellFallback);
+
+class ComputerBeep {
+ public:
+  explicit ComputerBeep(std::string pcmName = "default");
+  ~ComputerBeep();  // waits for a tone still playing
+  ComputerBeep(const ComputerBeep&) = delete;
+  ComputerBeep& operator=(const ComputerBeep&) = delete;
+
+  // Starts the tone on a worker thread and returns at once. Where the sound device does not open,
+  // calls bellFallback instead, on the calling thread. A beep while the tone still plays is dropped:
+  // the sound already going confirms it, and queued tones would trail behind the operator's actions.
+  void play(const std::function<void()>& bellFallback);
+
+ private:
+  const std::string pcmName_;
+  std::mutex mutex_;
+  std::thread worker_;
+  std::atomic<bool> playing_{false};
+};

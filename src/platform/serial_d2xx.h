@@ -1,0 +1,48 @@
+#pragma once
+// The D2XX calls on Qt SerialPort: device index n is the n-th FTDI serial port. Every call is
+// synchronous on the calling thread (no event loop needed); use one SerialD2xx from one thread.
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/d2xx.h"
+
+class SerialD2xx : public D2xx {
+ public:
+  // The port names or device paths that device indices 0, 1, ... open.
+  using PortLister = std::function<QStringList()>;
+
+  // listPorts defaults to ftdiPortNames(); tests pass a pseudo-terminal, which the system does not list.
+  explicit SerialD2xx(PortLister listPorts = {});
+  ~SerialD2xx() override;  // closes every handle still open
+  SerialD2xx(const SerialD2xx&) = delete;
+  SerialD2xx& operator=(const SerialD2xx&) = delete;
+
+  // The serial ports whose USB vendor id is FTDI's (0x0403), in port-name order.
+  static QStringList ftdiPortNames();
+
+  FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override;
+  // A time-out of 0 means "no time-out": the wait is then bounded by LongestWaitMs.
+  FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) override;
+  FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
+                                      UCHAR parity) override;
+  FT_STATUS FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) override;
+  // On the write time-out the bytes not yet sent are dropped, and *written counts those that went.
+  FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override;
+  // Bytes that come after the read returned stay for the next FT_Read.
+  FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWORD* returned) override;
+  FT_STATUS FT_Close(FT_HANDLE handle) override;
+
+  // The bound on a wait whose time-out is 0, so that a silent device never hangs the caller.
+  static constexpr int LongestWaitMs = 5000;
+
+ private:
+  struct Port;
+  // The open port behind a handle; nullptr for 0 or a handle that is not open. Never dereferences it.
+  Port* find(FT_HANDLE handle) const;
+
+  PortLister listPorts_;
+  std::vector<std::unique_ptr<Port>> ports_;
+};
