@@ -1,0 +1,107 @@
+#include "sim/pty_ftdi_reader.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// How often the worker looks whether it should stop.
+constexpr int PollMs = 20;
+
+QString systemError(const char* what) {
+  return QStringLiteral("%1: %2").arg(what, std::strerror(errno));
+}
+}  // namespace
+
+std::unique_ptr<PtyFtdiReader> PtyFtdiReader::create(ReaderResponder& responder, QString* error) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0) {
+    *error = systemError("cannot open a pseudo-terminal");
+    return nullptr;
+  }
+  std::array<char, 128> name{};
+  if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name.data(), name.size()) != 0 ||
+      fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK) != 0) {
+    *error = systemError("cannot set up the pseudo-terminal");
+    ::close(master);
+    return nullptr;
+  }
+  const int slave = ::open(name.data(), O_RDWR | O_NOCTTY);
+  termios raw{};
+  if (slave < 0 || tcgetattr(slave, &raw) != 0) {
+    *error = systemError("cannot open the pseudo-terminal's device");
+    if (slave >= 0) ::close(slave);
+    ::close(master);
+    return nullptr;
+  }
+  // Raw: no echo of the frames back to the reader, no line editing, every byte passed as it is.
+  cfmakeraw(&raw);
+  tcsetattr(slave, TCSANOW, &raw);
+  return std::unique_ptr<PtyFtdiReader>(
+      new PtyFtdiReader(responder, master, slave, QString::fromLocal8Bit(name.data())));
+}
+
+PtyFtdiReader::PtyFtdiReader(ReaderResponder& responder, int master, int slave, QString devicePath)
+    : responder_(responder), master_(master), slave_(slave), devicePath_(std::move(devicePath)) {
+  worker_ = std::thread([this] { serve(); });
+}
+
+PtyFtdiReader::~PtyFtdiReader() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+  ::close(slave_);
+  ::close(master_);
+}
+
+bool PtyFtdiReader::pause(std::chrono::milliseconds time) {
+  std::unique_lock lock(mutex_);
+  return !wake_.wait_for(lock, time, [this] { return stopping_.load(); });
+}
+
+void PtyFtdiReader::serve() {
+  SerialFrameSplitter splitter;
+  std::array<std::uint8_t, 256> buffer{};
+  while (!stopping_) {
+    pollfd readable{master_, POLLIN, 0};
+    if (poll(&readable, 1, PollMs) <= 0) continue;
+    const ssize_t count = ::read(master_, buffer.data(), buffer.size());
+    if (count <= 0) {
+      // With the slave side held open the terminal does not hang up; anything else is waited out.
+      const bool transient = count < 0 && (errno == EAGAIN || errno == EINTR);
+      if (!transient && !pause(std::chrono::milliseconds(PollMs))) return;
+      continue;
+    }
+    splitter.append(buffer.data(), static_cast<std::size_t>(count));
+    while (std::optional<Bytes> frame = splitter.next()) {
+      const ReaderAnswer answer = responder_.answer(*frame);
+      if (!answer.reply) continue;
+      if (!pause(answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0}))) return;
+      send(*answer.reply);
+    }
+  }
+}
+
+void PtyFtdiReader::send(const Bytes& reply) {
+  std::size_t sent = 0;
+  while (sent < reply.size() && !stopping_) {
+    const ssize_t count = ::write(master_, reply.data() + sent, reply.size() - sent);
+    if (count > 0) {
+      sent += static_cast<std::size_t>(count);
+    } else if (count < 0 && errno != EAGAIN && errno != EINTR) {
+      return;  // the terminal is gone: the reply is lost, as on a cable pulled out
+    } else {
+      pollfd writable{master_, POLLOUT, 0};
+      poll(&writable, 1, PollMs);
+    }
+  }
+}

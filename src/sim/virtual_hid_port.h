@@ -1,0 +1,65 @@
+#pragma once
+// Virtual HID devices behind the hidapi port, each answered by a virtual reader (or by nothing).
+// Replies come as 64-byte input reports, after the reader's latency; a delayed reply comes past the
+// reader's read time-out, so the next read returns it.
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "reader/hid_port.h"
+#include "sim/reader_responder.h"
+
+struct VirtualHidDevice {
+  std::string path;
+  std::uint16_t vendorId = HidReaderVendorId;
+  std::uint16_t productId = HidReaderProductId;
+  bool opens = true;                  // false: openPath fails for this device
+  ReaderResponder* reader = nullptr;  // answers the reports written; nullptr: nothing answers
+};
+
+class VirtualHidPort : public HidPort {
+ public:
+  // Past the HID reader's 200 ms read time-out, and within the next exchange's.
+  static constexpr std::chrono::milliseconds DelayedReplyTime{300};
+
+  explicit VirtualHidPort(std::vector<VirtualHidDevice> devices = {});
+  ~VirtualHidPort() override;
+  VirtualHidPort(const VirtualHidPort&) = delete;
+  VirtualHidPort& operator=(const VirtualHidPort&) = delete;
+
+  // The devices listed from now on; devices already open stay as they were opened.
+  void setDevices(std::vector<VirtualHidDevice> devices);
+
+  // The devices in the order given.
+  std::vector<HidDeviceInfo> enumerate() override;
+  // nullptr for an unknown path or a device that fails to open.
+  Device openPath(const std::string& path) override;
+  // 0 for an open device, -1 otherwise. Reads always take an explicit time-out, so nothing changes.
+  int setNonblocking(Device device, int nonblock) override;
+  // length (the report goes to the device's reader; a frame in it may bring a reply report), -1 for a
+  // device not open.
+  int write(Device device, const std::uint8_t* data, std::size_t length) override;
+  // The next reply report (up to `length` bytes of its 64) once it is due, waiting up to `milliseconds`;
+  // 0 when none is due by then (it stays pending); -1 for a device not open. A negative time-out waits
+  // for the next pending report, and returns 0 at once when none is pending (nothing else could send one).
+  int readTimeout(Device device, std::uint8_t* data, std::size_t length, int milliseconds) override;
+  // Drops the device's pending reports; accepts nullptr and devices not open.
+  void close(Device device) override;
+
+ private:
+  struct PendingReport {
+    std::chrono::steady_clock::time_point due;
+    std::array<std::uint8_t, HidReportSize> report;
+  };
+  struct OpenDevice {
+    VirtualHidDevice device;
+    std::deque<PendingReport> pending;
+  };
+  OpenDevice* find(Device device) const;  // never dereferences an unknown handle
+
+  mutable std::mutex mutex_;
+  std::vector<VirtualHidDevice> devices_;
+  std::vector<std::unique_ptr<OpenDevice>> open_;
+};

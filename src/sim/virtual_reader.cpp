@@ -1,0 +1,22 @@
+#include "sim/virtual_reader.h"
+
+std::unique_ptr<VirtualReader> VirtualReader::create(Kind kind, const VirtualReaderOptions& options,
+                                                     QString* error) {
+  std::unique_ptr<VirtualReader> reader(new VirtualReader(kind));
+  if (!options.cardImagePath.isEmpty() && !reader->card_.useImage(options.cardImagePath, error))
+    return nullptr;
+  reader->card_.setPresent(!options.noCard);
+  if (kind == Kind::Hid) {
+    reader->hid_.setDevices(
+        {{HidDevicePath, HidReaderVendorId, HidReaderProductId, true, &reader->responder_}});
+  } else {
+    reader->pty_ = PtyFtdiReader::create(reader->responder_, error);
+    if (!reader->pty_) return nullptr;
+  }
+  return reader;
+}
+
+VirtualReader::VirtualReader(Kind kind)
+    : kind_(kind), d2xx_([this] { return pty_ ? QStringList{pty_->devicePath()} : QStringList{}; }) {}
+
+VirtualReader::~VirtualReader() = default;

@@ -1,0 +1,52 @@
+#pragma once
+// The virtual reader: a simulated reader with a card on it, standing in for the real readers behind the
+// same ports. As a HID reader it is a virtual HID device (vendor 2047, product 0301) and the serial side
+// finds no device; as an FTDI reader it serves a pseudo-terminal that the real serial layer opens as
+// device index 0, and the HID side lists no device.
+
+#include <QString>
+#include <memory>
+
+#include "platform/serial_d2xx.h"
+#include "sim/pty_ftdi_reader.h"
+#include "sim/reader_responder.h"
+#include "sim/virtual_card.h"
+#include "sim/virtual_hid_port.h"
+
+struct VirtualReaderOptions {
+  QString cardImagePath;  // empty: the card lives in memory only
+  bool noCard = false;    // the reader starts with no card on it
+};
+
+class VirtualReader {
+ public:
+  enum class Kind { Hid, Ftdi };
+  static constexpr char HidDevicePath[] = "virtual:hid-reader";
+
+  // nullptr with *error set when the card image cannot be read or is malformed, or no pseudo-terminal
+  // can be made.
+  static std::unique_ptr<VirtualReader> create(Kind kind, const VirtualReaderOptions& options,
+                                               QString* error);
+  ~VirtualReader();
+  VirtualReader(const VirtualReader&) = delete;
+  VirtualReader& operator=(const VirtualReader&) = delete;
+
+  Kind kind() const { return kind_; }
+  // The ports the reader code is given. hidPort() can be given further devices (setDevices).
+  VirtualHidPort& hidPort() { return hid_; }
+  D2xx& d2xx() { return d2xx_; }
+  VirtualCard& card() { return card_; }
+  // The reader's firmware: exchange and beep counts, faults.
+  ReaderResponder& responder() { return responder_; }
+  int beepCount() const { return responder_.beepCount(); }
+
+ private:
+  explicit VirtualReader(Kind kind);
+
+  const Kind kind_;
+  VirtualCard card_;
+  ReaderResponder responder_{card_};
+  VirtualHidPort hid_;
+  std::unique_ptr<PtyFtdiReader> pty_;
+  SerialD2xx d2xx_;  // after pty_: its ports close before the terminal goes
+};

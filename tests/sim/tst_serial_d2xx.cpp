@@ -1,0 +1,140 @@
+// The serial D2XX layer against the virtual FTDI reader on a pseudo-terminal: the production serial code
+// opens the terminal as device index 0 and exchanges real bytes with the reader's worker thread.
+
+#include <QTest>
+
+#include "sim/virtual_reader.h"
+
+namespace {
+constexpr DWORD ReadTimeoutMs = 100;
+
+QString hex(const std::uint8_t* data, DWORD count) {
+  return QByteArray(reinterpret_cast<const char*>(data), qsizetype(count)).toHex(' ').toUpper();
+}
+}  // namespace
+
+class TestSerialD2xx : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<VirtualReader> reader;
+  FT_HANDLE handle = nullptr;
+
+  D2xx& d2xx() { return reader->d2xx(); }
+
+  // Writes the frame of a payload (with its tail byte) and returns the status of the write.
+  FT_STATUS send(const Bytes& payload) {
+    TReaderCommand command;
+    command.Payload = payload.data();
+    command.Checksum = FrameChecksum(payload.data(), int(payload.size()));
+    command.FrameLength = int(payload.size()) + 4;
+    const std::vector<std::uint8_t> frame = BuildFrame(command);
+    DWORD written = 0;
+    const FT_STATUS status = d2xx().FT_Write(handle, frame.data(), DWORD(frame.size()), &written);
+    return written == frame.size() ? status : FT_IO_ERROR;
+  }
+
+  // The bytes one FT_Read returns, asking for `wanted`.
+  QString receive(DWORD wanted) {
+    std::array<std::uint8_t, 256> buffer{};
+    DWORD returned = 0xFFFF;
+    const FT_STATUS status = d2xx().FT_Read(handle, buffer.data(), wanted, &returned);
+    return status == FT_OK ? hex(buffer.data(), returned) : QStringLiteral("status %1").arg(status);
+  }
+
+ private slots:
+  void init() {
+    QString error;
+    reader = VirtualReader::create(VirtualReader::Kind::Ftdi, {}, &error);
+    QVERIFY2(reader, qPrintable(error));
+    reader->card().write(0x04, {0x11, 0x22, 0x33, 0x44});
+    QCOMPARE(d2xx().FT_Open(0, &handle), FT_STATUS(FT_OK));
+    QCOMPARE(d2xx().FT_SetTimeouts(handle, ReadTimeoutMs, 0), FT_STATUS(FT_OK));
+    QCOMPARE(d2xx().FT_SetDataCharacteristics(handle, FT_BITS_8, FT_STOP_BITS_1, FT_PARITY_NONE),
+             FT_STATUS(FT_OK));
+    QCOMPARE(d2xx().FT_SetBaudRate(handle, 19200), FT_STATUS(FT_OK));
+  }
+  void cleanup() {
+    if (reader) d2xx().FT_Close(handle);
+    reader.reset();
+  }
+
+  void readAndWriteCells() {
+    QCOMPARE(send({CommandReadCell, 0x04}), FT_STATUS(FT_OK));
+    QCOMPARE(receive(9), "FD 01 04 11 22 33 44 AF FE");
+    QCOMPARE(send({CommandWriteCell, 0x05, 0xCA, 0xFE, 0xBA, 0xBE}), FT_STATUS(FT_OK));
+    QCOMPARE(receive(5), "FD 02 05 07 FE");
+    QCOMPARE(hex(reader->card().read(0x05)->data(), 4), "CA FE BA BE");
+    QCOMPARE(send({CommandReadCell, 0x80}), FT_STATUS(FT_OK));
+    QCOMPARE(receive(9), "FD 81 80 01 FE");  // the rest of the nine never comes
+  }
+
+  void shortReplyIsReturnedAsItCame() {
+    reader->responder().cutReply(1, 4);
+    send({CommandReadCell, 0x04});
+    QCOMPARE(receive(9), "FD 01 04 11");
+    reader->responder().dropReply(2);
+    send({CommandReadCell, 0x04});
+    QCOMPARE(receive(9), "");
+  }
+
+  // A reply that comes after the read gave up stays for the next read, ahead of that exchange's reply.
+  void lateReplyIsReadNext() {
+    reader->responder().delayReply(1);
+    d2xx().FT_SetTimeouts(handle, 10, 0);
+    send({CommandReadCell, 0x04});
+    QCOMPARE(receive(9), "");
+    d2xx().FT_SetTimeouts(handle, 5000, 0);
+    send({CommandReadCell, 0x05});
+    QCOMPARE(receive(9), "FD 01 04 11 22 33 44 AF FE");
+    QCOMPARE(receive(9), "FD 01 05 00 00 00 00 06 FE");
+  }
+
+  void openFails_data() {
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no device") << QStringList() << 0 << int(FT_DEVICE_NOT_FOUND);
+    QTest::newRow("index past the devices") << QStringList{"/dev/null"} << 1 << int(FT_DEVICE_NOT_FOUND);
+    QTest::newRow("negative index") << QStringList{"/dev/null"} << -1 << int(FT_DEVICE_NOT_FOUND);
+    QTest::newRow("port that does not open")
+        << QStringList{"/nonexistent/ttyUSB0"} << 0 << int(FT_DEVICE_NOT_OPENED);
+  }
+  void openFails() {
+    QFETCH(QStringList, ports);
+    QFETCH(int, index);
+    QFETCH(int, status);
+    SerialD2xx serial([ports] { return ports; });
+    FT_HANDLE opened = &serial;
+    QCOMPARE(int(serial.FT_Open(index, &opened)), status);
+    QVERIFY(!opened);
+  }
+
+  void portIsHeldOnceAndHandlesAreChecked() {
+    FT_HANDLE second = nullptr;
+    QCOMPARE(d2xx().FT_Open(0, &second), FT_STATUS(FT_DEVICE_NOT_OPENED));
+    QCOMPARE(d2xx().FT_Close(nullptr), FT_STATUS(FT_INVALID_HANDLE));
+    int unknown = 0;
+    QCOMPARE(d2xx().FT_Close(&unknown), FT_STATUS(FT_INVALID_HANDLE));
+    QCOMPARE(d2xx().FT_Close(handle), FT_STATUS(FT_OK));
+    QCOMPARE(d2xx().FT_Close(handle), FT_STATUS(FT_INVALID_HANDLE));
+    QCOMPARE(receive(9), QStringLiteral("status %1").arg(FT_INVALID_HANDLE));
+    DWORD written = 1;
+    QCOMPARE(d2xx().FT_Write(handle, "x", 1, &written), FT_STATUS(FT_INVALID_HANDLE));
+    QCOMPARE(written, DWORD(0));
+    QCOMPARE(d2xx().FT_Open(0, &handle), FT_STATUS(FT_OK));  // free again once closed
+  }
+
+  void settingsAreChecked() {
+    QCOMPARE(d2xx().FT_SetDataCharacteristics(handle, 9, FT_STOP_BITS_1, FT_PARITY_NONE),
+             FT_STATUS(FT_INVALID_PARAMETER));
+    QCOMPARE(d2xx().FT_SetDataCharacteristics(handle, FT_BITS_8, 1, FT_PARITY_NONE),
+             FT_STATUS(FT_INVALID_PARAMETER));
+    QCOMPARE(d2xx().FT_SetDataCharacteristics(handle, FT_BITS_8, FT_STOP_BITS_1, 5),
+             FT_STATUS(FT_INVALID_PARAMETER));
+    QCOMPARE(d2xx().FT_SetBaudRate(handle, 0), FT_STATUS(FT_INVALID_BAUD_RATE));
+    QCOMPARE(d2xx().FT_SetTimeouts(nullptr, 100, 0), FT_STATUS(FT_INVALID_HANDLE));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSerialD2xx)
+#include "tst_serial_d2xx.moc"

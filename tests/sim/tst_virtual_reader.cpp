@@ -1,0 +1,363 @@
+// The virtual reader: its answers on bytes alone, its faults, the serial frame splitter, the card image,
+// the virtual HID devices, and the reader link reading a card through each kind of virtual reader.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "reader/reader_link.h"
+#include "sim/virtual_reader.h"
+
+namespace {
+Bytes bytes(const char* hex) {
+  const QByteArray raw = QByteArray::fromHex(hex);
+  return Bytes(raw.begin(), raw.end());
+}
+
+QString hex(const std::uint8_t* data, std::size_t count) {
+  return QByteArray(reinterpret_cast<const char*>(data), qsizetype(count)).toHex(' ').toUpper();
+}
+QString hex(const Bytes& data) {
+  return hex(data.data(), data.size());
+}
+QString hex(const std::optional<Bytes>& data) {
+  return data ? hex(*data) : QStringLiteral("none");
+}
+
+// FD, payload, checksum, FE: a command as the reader takes it from the link.
+Bytes commandFrame(const Bytes& payload) {
+  return replyFrame(payload);
+}
+
+Bytes readFrame(int cell) {
+  return commandFrame({CommandReadCell, static_cast<std::uint8_t>(cell)});
+}
+
+std::array<std::uint8_t, HidReportSize> hidRequest(const Bytes& payload) {
+  TReaderCommand command;
+  command.Payload = payload.data();
+  command.Checksum = FrameChecksum(payload.data(), int(payload.size()));
+  command.FrameLength = int(payload.size()) + 4;
+  return BuildHidReport(BuildFrame(command));
+}
+
+QString cellHex(const std::optional<VirtualCard::Cell>& cell) {
+  return cell ? hex(cell->data(), cell->size()) : QStringLiteral("none");
+}
+
+QByteArray imageOf(const QStringList& lines) {
+  return lines.join('\n').toLatin1() + '\n';
+}
+
+QStringList zeroLines() {
+  return QStringList(VirtualCard::CellCount, QStringLiteral("00000000"));
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+class TestVirtualReader : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<VirtualCard> card;
+  std::unique_ptr<ReaderResponder> responder;
+
+ private slots:
+  void init() {
+    responder.reset();
+    card = std::make_unique<VirtualCard>();
+    card->write(0x04, {0x05, 0x02, 0x00, 0x00});
+    responder = std::make_unique<ReaderResponder>(*card);
+  }
+
+  void answers_data() {
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("cardPresent");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("read cell 04") << "FD 01 04 05 FE" << true << "FD 01 04 05 02 00 00 0C FE";
+    QTest::newRow("write cell 04") << "FD 02 04 11 22 33 44 B0 FE" << true << "FD 02 04 06 FE";
+    QTest::newRow("read cell 7F") << "FD 01 7F 80 FE" << true << "FD 01 7F 00 00 00 00 80 FE";
+    QTest::newRow("read past the end") << "FD 01 80 81 FE" << true << "FD 81 80 01 FE";
+    QTest::newRow("write past the end") << "FD 02 80 00 00 00 00 82 FE" << true << "FD 82 80 02 FE";
+    QTest::newRow("read, no card") << "FD 01 04 05 FE" << false << "FD 81 04 85 FE";
+    QTest::newRow("write, no card") << "FD 02 04 11 22 33 44 B0 FE" << false << "FD 82 04 86 FE";
+    QTest::newRow("bad checksum") << "FD 01 04 06 FE" << true << "none";
+    QTest::newRow("no stop byte") << "FD 01 04 05 00" << true << "none";
+    QTest::newRow("beep") << "FD 03 01 04 FE" << true << "none";
+    QTest::newRow("unknown command") << "FD 05 01 06 FE" << true << "none";
+    QTest::newRow("read with a short payload") << "FD 01 01 FE" << true << "none";
+  }
+  void answers() {
+    QFETCH(QString, frame);
+    QFETCH(bool, cardPresent);
+    QFETCH(QString, reply);
+    card->setPresent(cardPresent);
+    const ReaderAnswer answer = responder->answer(bytes(frame.toLatin1().replace(' ', "")));
+    QCOMPARE(hex(answer.reply), reply);
+    QCOMPARE(responder->exchangeCount(), 1);
+  }
+
+  void writeStoresOnlyWhatItAcknowledges() {
+    responder->answer(commandFrame(bytes("020411223344")));
+    QCOMPARE(cellHex(card->read(0x04)), "11 22 33 44");
+    card->setPresent(false);
+    responder->answer(commandFrame(bytes("020455667788")));
+    card->setPresent(true);
+    QCOMPARE(cellHex(card->read(0x04)), "11 22 33 44");
+  }
+
+  void beepsAreCounted() {
+    responder->answer(bytes("FD030104FE"));
+    responder->answer(bytes("FD030205FE"));  // not the beep command
+    responder->answer(bytes("FD030104FE"));
+    QCOMPARE(responder->beepCount(), 2);
+    QCOMPARE(responder->exchangeCount(), 3);
+  }
+
+  // Each fault hits its own exchange only; every frame counts, the beep too.
+  void faultsHitTheirExchange() {
+    responder->dropReply(2);
+    responder->cutReply(4, 4);
+    responder->changeReplyByte(5, 1, 0x0A);
+    responder->delayReply(6);
+    responder->removeCardBefore(8);
+    QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 01 04 05 02 00 00 0C FE");
+    QCOMPARE(hex(responder->answer(readFrame(4)).reply), "none");
+    QCOMPARE(hex(responder->answer(bytes("FD030104FE")).reply), "none");
+    QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 01 04 05");
+    QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 0A 04 05 02 00 00 0C FE");
+    const ReaderAnswer delayed = responder->answer(readFrame(4));
+    QVERIFY(delayed.delayed);
+    QCOMPARE(hex(delayed.reply), "FD 01 04 05 02 00 00 0C FE");
+    QVERIFY(!responder->answer(readFrame(4)).delayed);
+    QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 81 04 85 FE");
+    QVERIFY(!card->present());
+    responder->setLatency(std::chrono::milliseconds(30));
+    QCOMPARE(responder->answer(readFrame(4)).latency, std::chrono::milliseconds(30));
+    responder->clearFaults();
+    QCOMPARE(responder->answer(readFrame(4)).latency, std::chrono::milliseconds(0));
+  }
+
+  void splitterCutsFramesFromTheStream() {
+    // Noise, a write whose value holds the start, stop and tail bytes, a read split across two chunks,
+    // an unknown command, and the tail byte after each frame.
+    const Bytes stream = bytes("0000 FD0205FEFD00FE00FE 00 FD0104 05FE 00 FD0901 FE00 FD0301 04FE00");
+    SerialFrameSplitter splitter;
+    splitter.append(stream.data(), 14);
+    QStringList frames;
+    while (auto frame = splitter.next()) frames << hex(*frame);
+    splitter.append(stream.data() + 14, stream.size() - 14);
+    while (auto frame = splitter.next()) frames << hex(*frame);
+    QCOMPARE(frames, QStringList({"FD 02 05 FE FD 00 FE 00 FE", "FD 01 04 05 FE", "FD 03 01 04 FE"}));
+  }
+
+  void cardImageRoundTrip() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.txt"));
+    QStringList lines = zeroLines();
+    lines[0x00] = QStringLiteral("0A0B0C0D");
+    lines[0x7F] = QStringLiteral("ffffffff");  // read in either case
+    writeFile(path, imageOf(lines));
+
+    VirtualCard loaded;
+    QString error;
+    QVERIFY2(loaded.useImage(path, &error), qPrintable(error));
+    QCOMPARE(cellHex(loaded.read(0x00)), "0A 0B 0C 0D");
+    QCOMPARE(cellHex(loaded.read(0x7F)), "FF FF FF FF");
+
+    QVERIFY(loaded.write(0x05, {0x12, 0x34, 0xAB, 0xCD}));
+    lines[0x05] = QStringLiteral("1234ABCD");
+    lines[0x7F] = QStringLiteral("FFFFFFFF");
+    QCOMPARE(readFile(path), imageOf(lines));
+
+    VirtualCard reloaded;
+    QVERIFY(reloaded.useImage(path, &error));
+    QVERIFY(reloaded.cells() == loaded.cells());
+  }
+
+  void missingImageStartsWithZeros() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.txt"));
+    VirtualCard fresh;
+    QString error;
+    QVERIFY(fresh.useImage(path, &error));
+    QVERIFY(fresh.cells() == VirtualCard::Cells{});
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(fresh.write(0x01, {1, 2, 3, 4}));
+    QVERIFY(QFile::exists(path));
+  }
+
+  void malformedImage_data() {
+    QTest::addColumn<QByteArray>("content");
+    QStringList lines = zeroLines();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("127 lines") << imageOf(lines.mid(1));
+    QTest::newRow("129 lines") << imageOf(lines + QStringList{"00000000"});
+    lines[3] = QStringLiteral("0000000");
+    QTest::newRow("7 digits") << imageOf(lines);
+    lines[3] = QStringLiteral("0000000G");
+    QTest::newRow("not hexadecimal") << imageOf(lines);
+    lines[3] = QStringLiteral("00 00 00 00");
+    QTest::newRow("spaced bytes") << imageOf(lines);
+  }
+  void malformedImage() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.txt"));
+    writeFile(path, content);
+    VirtualCard loaded;
+    loaded.write(0x02, {9, 9, 9, 9});
+    QString error;
+    QVERIFY(!loaded.useImage(path, &error));
+    QVERIFY(error.contains(path));
+    QCOMPARE(cellHex(loaded.read(0x02)), "09 09 09 09");
+    loaded.write(0x02, {1, 1, 1, 1});
+    QCOMPARE(readFile(path), content);  // not taken on: the file is left alone
+  }
+
+  void writeThatCannotBeSavedFails() {
+    QTemporaryDir dir;
+    VirtualCard unsaved;
+    QString error;
+    QVERIFY(unsaved.useImage(dir.filePath(QStringLiteral("no-such-folder/card.txt")), &error));
+    QVERIFY(!unsaved.write(0x04, {1, 2, 3, 4}));
+    QCOMPARE(cellHex(unsaved.read(0x04)), "00 00 00 00");
+    ReaderResponder reader(unsaved);
+    QCOMPARE(hex(reader.answer(commandFrame(bytes("020401020304"))).reply), "FD 82 04 86 FE");
+  }
+
+  void hidDevicesAreListedAndOpened() {
+    VirtualHidPort port({{"first", 0x2047, 0x0302, true, nullptr},
+                         {"broken", 0x2047, 0x0301, false, responder.get()},
+                         {"reader", 0x2047, 0x0301, true, responder.get()}});
+    const std::vector<HidDeviceInfo> devices = port.enumerate();
+    QCOMPARE(int(devices.size()), 3);
+    QCOMPARE(devices[1].path, std::string("broken"));
+    QCOMPARE(int(devices[0].productId), 0x0302);
+    QVERIFY(!port.openPath("broken"));
+    QVERIFY(!port.openPath("missing"));
+    HidPort::Device device = port.openPath("reader");
+    QVERIFY(device);
+    QCOMPARE(port.setNonblocking(device, 1), 0);
+    port.close(device);
+    QCOMPARE(port.setNonblocking(device, 1), -1);
+    port.close(nullptr);
+  }
+
+  void hidReplyReport() {
+    VirtualHidPort port({{"reader", 0x2047, 0x0301, true, responder.get()}});
+    HidPort::Device device = port.openPath("reader");
+    const auto request = hidRequest(bytes("0104"));
+    QCOMPARE(port.write(device, request.data(), request.size()), HidReportSize);
+    std::array<std::uint8_t, HidReportSize> report;
+    report.fill(0xAA);
+    QCOMPARE(port.readTimeout(device, report.data(), report.size(), 1000), HidReportSize);
+    QCOMPARE(hex(report.data(), report.size()),
+             "3F 09 FD 01 04 05 02 00 00 0C FE" + QStringLiteral(" 00").repeated(53));
+  }
+
+  void hidBadChecksumGetsNoReply() {
+    VirtualHidPort port({{"reader", 0x2047, 0x0301, true, responder.get()}});
+    HidPort::Device device = port.openPath("reader");
+    auto request = hidRequest(bytes("0104"));
+    request[5] ^= 0x01;  // the checksum
+    port.write(device, request.data(), request.size());
+    std::array<std::uint8_t, HidReportSize> report{};
+    QCOMPARE(port.readTimeout(device, report.data(), report.size(), 50), 0);
+    QCOMPARE(responder->exchangeCount(), 1);
+  }
+
+  // A reply past the read's time-out stays pending: the next read returns it, before the next reply.
+  void hidLateReplyIsReadNext() {
+    VirtualHidPort port({{"reader", 0x2047, 0x0301, true, responder.get()}});
+    HidPort::Device device = port.openPath("reader");
+    responder->delayReply(1);
+    const auto read04 = hidRequest(bytes("0104"));
+    const auto read05 = hidRequest(bytes("0105"));
+    std::array<std::uint8_t, HidReportSize> report{};
+    port.write(device, read04.data(), read04.size());
+    QCOMPARE(port.readTimeout(device, report.data(), report.size(), 0), 0);
+    port.write(device, read05.data(), read05.size());
+    QCOMPARE(port.readTimeout(device, report.data(), report.size(), 5000), HidReportSize);
+    QCOMPARE(int(report[4]), 0x04);
+    QCOMPARE(port.readTimeout(device, report.data(), report.size(), 5000), HidReportSize);
+    QCOMPARE(int(report[4]), 0x05);
+  }
+
+  void hidClosedDevice() {
+    VirtualHidPort port({{"reader", 0x2047, 0x0301, true, responder.get()}});
+    HidPort::Device device = port.openPath("reader");
+    port.write(device, BeepReport.data(), BeepReport.size());
+    const auto read04 = hidRequest(bytes("0104"));
+    port.write(device, read04.data(), read04.size());
+    port.close(device);
+    std::array<std::uint8_t, HidReportSize> report{};
+    QCOMPARE(port.write(device, read04.data(), read04.size()), -1);
+    QCOMPARE(port.readTimeout(device, report.data(), report.size(), 0), -1);
+    HidPort::Device reopened = port.openPath("reader");
+    QCOMPARE(port.readTimeout(reopened, report.data(), report.size(), 0),
+             0);  // the reply went with the close
+    QCOMPARE(responder->beepCount(), 1);
+  }
+
+  // The reader link finds each kind of virtual reader as it finds a real one, and reads the card.
+  void readerLinkReadsTheCard_data() {
+    QTest::addColumn<bool>("hid");
+    QTest::newRow("hid") << true;
+    QTest::newRow("ftdi") << false;
+  }
+  void readerLinkReadsTheCard() {
+    QFETCH(bool, hid);
+    const VirtualReader::Kind kind = hid ? VirtualReader::Kind::Hid : VirtualReader::Kind::Ftdi;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.txt"));
+    QStringList lines = zeroLines();
+    lines[0x04] = QStringLiteral("05020000");
+    writeFile(path, imageOf(lines));
+    QString error;
+    const auto reader = VirtualReader::create(kind, {path, false}, &error);
+    QVERIFY2(reader, qPrintable(error));
+    QCOMPARE(reader->hidPort().enumerate().empty(), !hid);
+    FT_HANDLE handle = nullptr;
+    const FT_STATUS opened = reader->d2xx().FT_Open(0, &handle);
+    QCOMPARE(opened, FT_STATUS(hid ? FT_DEVICE_NOT_FOUND : FT_OK));
+    if (opened == FT_OK) reader->d2xx().FT_Close(handle);
+
+    int computerBeeps = 0;
+    ReaderLink link(reader->hidPort(), reader->d2xx(), [&computerBeeps] { ++computerBeeps; });
+    link.FtHandle = link.OpenReader();
+    QCOMPARE(link.HidHandle != nullptr, hid);
+    const Bytes write = bytes("0206CAFEBABE");
+    link.ExchangeCommand(write.data(), 6, 5);
+    const Bytes read = bytes("0104");
+    QCOMPARE(link.ExchangeCommand(read.data(), 2, 9).left(27), "FD 01 04 05 02 00 00 0C FE ");
+    link.CloseReader();
+    lines[0x06] = QStringLiteral("CAFEBABE");
+    QCOMPARE(readFile(path), imageOf(lines));
+  }
+
+  void noCardOptionAndBadImage() {
+    QString error;
+    const auto empty = VirtualReader::create(VirtualReader::Kind::Hid, {QString(), true}, &error);
+    QVERIFY(empty);
+    QVERIFY(!empty->card().present());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.txt"));
+    writeFile(path, "not a card\n");
+    QVERIFY(!VirtualReader::create(VirtualReader::Kind::Ftdi, {path, false}, &error));
+    QVERIFY(error.contains(path));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestVirtualReader)
+#include "tst_virtual_reader.moc"
