@@ -1,0 +1,109 @@
+#include "platform/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/colors.h"
+
+Panel::Panel(QWidget* parent) : QWidget(parent) {}
+
+void Panel::setCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void Panel::setCaptionPlacement(Caption placement) {
+  placement_ = placement;
+  update();
+}
+
+void Panel::setColor(QColor color) {
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, color);
+  setPalette(colors);
+  setAutoFillBackground(true);
+}
+
+void Panel::setFontColor(QColor color) {
+  QPalette colors = palette();
+  colors.setColor(QPalette::WindowText, color);
+  setPalette(colors);
+}
+
+void Panel::setBevel(Bevel bevel) {
+  bevel_ = bevel;
+  update();
+}
+
+void Panel::setBorder(Border border) {
+  border_ = border;
+  const int width = border == Border::Single ? 1 : 0;
+  setContentsMargins(width, width, width, width);
+  update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect inside = rect();
+  if (border_ == Border::Single) {
+    painter.setPen(QColor(FrameColor));
+    painter.drawRect(inside.adjusted(0, 0, -1, -1));
+    inside = contentsRect();
+  }
+  if (bevel_ == Bevel::Raised) {
+    const QRect r = inside;
+    painter.setPen(QColor(BevelLightColor));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(BevelShadowColor));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    inside = r.adjusted(1, 1, -1, -1);
+  }
+  if (placement_ == Caption::Hidden || caption_.isEmpty()) return;
+  Qt::Alignment alignment = Qt::AlignCenter;
+  if (placement_ == Caption::Left) alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  if (placement_ == Caption::Top) alignment = Qt::AlignHCenter | Qt::AlignTop;
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(inside, int(alignment) | Qt::TextSingleLine, caption_);
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+Panel* captionPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor color,
+                    QColor fontColor, Caption placement, Bevel bevel) {
+  auto* panel = new Panel(parent);
+  panel->setObjectName(name);
+  panel->setCaption(caption);
+  panel->setCaptionPlacement(placement);
+  panel->setBevel(bevel);
+  panel->setFont(font);
+  if (color.isValid()) panel->setColor(color);
+  panel->setFontColor(fontColor);
+  return panel;
+}
+
+Panel* buttonPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
+                   Caption placement, Bevel bevel) {
+  return captionPanel(parent, name, caption, font, QColor(ButtonColor), Qt::white, placement, bevel);
+}
+
+Panel* groupPanel(QWidget* parent, const QString& name, const QString& caption) {
+  auto* panel = new Panel(parent);
+  panel->setObjectName(name);
+  panel->setCaption(caption);
+  panel->setCaptionPlacement(Caption::Top);
+  panel->setBorder(Border::Single);
+  return panel;
+}
+
+Panel* plainPanel(QWidget* parent, const QString& name) {
+  auto* panel = new Panel(parent);
+  panel->setObjectName(name);
+  panel->setCaptionPlacement(Caption::Hidden);
+  return panel;
+}

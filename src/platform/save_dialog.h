@@ -1,0 +1,33 @@
+#pragma once
+// A file save dialog that keeps its settings and the file name last chosen in it.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+class SaveDialog {
+ public:
+  struct Settings {
+    QString defaultExt;  // "*.txt": the extension given to a name typed without one
+    QString filter;      // pairs of "description|pattern", separated by "|"
+    bool overwritePrompt;
+  };
+
+  explicit SaveDialog(Settings settings) : settings_(std::move(settings)) {}
+
+  const Settings& settings() const { return settings_; }
+  // Asks for a file name (the platform's dialog has no read-only box and can be resized). True when one
+  // was chosen; fileName() then holds it.
+  bool execute(QWidget* parent);
+  QString fileName() const { return fileName_; }
+
+  // Tests answer the next execute() with this file name instead of showing the dialog; an empty name
+  // answers as a cancel.
+  void setNextAnswer(const QString& fileName) { nextAnswer_ = fileName; }
+
+ private:
+  Settings settings_;
+  QString fileName_;
+  std::optional<QString> nextAnswer_;
+};
