@@ -1,0 +1,125 @@
+#include "forms/unit1.h"
+
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "cards/card_cells.h"
+#include "forms/line_edit_register.h"
+#include "platform/colors.h"
+#include "platform/controls.h"
+#include "platform/design_fonts.h"
+#include "platform/dock_layout.h"
+#include "platform/page_control.h"
+#include "platform/panel.h"
+#include "platform/string_grid.h"
+#include "platform/touch_keyboard.h"
+#include "reader/reader_link.h"
+
+namespace {
+constexpr int DesignWidth = 1024;
+constexpr int DesignHeight = 600;
+constexpr int Timer1IntervalMs = 100;
+constexpr int Timer2IntervalMs = 1000;
+constexpr std::int32_t CardCellCount = 128;
+}  // namespace
+
+TForm1::TForm1(ReaderLink& reader, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      SaveDialog1({"*.zrb", "ZYQ Rumbel files|*.zrb", true}),
+      SaveDialog2({"*.txt", "Text files|*.txt", false}),
+      reader_(reader) {
+  setObjectName("Form1");
+  setWindowTitle("Form1");
+  resize(DesignWidth, DesignHeight);
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, QColor(WindowColor));
+  colors.setColor(QPalette::WindowText, Qt::black);
+  setPalette(colors);
+  setAutoFillBackground(true);
+  setFont(tahoma(16));
+
+  PageControl1 = fill(named(new PageControl(this), "PageControl1"), margins(5));
+  WelcomePage = PageControl1->addPage("WelcomePage", "ZYQ Rumbel");
+  HardwareSetupPage = PageControl1->addPage("HardwareSetupPage", "Hardware Setup");
+  CompetitorsFormatPage = PageControl1->addPage("CompetitorsFormatPage", "Competitors Data Format Setup");
+  CoursesSetupPage = PageControl1->addPage("CoursesSetupPage", "Courses");
+  FinishPage = PageControl1->addPage("FinishPage", "Finish");
+  Welc2 = PageControl1->addPage("Welc2", "Event menu");
+  buildWelcomePage();
+  buildHardwareSetupPage();
+  buildEventMenuPage();
+
+  Timer1.setObjectName("Timer1");
+  Timer1.setInterval(Timer1IntervalMs);
+  Timer2.setObjectName("Timer2");
+  Timer2.setInterval(Timer2IntervalMs);
+  Timer2.start();
+
+  registerFields_ = std::make_unique<RegisterFields>(*CellToRead, *ValueRead, *CellToWrite, *ValueToWrite);
+  cards_ = std::make_unique<CardCells>(reader_, registerFields_->registers(), SimpleRead, SimpleWrite);
+  connectHandlers();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::connectHandlers() {
+  connect(HardwareSetup, &Panel::clicked, this, &TForm1::HardwareSetupClick);
+  connect(Exit, &Panel::clicked, this, &TForm1::ExitClick);
+  connect(HWreturn, &Panel::clicked, this, &TForm1::HWreturnClick);
+  for (Panel* button : {HS2, EntriesGo, StartGo, FinishGo, ReportsGo})
+    connect(button, &Panel::clicked, this, &TForm1::HardwareSetupClick);
+  connect(CoursesGo, &Panel::clicked, this, &TForm1::CoursesGoClick);
+  connect(ReturnGo, &Panel::clicked, this, &TForm1::ReturnGoClick);
+  connect(SimpleRead, &QToolButton::clicked, this, [this] { cards_->SimpleReadClick(SimpleRead); });
+  connect(SimpleWrite, &QToolButton::clicked, this, [this] { cards_->SimpleWriteClick(SimpleWrite); });
+  connect(SpeedButton24, &QToolButton::clicked, this, &TForm1::SpeedButton24Click);
+  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::FormCreate() {
+  setWindowState(windowState() | Qt::WindowMaximized);
+  for (int i = 1; i < PageControl1->pageCount(); ++i) PageControl1->setTabVisible(i, false);
+  const QStringList headings = Memo1->toPlainText().split('\n');
+  CUgrid->setCell(0, 0, headings.value(0));
+  CUgrid->setCell(1, 0, headings.value(1));
+  CardSize = CardCellCount;
+}
+
+void TForm1::ShowPage(QWidget* target) {
+  for (int i = 0; i < PageControl1->pageCount(); ++i) PageControl1->setTabVisible(i, false);
+  PageControl1->setActivePage(target);
+  PageControl1->setTabVisible(PageControl1->indexOf(target), true);
+}
+
+void TForm1::HardwareSetupClick() { ShowPage(HardwareSetupPage); }
+void TForm1::ExitClick() { close(); }
+void TForm1::HWreturnClick() { ShowPage(WelcomePage); }
+void TForm1::CoursesGoClick() { ShowPage(CoursesSetupPage); }
+void TForm1::ReturnGoClick() { ShowPage(WelcomePage); }
+void TForm1::SpeedButton24Click() { reader_.ReaderBeep(); }
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+// A burst of resizes gives one re-layout, Timer1's interval after the first of them.
+void TForm1::FormResize() {
+  if (!Timer1.isActive()) Timer1.start();
+}
+
+// Fits the tabs, the three fixed columns of the hardware setup page, its number pad and the grid's
+// columns to the current size, on every page whether shown or not.
+void TForm1::Timer1Timer() {
+  Timer1.stop();
+  const int pageControlWidth = PageControl1->width();
+  const int pageHeight = WelcomePage->height();
+  PageControl1->setTabWidth(static_cast<qint16>(pageControlWidth - 5));
+  setDockExtent(SUpanel, (pageControlWidth - 50) / 4);
+  setDockExtent(CUpanel, (pageControlWidth - 50) / 4);
+  setDockExtent(HWkeys, (pageControlWidth - 50) / 4);
+  setDockExtent(HWkeyb, pageHeight * 3 / 4);
+  HWreturn->setFont(fontForCellHeight(HWreturn->font(), HWreturn->height() / 3));
+  CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);
+}

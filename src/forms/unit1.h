@@ -1,0 +1,149 @@
+#pragma once
+// Form1, the main window: one page control whose pages hold every control of the system, the page
+// navigation and the re-layout that fits the hardware setup page to the screen after each resize.
+
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "platform/save_dialog.h"
+
+class CardCells;
+class DigitsEdit;
+class ListBox;
+class Panel;
+class PageControl;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class ReaderLink;
+class RegisterFields;
+class StringGrid;
+class TouchKeyboard;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm1(ReaderLink& reader, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  ReaderLink& reader() { return reader_; }
+  // The cell procedures working on the cell registers of Panel3.
+  CardCells& cards() { return *cards_; }
+
+  // Shows `target`, a page of PageControl1, with its tab as the only visible tab.
+  void ShowPage(QWidget* target);
+
+  // Controls, by the names of the window definition. The window owns them.
+  PageControl* PageControl1;
+  QWidget* WelcomePage;
+  QWidget* HardwareSetupPage;
+  QWidget* CompetitorsFormatPage;
+  QWidget* CoursesSetupPage;
+  QWidget* FinishPage;
+  QWidget* Welc2;
+
+  // Start page.
+  Panel* HardwareSetup;
+  Panel* NewEvent;
+  Panel* OpnEvent;
+  Panel* Exit;
+
+  // Hardware setup page: its four columns and their contents.
+  Panel* SUpanel;
+  Panel* CUpanel;
+  Panel* SCpanel;
+  Panel* HWkeys;
+
+  Panel* SAcont;
+  Panel* Panel2;
+  DigitsEdit* UNedit;
+  QCheckBox* UNinc;
+  Panel* SAclear;
+  Panel* SAstart;
+  Panel* SAfinish;
+  Panel* SAactON;
+  Panel* SAactOff;
+  Panel* Clock;
+
+  Panel* CheckU;
+  Panel* CopyCUgrid;
+  Panel* SaveCUgrid;
+  StringGrid* CUgrid;
+  QPlainTextEdit* Memo2;
+
+  QLabel* Label1;
+  DigitsEdit* NumToWrite;
+  Panel* NumberWrite;
+  Panel* Panel4;
+  QCheckBox* IncNumToWrite;
+  QCheckBox* WriteNumberClear;
+  ListBox* WrNumHist;
+  Panel* FormatCard;
+  Panel* Panel3;
+  QPlainTextEdit* Memo1;
+
+  QLabel* Label5;
+  QLineEdit* CellToRead;
+  QLabel* Label6;
+  QLineEdit* ValueRead;
+  QToolButton* SimpleRead;
+  QLabel* Label7;
+  QLineEdit* CellToWrite;
+  QLabel* Label8;
+  QLineEdit* ValueToWrite;
+  QToolButton* SimpleWrite;
+  QToolButton* SpeedButton24;
+
+  TouchKeyboard* HWkeyb;
+  Panel* HWreturn;
+
+  // Event menu page.
+  Panel* HS2;
+  Panel* CoursesGo;
+  Panel* EntriesGo;
+  Panel* StartGo;
+  Panel* FinishGo;
+  Panel* ReportsGo;
+  Panel* ReturnGo;
+
+  // Components that are not drawn.
+  SaveDialog SaveDialog1;
+  SaveDialog SaveDialog2;
+  QTimer Timer1;
+  QTimer Timer2;
+
+  // Number of cells on a card.
+  std::int32_t CardSize = 0;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildWelcomePage();
+  void buildHardwareSetupPage();
+  void buildSetUnitColumn();
+  void buildCheckUnitsColumn();
+  void buildSetCardColumn();
+  void buildSimpleCommandsPanel();
+  void buildKeysColumn();
+  void buildEventMenuPage();
+  void connectHandlers();
+
+  void FormCreate();
+  void FormResize();
+  void Timer1Timer();
+  void HardwareSetupClick();
+  void ExitClick();
+  void HWreturnClick();
+  void CoursesGoClick();
+  void ReturnGoClick();
+  void SpeedButton24Click();
+
+  ReaderLink& reader_;
+  std::unique_ptr<RegisterFields> registerFields_;
+  std::unique_ptr<CardCells> cards_;
+};

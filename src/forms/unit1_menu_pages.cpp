@@ -1,0 +1,42 @@
+// The start page and the event menu page: columns of large buttons.
+
+#include "forms/unit1.h"
+#include "platform/design_fonts.h"
+#include "platform/dock_layout.h"
+#include "platform/panel.h"
+
+namespace {
+constexpr int StartButtonHeight = 80;
+constexpr int MenuButtonHeight = 60;
+constexpr QMargins MenuButtonMargins{10, 5, 10, 5};
+constexpr QRgb DisabledButtonColor = qRgb(0x80, 0x80, 0x80);
+}  // namespace
+
+void TForm1::buildWelcomePage() {
+  QWidget* page = WelcomePage;
+  page->setFont(arial(27, Weight::Bold));
+  HardwareSetup = dock(buttonPanel(page, "HardwareSetup", "Hardware setup", arial(27)), Dock::Top,
+                       StartButtonHeight, margins(10));
+  NewEvent = dock(buttonPanel(page, "NewEvent", "Start new event", arial(27)), Dock::Top, StartButtonHeight,
+                  margins(10));
+  NewEvent->hide();
+  OpnEvent = dock(captionPanel(page, "OpnEvent", "Continue event", arial(27), QColor(DisabledButtonColor), Qt::white),
+                  Dock::Top, StartButtonHeight, margins(10));
+  OpnEvent->hide();
+  OpnEvent->setEnabled(false);
+  Exit = dock(buttonPanel(page, "Exit", "Exit", arial(27)), Dock::Bottom, StartButtonHeight, margins(10));
+}
+
+void TForm1::buildEventMenuPage() {
+  QWidget* page = Welc2;
+  const auto menuButton = [page](const char* name, const char* caption, Dock side) {
+    return dock(buttonPanel(page, name, caption, arial(27)), side, MenuButtonHeight, MenuButtonMargins);
+  };
+  HS2 = menuButton("HS2", "Hardware setup", Dock::Top);
+  CoursesGo = menuButton("CoursesGo", "Courses", Dock::Top);
+  EntriesGo = menuButton("EntriesGo", "Entries", Dock::Top);
+  StartGo = menuButton("StartGo", "Start", Dock::Top);
+  FinishGo = menuButton("FinishGo", "Finish", Dock::Top);
+  ReportsGo = menuButton("ReportsGo", "Reports", Dock::Top);
+  ReturnGo = menuButton("ReturnGo", "Return", Dock::Bottom);
+}
