@@ -1,0 +1,46 @@
+#include "sim/reader_ports.h"
+
+#include <QFileInfo>
+
+std::optional<VirtualReader::Kind> virtualReaderKind(const QString& name) {
+  if (name == QLatin1String("hid")) return VirtualReader::Kind::Hid;
+  if (name == QLatin1String("ftdi")) return VirtualReader::Kind::Ftdi;
+  return std::nullopt;
+}
+
+std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& options, QString* error) {
+  std::unique_ptr<ReaderPorts> ports(new ReaderPorts);
+  if (options.virtualReader) {
+    ports->virtual_ = VirtualReader::create(*options.virtualReader, options.card, error);
+    if (!ports->virtual_) return nullptr;
+    ports->cardImagePath_ = options.card.cardImagePath;
+    ports->hid_ = &ports->virtual_->hidPort();
+    ports->d2xx_ = &ports->virtual_->d2xx();
+  } else {
+    ports->realHid_ = std::make_unique<HidapiPort>();
+    ports->realD2xx_ = std::make_unique<SerialD2xx>();
+    ports->hid_ = ports->realHid_.get();
+    ports->d2xx_ = ports->realD2xx_.get();
+  }
+  if (options.trace) {
+    ports->tracedHid_ = std::make_unique<TracingHidPort>(*ports->hid_, options.trace);
+    ports->tracedD2xx_ = std::make_unique<TracingD2xx>(*ports->d2xx_, options.trace);
+    ports->hid_ = ports->tracedHid_.get();
+    ports->d2xx_ = ports->tracedD2xx_.get();
+  }
+  return ports;
+}
+
+QString ReaderPorts::virtualDescription() const {
+  if (!virtual_) return {};
+  const QString kind =
+      virtual_->kind() == VirtualReader::Kind::Hid ? QStringLiteral("HID") : QStringLiteral("FTDI");
+  QString card;
+  if (!virtual_->card().present())
+    card = QStringLiteral("no card");
+  else if (cardImagePath_.isEmpty())
+    card = QStringLiteral("blank card in memory");
+  else
+    card = QStringLiteral("card %1").arg(QFileInfo(cardImagePath_).fileName());
+  return QStringLiteral("virtual %1 reader, %2 (no real card is read or written)").arg(kind, card);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The two reader ports a program runs on: the real readers (hidapi, the FTDI serial layer) or the virtual
+// reader, optionally traced.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "reader/hidapi_port.h"
+#include "reader/reader_trace.h"
+#include "sim/virtual_reader.h"
+
+struct ReaderPortOptions {
+  std::optional<VirtualReader::Kind> virtualReader;  // none: the real readers
+  VirtualReaderOptions card;
+  TraceSink trace;  // none: no trace
+};
+
+// "hid" or "ftdi".
+std::optional<VirtualReader::Kind> virtualReaderKind(const QString& name);
+
+class ReaderPorts {
+ public:
+  // nullptr with *error set when the virtual reader cannot be made (an unreadable card image ...).
+  static std::unique_ptr<ReaderPorts> create(const ReaderPortOptions& options, QString* error);
+
+  HidPort& hid() { return *hid_; }
+  D2xx& d2xx() { return *d2xx_; }
+  // The virtual reader in use, or nullptr on the real readers.
+  VirtualReader* virtualReader() { return virtual_.get(); }
+  // What stands in for the reader, for the operator to see: "virtual HID reader, card card.txt".
+  QString virtualDescription() const;
+
+ private:
+  ReaderPorts() = default;
+
+  std::unique_ptr<HidapiPort> realHid_;
+  std::unique_ptr<SerialD2xx> realD2xx_;
+  std::unique_ptr<VirtualReader> virtual_;
+  QString cardImagePath_;
+  std::unique_ptr<TracingHidPort> tracedHid_;
+  std::unique_ptr<TracingD2xx> tracedD2xx_;
+  HidPort* hid_ = nullptr;
+  D2xx* d2xx_ = nullptr;
+};

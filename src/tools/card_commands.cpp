@@ -1,0 +1,96 @@
+#include "tools/card_commands.h"
+
+#include <QRegularExpression>
+#include <optional>
+
+#include "reader/reader_link.h"
+
+namespace {
+constexpr int CardCellCount = 128;
+
+CommandResult usage(const QString& message) { return {ExitUsage, message}; }
+CommandResult failure(const QString& message) { return {ExitCardFailure, message}; }
+
+// The registers would take any text and read unknown characters as 0; the tool refuses such input before
+// anything is sent, so that a typing slip never reaches the card. Lower case is taken as upper case.
+std::optional<QString> hexArgument(const QString& text, int maxDigits) {
+  static const QRegularExpression hex(QStringLiteral("^[0-9A-F]+$"));
+  const QString upper = text.toUpper();
+  if (upper.size() > maxDigits || !hex.match(upper).hasMatch()) return std::nullopt;
+  return upper;
+}
+
+QString cellText(int cell) { return QStringLiteral("%1").arg(cell, 2, 16, QLatin1Char('0')).toUpper(); }
+}  // namespace
+
+CardCommands::CardCommands(ReaderLink& reader, QTextStream& out)
+    : reader_(reader),
+      out_(out),
+      cells_(reader, {cellToRead_, valueRead_, cellToWrite_, valueToWrite_}, nullptr, nullptr) {}
+
+CommandResult CardCommands::run(const QStringList& command) {
+  const QString verb = command.value(0);
+  const qsizetype arguments = command.size() - 1;
+  if (verb == "read" && arguments == 1) return read(command[1]);
+  if (verb == "write" && arguments == 2) return write(command[1], command[2]);
+  if (verb == "dump" && arguments == 0) return dump();
+  if (verb == "beep" && arguments == 0) return beep();
+  return usage(QStringLiteral("expected one command: read CELL | write CELL VALUE | dump | beep"));
+}
+
+bool CardCommands::readerFound() const { return reader_.HidHandle || reader_.FtHandle; }
+
+CommandResult CardCommands::read(const QString& cell) {
+  const auto cellArg = hexArgument(cell, 2);
+  if (!cellArg) return usage(QStringLiteral("cell \"%1\" is not 1 or 2 hexadecimal digits").arg(cell));
+  ReaderSession session(reader_);
+  if (!readerFound()) return failure(QStringLiteral("no reader found"));
+  cellToRead_.setText(*cellArg);
+  cells_.SimpleReadClick(&self_);
+  session.close();
+  if (valueRead_.text().isEmpty())
+    return failure(QStringLiteral("cell %1 could not be read (no card on the reader?)").arg(cellToRead_.text()));
+  out_ << valueRead_.text() << Qt::endl;
+  return {};
+}
+
+CommandResult CardCommands::write(const QString& cell, const QString& value) {
+  const auto cellArg = hexArgument(cell, 2);
+  if (!cellArg) return usage(QStringLiteral("cell \"%1\" is not 1 or 2 hexadecimal digits").arg(cell));
+  const auto valueArg = hexArgument(value, 8);
+  if (!valueArg) return usage(QStringLiteral("value \"%1\" is not 1 to 8 hexadecimal digits").arg(value));
+  ReaderSession session(reader_);
+  if (!readerFound()) return failure(QStringLiteral("no reader found"));
+  cellToWrite_.setText(*cellArg);
+  valueToWrite_.setText(*valueArg);
+  cells_.SimpleWriteClick(&self_);
+  cellToRead_.setText(cellToWrite_.text());
+  cells_.SimpleReadClick(&self_);
+  session.close();
+  if (valueRead_.text() != valueToWrite_.text()) {
+    const QString got = valueRead_.text().isEmpty() ? QStringLiteral("nothing") : valueRead_.text();
+    return failure(QStringLiteral("cell %1 reads back %2 after writing %3")
+                       .arg(cellToWrite_.text(), got, valueToWrite_.text()));
+  }
+  out_ << cellToWrite_.text() << ' ' << valueRead_.text() << Qt::endl;
+  return {};
+}
+
+CommandResult CardCommands::dump() {
+  ReaderSession session(reader_);
+  if (!readerFound()) return failure(QStringLiteral("no reader found"));
+  for (int cell = 0; cell < CardCellCount; ++cell) {
+    cellToRead_.setText(cellText(cell));
+    cells_.SimpleReadClick(&self_);
+    if (valueRead_.text().isEmpty())
+      return failure(QStringLiteral("cell %1 could not be read (card taken away?)").arg(cellText(cell)));
+    out_ << cellText(cell) << ' ' << valueRead_.text() << '\n';
+  }
+  out_.flush();
+  return {};
+}
+
+CommandResult CardCommands::beep() {
+  reader_.ReaderBeep();
+  return {};
+}
