@@ -1,0 +1,63 @@
+// Renders every page of the main window and the countdown window at 1024 x 600 to PNG files under
+// $SCREENSHOT_DIR, and probes a few pixels of the start page.
+
+#include <QDir>
+#include <QImage>
+
+#include "design_screen.h"
+#include "fakes/fake_ports.h"
+#include "forms/stat_set.h"
+#include "forms/unit1.h"
+#include "platform/colors.h"
+#include "platform/page_control.h"
+#include "reader/reader_link.h"
+
+class TestScreenshots : public QObject {
+  Q_OBJECT
+
+  QDir dir;
+
+  QImage save(QWidget* window, const QString& name) {
+    const QImage image = window->grab().toImage();
+    if (!image.save(dir.filePath(name + ".png"))) qWarning("could not save %s", qPrintable(name));
+    return image;
+  }
+
+ private slots:
+  void initTestCase() {
+    dir.setPath(qEnvironmentVariable("SCREENSHOT_DIR", QDir::current().filePath("screenshots")));
+    QVERIFY(dir.mkpath("."));
+  }
+
+  void mainWindowPages() {
+    FakeHidPort hid;
+    FakeD2xx d2xx;
+    ReaderLink link(hid, d2xx, {});
+    TForm1 form(link);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
+    for (int i = 0; i < form.PageControl1->pageCount(); ++i) {
+      QWidget* page = form.PageControl1->page(i);
+      form.ShowPage(page);
+      const QImage image = save(&form, QString("Form1-%1-%2").arg(i).arg(page->objectName()));
+      QCOMPARE(image.size(), QSize(1024, 600));
+      if (page->objectName() == "WelcomePage") {
+        // "Hardware setup" at the top, "Exit" at the bottom, nothing but the window colour between.
+        QCOMPARE(image.pixel(30, 80), ButtonColor);
+        QCOMPARE(image.pixel(30, 510), ButtonColor);
+        for (int y = 160; y < 500; y += 20) QCOMPARE(image.pixel(512, y), WindowColor);
+      }
+    }
+  }
+
+  void countdownWindow() {
+    TForm2 form;
+    form.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(save(&form, "Form2").size(), QSize(1024, 600));
+  }
+};
+
+DESIGN_SCREEN_TEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"
