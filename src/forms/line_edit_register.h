@@ -18,7 +18,10 @@ class LineEditRegister : public TextRegister {
 class RegisterFields {
  public:
   RegisterFields(QLineEdit& cellToRead, QLineEdit& valueRead, QLineEdit& cellToWrite, QLineEdit& valueToWrite)
-      : cellToRead_(cellToRead), valueRead_(valueRead), cellToWrite_(cellToWrite), valueToWrite_(valueToWrite) {}
+      : cellToRead_(cellToRead),
+        valueRead_(valueRead),
+        cellToWrite_(cellToWrite),
+        valueToWrite_(valueToWrite) {}
   CellRegisters registers() { return {cellToRead_, valueRead_, cellToWrite_, valueToWrite_}; }
 
  private:

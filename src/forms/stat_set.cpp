@@ -27,10 +27,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   place.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
   setGeometry(place);
 
-  Panel1 = dock(captionPanel(this, "Panel1", "Clear", tahoma(48, Weight::Bold), QColor(ButtonColor), Qt::white),
-                Dock::Top, 65, {50, 50, 50, 25});
+  Panel1 =
+      dock(captionPanel(this, "Panel1", "Clear", tahoma(48, Weight::Bold), QColor(ButtonColor), Qt::white),
+           Dock::Top, 65, {50, 50, 50, 25});
   Panel2 = fill(captionPanel(this, "Panel2", "3", tahoma(333, Weight::Bold), QColor(ButtonColor), Qt::red),
                 {50, 25, 50, 50});
-  Label1 = placeAt(withFont(label(Panel2, "Label1", {}, Qt::AlignHCenter), tahoma(13, Weight::Bold)), 208, 8, 73, 16);
+  Label1 = placeAt(withFont(label(Panel2, "Label1", {}, Qt::AlignHCenter), tahoma(13, Weight::Bold)), 208, 8,
+                   73, 16);
   Label1->hide();
 }

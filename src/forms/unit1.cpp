@@ -92,12 +92,24 @@ void TForm1::ShowPage(QWidget* target) {
   PageControl1->setTabVisible(PageControl1->indexOf(target), true);
 }
 
-void TForm1::HardwareSetupClick() { ShowPage(HardwareSetupPage); }
-void TForm1::ExitClick() { close(); }
-void TForm1::HWreturnClick() { ShowPage(WelcomePage); }
-void TForm1::CoursesGoClick() { ShowPage(CoursesSetupPage); }
-void TForm1::ReturnGoClick() { ShowPage(WelcomePage); }
-void TForm1::SpeedButton24Click() { reader_.ReaderBeep(); }
+void TForm1::HardwareSetupClick() {
+  ShowPage(HardwareSetupPage);
+}
+void TForm1::ExitClick() {
+  close();
+}
+void TForm1::HWreturnClick() {
+  ShowPage(WelcomePage);
+}
+void TForm1::CoursesGoClick() {
+  ShowPage(CoursesSetupPage);
+}
+void TForm1::ReturnGoClick() {
+  ShowPage(WelcomePage);
+}
+void TForm1::SpeedButton24Click() {
+  reader_.ReaderBeep();
+}
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -48,7 +48,8 @@ void TForm1::buildHardwareSetupPage() {
 void TForm1::buildSetUnitColumn() {
   QWidget* column = SUpanel;
   const auto button = [column](const char* name, const char* caption, QMargins margins) {
-    return dock(buttonPanel(column, name, caption, arial(23), Caption::Left), Dock::Top, ButtonHeight, margins);
+    return dock(buttonPanel(column, name, caption, arial(23), Caption::Left), Dock::Top, ButtonHeight,
+                margins);
   };
   SAcont = button("SAcont", "   Control", {10, 30, 10, 40});
   Panel2 = dock(plainPanel(SAcont, "Panel2"), Dock::Right, 71, {3, 3, 15, 3});
@@ -60,17 +61,17 @@ void TForm1::buildSetUnitColumn() {
   SAfinish = button("SAfinish", "   Finish", ButtonMargins);
   SAactON = button("SAactON", "   Active Mode On", {10, 25, 10, 5});
   SAactOff = button("SAactOff", "   Active Mode Off", ButtonMargins);
-  Clock = dock(captionPanel(column, "Clock", "00:00:00", arial(37), QColor(), QColor(ClockColor)), Dock::Bottom, 47,
-               {3, 3, 3, 10});
+  Clock = dock(captionPanel(column, "Clock", "00:00:00", arial(37), QColor(), QColor(ClockColor)),
+               Dock::Bottom, 47, {3, 3, 3, 10});
 }
 
 void TForm1::buildCheckUnitsColumn() {
   QWidget* column = CUpanel;
   CheckU = dock(buttonPanel(column, "CheckU", "Check", arial(23)), Dock::Top, ButtonHeight, {10, 30, 10, 5});
-  CopyCUgrid =
-      dock(buttonPanel(column, "CopyCUgrid", "Copy to clipboard", arial(23)), Dock::Bottom, ButtonHeight, ButtonMargins);
-  SaveCUgrid =
-      dock(buttonPanel(column, "SaveCUgrid", "Save to file", arial(23)), Dock::Bottom, ButtonHeight, ButtonMargins);
+  CopyCUgrid = dock(buttonPanel(column, "CopyCUgrid", "Copy to clipboard", arial(23)), Dock::Bottom,
+                    ButtonHeight, ButtonMargins);
+  SaveCUgrid = dock(buttonPanel(column, "SaveCUgrid", "Save to file", arial(23)), Dock::Bottom, ButtonHeight,
+                    ButtonMargins);
   CUgrid = fill(withFont(named(new StringGrid(column, 2, 122, 1), "CUgrid"), arial(19)), ButtonMargins);
   CUgrid->setDefaultColWidth(70);
   CUgrid->setDefaultRowHeight(30);
@@ -86,12 +87,15 @@ void TForm1::buildSetCardColumn() {
   Label1 = dock(label(column, "Label1", "Number"), Dock::Top, 19, {10, 30, 3, 3});
   NumToWrite = dock(digitsEdit(column, "NumToWrite", "1", arialNarrow(96, Weight::Bold)), Dock::Top, 116,
                     {10, 3, 10, 3});
-  NumberWrite = dock(buttonPanel(column, "NumberWrite", "Write", arial(23)), Dock::Top, ButtonHeight, ButtonMargins);
+  NumberWrite =
+      dock(buttonPanel(column, "NumberWrite", "Write", arial(23)), Dock::Top, ButtonHeight, ButtonMargins);
   Panel4 = dock(plainPanel(column, "Panel4"), Dock::Top, 120, ButtonMargins);
   IncNumToWrite = placeAt(themedCheckBox(Panel4, "IncNumToWrite", "Increment", arial(13)), 20, 6, 84, 17);
-  WriteNumberClear = placeAt(themedCheckBox(Panel4, "WriteNumberClear", "Clearing card", arial(13)), 21, 33, 108, 17);
+  WriteNumberClear =
+      placeAt(themedCheckBox(Panel4, "WriteNumberClear", "Clearing card", arial(13)), 21, 33, 108, 17);
   WrNumHist = dock(named(new ListBox(Panel4, 19), "WrNumHist"), Dock::Right, 89, {3, 5, 10, 5});
-  FormatCard = dock(buttonPanel(column, "FormatCard", "Format Card", arial(23)), Dock::Top, ButtonHeight, ButtonMargins);
+  FormatCard = dock(buttonPanel(column, "FormatCard", "Format Card", arial(23)), Dock::Top, ButtonHeight,
+                    ButtonMargins);
   buildSimpleCommandsPanel();
   Memo1 = dock(memo(column, "Memo1", {"Number", "Time"}, WordWrap::Yes), Dock::Bottom, 29, NoMargins);
   Memo1->hide();
@@ -115,7 +119,8 @@ void TForm1::buildSimpleCommandsPanel() {
 }
 
 void TForm1::buildKeysColumn() {
-  HWkeyb = dock(named(new TouchKeyboard(HWkeys, numberPadKeys(), QColor(WindowColor)), "HWkeyb"), Dock::Top, 294,
-                margins(10));
-  HWreturn = fill(buttonPanel(HWkeys, "HWreturn", "Return", arial(27), Caption::Centred, Bevel::Raised), margins(10));
+  HWkeyb = dock(named(new TouchKeyboard(HWkeys, numberPadKeys(), QColor(WindowColor)), "HWkeyb"), Dock::Top,
+                294, margins(10));
+  HWreturn = fill(buttonPanel(HWkeys, "HWreturn", "Return", arial(27), Caption::Centred, Bevel::Raised),
+                  margins(10));
 }

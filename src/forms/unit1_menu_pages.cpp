@@ -20,8 +20,9 @@ void TForm1::buildWelcomePage() {
   NewEvent = dock(buttonPanel(page, "NewEvent", "Start new event", arial(27)), Dock::Top, StartButtonHeight,
                   margins(10));
   NewEvent->hide();
-  OpnEvent = dock(captionPanel(page, "OpnEvent", "Continue event", arial(27), QColor(DisabledButtonColor), Qt::white),
-                  Dock::Top, StartButtonHeight, margins(10));
+  OpnEvent = dock(
+      captionPanel(page, "OpnEvent", "Continue event", arial(27), QColor(DisabledButtonColor), Qt::white),
+      Dock::Top, StartButtonHeight, margins(10));
   OpnEvent->hide();
   OpnEvent->setEnabled(false);
   Exit = dock(buttonPanel(page, "Exit", "Exit", arial(27)), Dock::Bottom, StartButtonHeight, margins(10));

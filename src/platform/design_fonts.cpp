@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 
 namespace {
-const char* const WineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
+const char* const WineTahoma[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
 }
 
 QFont designFont(const QString& family, int height, Weight weight) {
@@ -23,5 +23,7 @@ QFont fontForCellHeight(QFont font, int cellHeight) {
 }
 
 void addDesignFonts() {
-  if (QFile::exists(WineTahoma)) QFontDatabase::addApplicationFont(WineTahoma);
+  for (const char* file : WineTahoma) {
+    if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
+  }
 }

@@ -8,16 +8,21 @@ enum class Weight { Normal, Bold };
 
 // `height` is the character height without internal leading, which is Qt's pixel size.
 QFont designFont(const QString& family, int height, Weight weight = Weight::Normal);
-inline QFont arial(int height, Weight weight = Weight::Normal) { return designFont("Arial", height, weight); }
+inline QFont arial(int height, Weight weight = Weight::Normal) {
+  return designFont("Arial", height, weight);
+}
 inline QFont arialNarrow(int height, Weight weight = Weight::Normal) {
   return designFont("Arial Narrow", height, weight);
 }
-inline QFont tahoma(int height, Weight weight = Weight::Normal) { return designFont("Tahoma", height, weight); }
+inline QFont tahoma(int height, Weight weight = Weight::Normal) {
+  return designFont("Tahoma", height, weight);
+}
 
 // `font` sized so that its character cell (ascent plus descent, internal leading included) is at most
 // `cellHeight` pixels: the largest such pixel size, at least 1.
 QFont fontForCellHeight(QFont font, int cellHeight);
 
-// Makes the Tahoma clone that Wine installs outside fontconfig's folders known to the application, when
-// it is there; otherwise Tahoma falls back to fontconfig's substitute. Call after the application object.
+// Makes the Tahoma clone (regular and bold) that Wine installs outside fontconfig's folders known to the
+// application, when it is there; otherwise Tahoma falls back to fontconfig's substitute. Call after the
+// application object.
 void addDesignFonts();

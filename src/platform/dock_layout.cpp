@@ -26,7 +26,9 @@ void DockLayout::setExtent(QWidget* control, int extent) {
   layOutNow(parentWidget());
 }
 
-void DockLayout::addItem(QLayoutItem* item) { entries_.append({item, Dock::Fill, 0, NoMargins}); }
+void DockLayout::addItem(QLayoutItem* item) {
+  entries_.append({item, Dock::Fill, 0, NoMargins});
+}
 
 QLayoutItem* DockLayout::itemAt(int index) const {
   return index >= 0 && index < entries_.size() ? entries_[index].item : nullptr;
@@ -37,11 +39,17 @@ QLayoutItem* DockLayout::takeAt(int index) {
   return entries_.takeAt(index).item;
 }
 
-int DockLayout::count() const { return int(entries_.size()); }
+int DockLayout::count() const {
+  return int(entries_.size());
+}
 
 // The window definitions fix every size; the layout neither asks for nor enforces one.
-QSize DockLayout::sizeHint() const { return {}; }
-QSize DockLayout::minimumSize() const { return {0, 0}; }
+QSize DockLayout::sizeHint() const {
+  return {};
+}
+QSize DockLayout::minimumSize() const {
+  return {0, 0};
+}
 
 void DockLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
@@ -71,7 +79,8 @@ void DockLayout::setGeometry(const QRect& rect) {
           rest.setLeft(rest.left() + room);
           break;
         case Dock::Right:
-          place = QRect(rest.right() + 1 - m.right() - entry.extent, rest.top() + m.top(), entry.extent, down);
+          place =
+              QRect(rest.right() + 1 - m.right() - entry.extent, rest.top() + m.top(), entry.extent, down);
           rest.setRight(rest.right() - room);
           break;
         case Dock::Fill:

@@ -11,7 +11,9 @@
 
 enum class Dock { Top, Bottom, Left, Right, Fill };
 
-inline constexpr QMargins margins(int all) { return {all, all, all, all}; }
+inline constexpr QMargins margins(int all) {
+  return {all, all, all, all};
+}
 inline constexpr QMargins DefaultDockMargins = margins(3);
 inline constexpr QMargins NoMargins = margins(0);
 

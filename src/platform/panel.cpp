@@ -68,14 +68,16 @@ void Panel::paintEvent(QPaintEvent*) {
   painter.drawText(inside, int(alignment) | Qt::TextSingleLine, caption_);
 }
 
-void Panel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Panel::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-Panel* captionPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor color,
-                    QColor fontColor, Caption placement, Bevel bevel) {
+Panel* captionPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
+                    QColor color, QColor fontColor, Caption placement, Bevel bevel) {
   auto* panel = new Panel(parent);
   panel->setObjectName(name);
   panel->setCaption(caption);

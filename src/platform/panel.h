@@ -42,8 +42,9 @@ class Panel : public QWidget {
 
 // A panel that shows its caption in `font` and `fontColor` on `color` (an invalid colour: on its parent's
 // background), with no bevel unless raised.
-Panel* captionPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor color,
-                    QColor fontColor, Caption placement = Caption::Centred, Bevel bevel = Bevel::None);
+Panel* captionPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
+                    QColor color, QColor fontColor, Caption placement = Caption::Centred,
+                    Bevel bevel = Bevel::None);
 // A panel used as a button: #4F7071, white caption, no bevel unless raised.
 Panel* buttonPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                    Caption placement = Caption::Centred, Bevel bevel = Bevel::None);

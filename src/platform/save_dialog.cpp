@@ -32,7 +32,8 @@ bool SaveDialog::execute(QWidget* parent) {
     dialog.setNameFilter(qtNameFilters(settings_.filter));
     dialog.setDefaultSuffix(qtSuffix(settings_.defaultExt));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.overwritePrompt);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().first();
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().first();
   }
   if (chosen.isEmpty()) return false;
   fileName_ = chosen;

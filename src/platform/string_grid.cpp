@@ -109,7 +109,8 @@ void StringGrid::paintEvent(QPaintEvent*) {
     for (int c : cols) {
       const QRect rect(x, y, colWidths_[c], rowHeight_);
       if (gridLineWidth_ > 0) {
-        painter.fillRect(x + rect.width(), y, gridLineWidth_, rowHeight_ + gridLineWidth_, QColor(GridLineColor));
+        painter.fillRect(x + rect.width(), y, gridLineWidth_, rowHeight_ + gridLineWidth_,
+                         QColor(GridLineColor));
         painter.fillRect(x, y + rowHeight_, rect.width(), gridLineWidth_, QColor(GridLineColor));
       }
       painter.save();
@@ -138,8 +139,8 @@ void StringGrid::paintCell(QPainter& painter, int col, int row, const QRect& rec
   painter.setPen(text);
   if (defaultDrawing_) {
     painter.fillRect(rect, background);
-    painter.drawText(rect.adjusted(TextIndent, TextIndent, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     cells_[row][col]);
+    painter.drawText(rect.adjusted(TextIndent, TextIndent, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cells_[row][col]);
     if (state.fixed) {
       // Fixed cells stand out with a raised edge.
       painter.setPen(QColor(BevelLightColor));
@@ -174,7 +175,9 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
   updateScrollBars();
 }
 
-void StringGrid::scrollContentsBy(int, int) { viewport()->update(); }
+void StringGrid::scrollContentsBy(int, int) {
+  viewport()->update();
+}
 
 // The scroll ranges end where the last row and the last column are fully in sight.
 void StringGrid::updateScrollBars() {

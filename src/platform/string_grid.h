@@ -17,7 +17,8 @@ class StringGrid : public QAbstractScrollArea {
   };
   // Paints cell (col, row) in `rect`. The painter comes with the grid's font, the cell's background
   // colour as its brush and its text colour as its pen.
-  using CellPainter = std::function<void(QPainter& canvas, int col, int row, const QRect& rect, CellState state)>;
+  using CellPainter =
+      std::function<void(QPainter& canvas, int col, int row, const QRect& rect, CellState state)>;
 
   StringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows);
 

@@ -15,6 +15,7 @@ class KeyButton : public QPushButton {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     connect(this, &QPushButton::clicked, this, &KeyButton::sendKey);
   }
+
  private:
   void sendKey() {
     QWidget* target = QApplication::focusWidget();
@@ -27,8 +28,8 @@ class KeyButton : public QPushButton {
 }  // namespace
 
 std::vector<TouchKey> numberPadKeys() {
-  const auto pad = [](const char* caption, Qt::Key key, const char* text, int row, int column, int rowSpan = 1,
-                      int columnSpan = 1) {
+  const auto pad = [](const char* caption, Qt::Key key, const char* text, int row, int column,
+                      int rowSpan = 1, int columnSpan = 1) {
     return TouchKey{caption, key, text, row, column, rowSpan, columnSpan, Qt::KeypadModifier};
   };
   return {
@@ -64,7 +65,8 @@ TouchKeyboard::TouchKeyboard(QWidget* parent, const std::vector<TouchKey>& keys,
   grid->setContentsMargins(KeySpacing, KeySpacing, KeySpacing, KeySpacing);
   grid->setSpacing(KeySpacing);
   grid->setSizeConstraint(QLayout::SetNoConstraint);
-  for (const TouchKey& key : keys) grid->addWidget(new KeyButton(this, key), key.row, key.column, key.rowSpan, key.columnSpan);
+  for (const TouchKey& key : keys)
+    grid->addWidget(new KeyButton(this, key), key.row, key.column, key.rowSpan, key.columnSpan);
   for (int row = 0; row < grid->rowCount(); ++row) grid->setRowStretch(row, 1);
   for (int column = 0; column < grid->columnCount(); ++column) grid->setColumnStretch(column, 1);
 }
