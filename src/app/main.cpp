@@ -1,21 +1,44 @@
-// zyq-rumbel: the touch-screen utility on the real USB readers.
+// zyq-rumbel: the touch-screen utility. Without arguments it runs on the real USB readers; with
+// --virtual-reader on the virtual one (training and tests).
+
+#include <QFile>
+#include <QTextStream>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/run_main_window.h"
 #include "platform/computer_beep.h"
 #include "platform/design_fonts.h"
-#include "platform/serial_d2xx.h"
-#include "reader/hidapi_port.h"
 #include "reader/reader_link.h"
+
+namespace {
+int fail(int code, const QString& message) {
+  QTextStream(stderr) << "zyq-rumbel: " << message << Qt::endl;
+  return code;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
+  QString error;
+  std::optional<MainOptions> options = parseMainOptions(app.arguments(), &error);
+  if (!options) return fail(2, error + QLatin1Char('\n') + QLatin1String(MainUsage));
+
+  QFile traceFile(options->traceFile);
+  if (!options->traceFile.isEmpty()) {
+    if (!traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+      return fail(1, QStringLiteral("cannot write the trace file %1: %2").arg(options->traceFile, traceFile.errorString()));
+    options->ports.trace = [&traceFile](const QString& line) {
+      traceFile.write(line.toLatin1() + '\n');
+      traceFile.flush();
+    };
+  }
   try {
     addDesignFonts();
-    HidapiPort hid;
-    SerialD2xx d2xx;
-    ReaderLink reader(hid, d2xx, [] { playComputerBeep([] { QApplication::beep(); }); });
-    return runMainWindow(app, reader);
+    const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options->ports, &error);
+    if (!ports) return fail(1, error);
+    ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
+    return runMainWindow(app, reader, ports->virtualDescription());
   } catch (...) {
     showException(std::current_exception());
   }

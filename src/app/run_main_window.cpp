@@ -1,13 +1,31 @@
 #include "app/run_main_window.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include "forms/stat_set.h"
 #include "forms/unit1.h"
+#include "platform/design_fonts.h"
 
-int runMainWindow(QApplication& app, ReaderLink& reader) {
+namespace {
+// A red line at the left end of the title row, where the centred page title never reaches, so that
+// no operator takes a virtual card for a real one.
+void showVirtualNotice(QWidget& window, const QString& notice) {
+  auto* label = new QLabel(QStringLiteral("VIRTUAL READER"), &window);
+  label->setObjectName(QStringLiteral("VirtualReaderNotice"));
+  label->setToolTip(notice);
+  label->setFont(arial(16, Weight::Bold));
+  label->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+  label->adjustSize();
+  label->move(20, 5 + (50 - label->height()) / 2 + 2);
+  label->raise();
+}
+}  // namespace
+
+int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice) {
   TForm1 form1(reader);
   TForm2 form2;
+  if (!virtualNotice.isEmpty()) showVirtualNotice(form1, virtualNotice);
   form1.show();
   app.exec();
   return 0;

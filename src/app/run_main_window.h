@@ -1,8 +1,11 @@
 #pragma once
 // Creates the main window and the hidden countdown window on `reader` and runs the message loop until
-// the main window closes. Returns the program's exit code, 0.
+// the main window closes. Returns the program's exit code, 0. A non-empty virtualNotice says on the
+// main window that the virtual reader stands in for the real one.
+
+#include <QString>
 
 class QApplication;
 class ReaderLink;
 
-int runMainWindow(QApplication& app, ReaderLink& reader);
+int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice = {});
