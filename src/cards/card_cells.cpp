@@ -27,6 +27,13 @@ QString widened(TextRegister& reg, int length, bool zerosInFront) {
 std::uint8_t hexByte(const QString& text, int at) {
   return static_cast<std::uint8_t>(HexDigitValue(text[at]) * 16 + HexDigitValue(text[at + 1]));
 }
+
+// A press of the procedure's own button opens the reader for its one exchange; any other sender has
+// opened it already.
+std::optional<ReaderSession> ownSession(ReaderLink& reader, const QObject* sender, const QObject* button) {
+  if (sender != button) return std::nullopt;
+  return std::optional<ReaderSession>(std::in_place, reader);
+}
 }  // namespace
 
 int HexDigitValue(QChar c) {
@@ -41,11 +48,8 @@ CardCells::CardCells(ReaderLink& reader, CellRegisters registers, const QObject*
     : reader_(reader), registers_(registers), readButton_(readButton), writeButton_(writeButton) {}
 
 void CardCells::SimpleReadClick(const QObject* Sender) {
-  std::optional<ReaderSession> session;
-  if (Sender == readButton_) {
-    session.emplace(reader_);
-    if (session->refused()) return;
-  }
+  const std::optional<ReaderSession> session = ownSession(reader_, Sender, readButton_);
+  if (session && session->refused()) return;
   const QString cell = widened(registers_.CellToRead, CellTextLength, true);
   const std::array<std::uint8_t, 2> payload = {CommandReadCell, hexByte(cell, 0)};
   const QString reply = reader_.ExchangeCommand(payload.data(), payload.size(), ReadReplyLength);
@@ -58,11 +62,8 @@ void CardCells::SimpleReadClick(const QObject* Sender) {
 }
 
 void CardCells::SimpleWriteClick(const QObject* Sender) {
-  std::optional<ReaderSession> session;
-  if (Sender == writeButton_) {
-    session.emplace(reader_);
-    if (session->refused()) return;
-  }
+  const std::optional<ReaderSession> session = ownSession(reader_, Sender, writeButton_);
+  if (session && session->refused()) return;
   const QString cell = widened(registers_.CellToWrite, CellTextLength, true);
   const QString value = widened(registers_.ValueToWrite, ValueTextLength, false);
   const std::array<std::uint8_t, 6> payload = {CommandWriteCell, hexByte(cell, 0), hexByte(value, 0),
