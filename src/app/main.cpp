@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   QFile traceFile(options->traceFile);
   if (!options->traceFile.isEmpty()) {
     if (!traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-      return fail(1, QStringLiteral("cannot write the trace file %1: %2").arg(options->traceFile, traceFile.errorString()));
+      return fail(1, QStringLiteral("cannot write the trace file %1: %2")
+                         .arg(options->traceFile, traceFile.errorString()));
     options->ports.trace = [&traceFile](const QString& line) {
       traceFile.write(line.toLatin1() + '\n');
       traceFile.flush();

@@ -66,7 +66,7 @@ void CardCells::SimpleWriteClick(const QObject* Sender) {
   if (session && session->refused()) return;
   const QString cell = widened(registers_.CellToWrite, CellTextLength, true);
   const QString value = widened(registers_.ValueToWrite, ValueTextLength, false);
-  const std::array<std::uint8_t, 6> payload = {CommandWriteCell, hexByte(cell, 0), hexByte(value, 0),
+  const std::array<std::uint8_t, 6> payload = {CommandWriteCell,  hexByte(cell, 0),  hexByte(value, 0),
                                                hexByte(value, 2), hexByte(value, 4), hexByte(value, 6)};
   reader_.ExchangeCommand(payload.data(), payload.size(), WriteReplyLength);
   QCoreApplication::processEvents();

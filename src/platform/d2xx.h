@@ -21,13 +21,20 @@ enum : FT_STATUS {
 
 enum : UCHAR { FT_BITS_7 = 7, FT_BITS_8 = 8 };
 enum : UCHAR { FT_STOP_BITS_1 = 0, FT_STOP_BITS_2 = 2 };
-enum : UCHAR { FT_PARITY_NONE = 0, FT_PARITY_ODD = 1, FT_PARITY_EVEN = 2, FT_PARITY_MARK = 3, FT_PARITY_SPACE = 4 };
+enum : UCHAR {
+  FT_PARITY_NONE = 0,
+  FT_PARITY_ODD = 1,
+  FT_PARITY_EVEN = 2,
+  FT_PARITY_MARK = 3,
+  FT_PARITY_SPACE = 4
+};
 
 // The D2XX calls as a table the reader is given, so that the virtual reader and a trace can stand in.
 class D2xx {
  public:
   virtual ~D2xx() = default;
-  // FT_OK and *handle set when device `deviceNumber` opened; FT_DEVICE_NOT_FOUND / FT_DEVICE_NOT_OPENED otherwise.
+  // FT_OK and *handle set when device `deviceNumber` opened; FT_DEVICE_NOT_FOUND / FT_DEVICE_NOT_OPENED
+  // otherwise.
   virtual FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) = 0;
   // FT_OK; FT_INVALID_HANDLE for handle 0 or a closed handle.
   virtual FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) = 0;

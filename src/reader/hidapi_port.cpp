@@ -3,12 +3,18 @@
 #include <hidapi.h>
 
 namespace {
-hid_device* dev(HidPort::Device device) { return static_cast<hid_device*>(device); }
+hid_device* dev(HidPort::Device device) {
+  return static_cast<hid_device*>(device);
+}
 }  // namespace
 
-HidapiPort::HidapiPort() { hid_init(); }
+HidapiPort::HidapiPort() {
+  hid_init();
+}
 
-HidapiPort::~HidapiPort() { hid_exit(); }
+HidapiPort::~HidapiPort() {
+  hid_exit();
+}
 
 std::vector<HidDeviceInfo> HidapiPort::enumerate() {
   std::vector<HidDeviceInfo> devices;
@@ -19,9 +25,13 @@ std::vector<HidDeviceInfo> HidapiPort::enumerate() {
   return devices;
 }
 
-HidPort::Device HidapiPort::openPath(const std::string& path) { return hid_open_path(path.c_str()); }
+HidPort::Device HidapiPort::openPath(const std::string& path) {
+  return hid_open_path(path.c_str());
+}
 
-int HidapiPort::setNonblocking(Device device, int nonblock) { return hid_set_nonblocking(dev(device), nonblock); }
+int HidapiPort::setNonblocking(Device device, int nonblock) {
+  return hid_set_nonblocking(dev(device), nonblock);
+}
 
 int HidapiPort::write(Device device, const std::uint8_t* data, std::size_t length) {
   return hid_write(dev(device), data, length);
@@ -31,4 +41,6 @@ int HidapiPort::readTimeout(Device device, std::uint8_t* data, std::size_t lengt
   return hid_read_timeout(dev(device), data, length, milliseconds);
 }
 
-void HidapiPort::close(Device device) { hid_close(dev(device)); }
+void HidapiPort::close(Device device) {
+  hid_close(dev(device));
+}

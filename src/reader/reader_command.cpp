@@ -7,8 +7,8 @@ std::uint8_t FrameChecksum(const std::uint8_t* Payload, std::int32_t Count) {
   for (std::int32_t i = 0; i < Count; ++i) {
     // Signed 8-bit operands added as a 16-bit value; the quotient by 256 is nonzero only for -256,
     // which turns 80 + 80 into FF instead of 00.
-    const std::int16_t s = static_cast<std::int16_t>(static_cast<std::int8_t>(running) +
-                                                     static_cast<std::int8_t>(Payload[i]));
+    const std::int16_t s =
+        static_cast<std::int16_t>(static_cast<std::int8_t>(running) + static_cast<std::int8_t>(Payload[i]));
     running = static_cast<std::uint8_t>((s & 0xFF) + s / 256);
   }
   return running;

@@ -52,7 +52,8 @@ void ReaderLink::CloseReader() {
   inUse_ = false;
 }
 
-QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count, std::int32_t ReplyLength) {
+QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count,
+                                    std::int32_t ReplyLength) {
   TReaderCommand command;
   command.Payload = Payload;
   command.FrameLength = Count + 4;
@@ -101,7 +102,9 @@ ReaderSession::ReaderSession(ReaderLink& link) : link_(link), refused_(link.inUs
   open_ = true;
 }
 
-ReaderSession::~ReaderSession() { close(); }
+ReaderSession::~ReaderSession() {
+  close();
+}
 
 void ReaderSession::close() {
   if (!open_) return;

@@ -5,7 +5,8 @@
 namespace {
 QString traceLine(char direction, const void* bytes, std::size_t count) {
   QString line{QLatin1Char(direction)};
-  if (count > 0) line += QLatin1Char(' ') + ReplyText(static_cast<const std::uint8_t*>(bytes), int(count)).trimmed();
+  if (count > 0)
+    line += QLatin1Char(' ') + ReplyText(static_cast<const std::uint8_t*>(bytes), int(count)).trimmed();
   return line;
 }
 }  // namespace

@@ -30,11 +30,14 @@ class TracingD2xx : public D2xx {
  public:
   TracingD2xx(D2xx& inner, TraceSink sink) : inner_(inner), sink_(std::move(sink)) {}
 
-  FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override { return inner_.FT_Open(deviceNumber, handle); }
+  FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override {
+    return inner_.FT_Open(deviceNumber, handle);
+  }
   FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) override {
     return inner_.FT_SetTimeouts(handle, readTimeoutMs, writeTimeoutMs);
   }
-  FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits, UCHAR parity) override {
+  FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
+                                      UCHAR parity) override {
     return inner_.FT_SetDataCharacteristics(handle, wordLength, stopBits, parity);
   }
   FT_STATUS FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) override {

@@ -1,10 +1,11 @@
 // zyq-rumbel-bench: what a card exchange costs the program, and how long a whole-card dump takes, on the
 // virtual readers (the real serial code runs for the FTDI one). Prints one table; asserts nothing.
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
-#include <sys/resource.h>
 
 #include "reader/reader_link.h"
 #include "sim/virtual_reader.h"
@@ -61,8 +62,10 @@ int main(int argc, char* argv[]) {
   const QList<Figure> figures = {
       timeExchanges(20000),
       timeDump(VirtualReader::Kind::Hid, milliseconds(0), QStringLiteral("dump, virtual HID, no latency")),
-      timeDump(VirtualReader::Kind::Ftdi, milliseconds(0), QStringLiteral("dump, virtual FTDI on a pty, no latency")),
-      timeDump(VirtualReader::Kind::Hid, milliseconds(5), QStringLiteral("dump, virtual HID, 5 ms reader latency")),
+      timeDump(VirtualReader::Kind::Ftdi, milliseconds(0),
+               QStringLiteral("dump, virtual FTDI on a pty, no latency")),
+      timeDump(VirtualReader::Kind::Hid, milliseconds(5),
+               QStringLiteral("dump, virtual HID, 5 ms reader latency")),
   };
   QTextStream out(stdout);
   out << QStringLiteral("%1  %2  %3\n").arg("what", -58).arg("total ms", 10).arg("us/exchange", 12);

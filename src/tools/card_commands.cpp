@@ -8,8 +8,12 @@
 namespace {
 constexpr int CardCellCount = 128;
 
-CommandResult usage(const QString& message) { return {ExitUsage, message}; }
-CommandResult failure(const QString& message) { return {ExitCardFailure, message}; }
+CommandResult usage(const QString& message) {
+  return {ExitUsage, message};
+}
+CommandResult failure(const QString& message) {
+  return {ExitCardFailure, message};
+}
 
 // The registers would take any text and read unknown characters as 0; the tool refuses such input before
 // anything is sent, so that a typing slip never reaches the card. Lower case is taken as upper case.
@@ -20,7 +24,9 @@ std::optional<QString> hexArgument(const QString& text, int maxDigits) {
   return upper;
 }
 
-QString cellText(int cell) { return QStringLiteral("%1").arg(cell, 2, 16, QLatin1Char('0')).toUpper(); }
+QString cellText(int cell) {
+  return QStringLiteral("%1").arg(cell, 2, 16, QLatin1Char('0')).toUpper();
+}
 }  // namespace
 
 CardCommands::CardCommands(ReaderLink& reader, QTextStream& out)
@@ -38,7 +44,9 @@ CommandResult CardCommands::run(const QStringList& command) {
   return usage(QStringLiteral("expected one command: read CELL | write CELL VALUE | dump | beep"));
 }
 
-bool CardCommands::readerFound() const { return reader_.HidHandle || reader_.FtHandle; }
+bool CardCommands::readerFound() const {
+  return reader_.HidHandle || reader_.FtHandle;
+}
 
 CommandResult CardCommands::read(const QString& cell) {
   const auto cellArg = hexArgument(cell, 2);
@@ -49,7 +57,8 @@ CommandResult CardCommands::read(const QString& cell) {
   cells_.SimpleReadClick(&self_);
   session.close();
   if (valueRead_.text().isEmpty())
-    return failure(QStringLiteral("cell %1 could not be read (no card on the reader?)").arg(cellToRead_.text()));
+    return failure(
+        QStringLiteral("cell %1 could not be read (no card on the reader?)").arg(cellToRead_.text()));
   out_ << valueRead_.text() << Qt::endl;
   return {};
 }

@@ -20,19 +20,23 @@ int fail(int code, const QString& message) {
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Reads and writes timing card cells.\n"
-      "Commands: read CELL | write CELL VALUE | dump | beep"));
+  parser.setApplicationDescription(
+      QStringLiteral("Reads and writes timing card cells.\n"
+                     "Commands: read CELL | write CELL VALUE | dump | beep"));
   parser.addHelpOption();
-  const QCommandLineOption readerOption(QStringLiteral("reader"),
-                                        QStringLiteral("auto (the real reader), virtual-hid or virtual-ftdi."),
-                                        QStringLiteral("kind"), QStringLiteral("auto"));
-  const QCommandLineOption cardOption(QStringLiteral("card"), QStringLiteral("Card image file of the virtual reader."),
+  const QCommandLineOption readerOption(
+      QStringLiteral("reader"), QStringLiteral("auto (the real reader), virtual-hid or virtual-ftdi."),
+      QStringLiteral("kind"), QStringLiteral("auto"));
+  const QCommandLineOption cardOption(QStringLiteral("card"),
+                                      QStringLiteral("Card image file of the virtual reader."),
                                       QStringLiteral("file"));
-  const QCommandLineOption noCardOption(QStringLiteral("no-card"), QStringLiteral("No card on the virtual reader."));
-  const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Trace the reader's bytes to stderr."));
+  const QCommandLineOption noCardOption(QStringLiteral("no-card"),
+                                        QStringLiteral("No card on the virtual reader."));
+  const QCommandLineOption traceOption(QStringLiteral("trace"),
+                                       QStringLiteral("Trace the reader's bytes to stderr."));
   parser.addOptions({readerOption, cardOption, noCardOption, traceOption});
-  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write, dump or beep, with its arguments."));
+  parser.addPositionalArgument(QStringLiteral("command"),
+                               QStringLiteral("read, write, dump or beep, with its arguments."));
 
   if (!parser.parse(app.arguments())) return fail(ExitUsage, parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
@@ -46,7 +50,8 @@ int main(int argc, char* argv[]) {
     options.virtualReader = readerName.startsWith(QLatin1String("virtual-"))
                                 ? virtualReaderKind(readerName.mid(int(qstrlen("virtual-"))))
                                 : std::nullopt;
-    if (!options.virtualReader) return fail(ExitUsage, QStringLiteral("unknown reader \"%1\"").arg(readerName));
+    if (!options.virtualReader)
+      return fail(ExitUsage, QStringLiteral("unknown reader \"%1\"").arg(readerName));
   } else if (parser.isSet(cardOption) || parser.isSet(noCardOption)) {
     return fail(ExitUsage, QStringLiteral("--card and --no-card need a virtual reader"));
   }
@@ -58,7 +63,8 @@ int main(int argc, char* argv[]) {
   QString error;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
   if (!ports) return fail(ExitCardFailure, error);
-  if (ports->virtualReader()) QTextStream(stderr) << "zyq-rumbel-card: " << ports->virtualDescription() << Qt::endl;
+  if (ports->virtualReader())
+    QTextStream(stderr) << "zyq-rumbel-card: " << ports->virtualDescription() << Qt::endl;
   ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
   QTextStream out(stdout);
   CardCommands commands(reader, out);

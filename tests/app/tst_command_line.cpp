@@ -21,9 +21,12 @@ class TestCommandLine : public QObject {
         << int(VirtualReader::Kind::Hid) << "c.txt" << false << "t.txt";
     QTest::newRow("virtual FTDI without card") << QStringList{"--virtual-reader", "ftdi", "--no-card"} << true
                                                << int(VirtualReader::Kind::Ftdi) << "" << true << "";
-    QTest::newRow("unknown kind") << QStringList{"--virtual-reader", "usb"} << false << -1 << "" << false << "";
-    QTest::newRow("card without virtual reader") << QStringList{"--card", "c.txt"} << false << -1 << "" << false << "";
-    QTest::newRow("trace without virtual reader") << QStringList{"--trace", "t"} << false << -1 << "" << false << "";
+    QTest::newRow("unknown kind") << QStringList{"--virtual-reader", "usb"} << false << -1 << "" << false
+                                  << "";
+    QTest::newRow("card without virtual reader")
+        << QStringList{"--card", "c.txt"} << false << -1 << "" << false << "";
+    QTest::newRow("trace without virtual reader")
+        << QStringList{"--trace", "t"} << false << -1 << "" << false << "";
     QTest::newRow("unknown option") << QStringList{"--fullscreen"} << false << -1 << "" << false << "";
     QTest::newRow("stray argument") << QStringList{"card.txt"} << false << -1 << "" << false << "";
   }

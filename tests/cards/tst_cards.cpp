@@ -24,8 +24,8 @@ class TestCards : public QObject {
     d2xx.present = true;
     link = std::make_unique<ReaderLink>(hid, d2xx, [] {});
     for (PlainRegister* r : {&cellToRead, &valueRead, &cellToWrite, &valueToWrite}) r->setText({});
-    cells = std::make_unique<CardCells>(*link, CellRegisters{cellToRead, valueRead, cellToWrite, valueToWrite},
-                                        &readButton, &writeButton);
+    cells = std::make_unique<CardCells>(
+        *link, CellRegisters{cellToRead, valueRead, cellToWrite, valueToWrite}, &readButton, &writeButton);
   }
 
   void hexDigitValue_data() {
@@ -49,10 +49,18 @@ class TestCards : public QObject {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("widened");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("one digit") << "4" << "04" << "FD 01 04 05 FE 00";
-    QTest::newRow("empty") << "" << "00" << "FD 01 00 01 FE 00";
-    QTest::newRow("three digits") << "123" << "123" << "FD 01 12 13 FE 00";
-    QTest::newRow("upper case") << "7F" << "7F" << "FD 01 7F 80 FE 00";
+    QTest::newRow("one digit") << "4"
+                               << "04"
+                               << "FD 01 04 05 FE 00";
+    QTest::newRow("empty") << ""
+                           << "00"
+                           << "FD 01 00 01 FE 00";
+    QTest::newRow("three digits") << "123"
+                                  << "123"
+                                  << "FD 01 12 13 FE 00";
+    QTest::newRow("upper case") << "7F"
+                                << "7F"
+                                << "FD 01 7F 80 FE 00";
   }
   void readWidensTheCellNumber() {
     QFETCH(QString, cell);
@@ -70,11 +78,20 @@ class TestCards : public QObject {
     QTest::addColumn<QString>("widenedCell");
     QTest::addColumn<QString>("widenedValue");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("lower-case cell counts as 0") << "0a" << "05020000" << "0a" << "05020000"
+    QTest::newRow("lower-case cell counts as 0") << "0a"
+                                                 << "05020000"
+                                                 << "0a"
+                                                 << "05020000"
                                                  << "FD 02 00 05 02 00 00 09 FE 00";
-    QTest::newRow("short value gets zeros behind") << "4" << "5" << "04" << "50000000"
+    QTest::newRow("short value gets zeros behind") << "4"
+                                                   << "5"
+                                                   << "04"
+                                                   << "50000000"
                                                    << "FD 02 04 50 00 00 00 56 FE 00";
-    QTest::newRow("long value keeps eight digits") << "04" << "123456789" << "04" << "123456789"
+    QTest::newRow("long value keeps eight digits") << "04"
+                                                   << "123456789"
+                                                   << "04"
+                                                   << "123456789"
                                                    << "FD 02 04 12 34 56 78 1A FE 00";
   }
   void writeWidensCellAndValue() {

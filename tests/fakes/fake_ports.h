@@ -2,8 +2,8 @@
 // Scripted stand-ins for the two reader ports: they log every call and answer reads from a queue.
 
 #include <QByteArray>
-#include <QString>
 #include <QRegularExpression>
+#include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -52,7 +52,8 @@ class FakeHidPort : public HidPort {
     if (reads.empty()) return 0;
     const Read read = reads.front();
     reads.pop_front();
-    if (read.result > 0) std::copy_n(read.report.constData(), std::min<qsizetype>(read.report.size(), length), data);
+    if (read.result > 0)
+      std::copy_n(read.report.constData(), std::min<qsizetype>(read.report.size(), length), data);
     return read.result;
   }
   void close(Device device) override {
@@ -118,7 +119,9 @@ class FakeD2xx : public D2xx {
   QStringList writes() const { return calls.filter(QRegularExpression("^write ")); }
 };
 
-inline HidDeviceInfo hidReader(const char* path) { return {path, 0x2047, 0x0301}; }
+inline HidDeviceInfo hidReader(const char* path) {
+  return {path, 0x2047, 0x0301};
+}
 
 // A 64-byte HID report: 3F, count, then `frame` (hex text), zeros to the end.
 inline QByteArray hidReport(const char* frameHex) {

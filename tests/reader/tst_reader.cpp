@@ -12,7 +12,9 @@ namespace {
 const QString Zeros57 = QStringLiteral(" 00").repeated(57);
 const QString Zeros53 = QStringLiteral(" 00").repeated(53);
 
-QByteArray bytes(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray bytes(const char* hex) {
+  return QByteArray::fromHex(hex);
+}
 }  // namespace
 
 class TestReader : public QObject {
@@ -51,8 +53,9 @@ class TestReader : public QObject {
   void checksum() {
     QFETCH(QByteArray, payload);
     QFETCH(int, expected);
-    QCOMPARE(int(FrameChecksum(reinterpret_cast<const std::uint8_t*>(payload.constData()), int(payload.size()))),
-             expected);
+    QCOMPARE(
+        int(FrameChecksum(reinterpret_cast<const std::uint8_t*>(payload.constData()), int(payload.size()))),
+        expected);
   }
 
   void beepReportIsTheBeepCommandsReport() {
@@ -125,7 +128,8 @@ class TestReader : public QObject {
     QTest::addColumn<uint>("status");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("whole reply") << uint(FT_OK) << bytes("FD01041122334455FE") << "FD 01 04 11 22 33 44 55 FE ";
+    QTest::newRow("whole reply") << uint(FT_OK) << bytes("FD01041122334455FE")
+                                 << "FD 01 04 11 22 33 44 55 FE ";
     QTest::newRow("four bytes") << uint(FT_OK) << bytes("FD010411") << "FD 01 04 11 ";
     QTest::newRow("nothing came") << uint(FT_OK) << QByteArray() << "";
     QTest::newRow("io error") << uint(FT_IO_ERROR) << bytes("FD010411") << "";
@@ -224,7 +228,8 @@ class TestReader : public QObject {
     QTest::addColumn<bool>("ftdiPresent");
     QTest::addColumn<QStringList>("expectedCalls");
     QTest::newRow("FTDI reader") << true
-                                 << QStringList{"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200", "close"};
+                                 << QStringList{"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200",
+                                                "close"};
     QTest::newRow("no reader") << false << QStringList{"open 0", "close 0"};
   }
   void beepWithoutHidSoundsTheComputer() {

@@ -47,14 +47,17 @@ class TestCardTool : public QObject {
     cardFile = dir.filePath(QStringLiteral("card.txt"));
     QFile file(cardFile);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (int cell = 0; cell < 128; ++cell) file.write(QByteArray::number(0x01020300 + cell, 16).toUpper().rightJustified(8, '0') + '\n');
+    for (int cell = 0; cell < 128; ++cell)
+      file.write(QByteArray::number(0x01020300 + cell, 16).toUpper().rightJustified(8, '0') + '\n');
   }
 
   void readTracesTheExactBytes_data() {
     QTest::addColumn<QString>("reader");
     QTest::addColumn<QString>("written");
-    QTest::newRow("HID") << "virtual-hid" << "> 3F 05 FD 01 04 05 FE" + Zeros57;
-    QTest::newRow("FTDI") << "virtual-ftdi" << "> FD 01 04 05 FE 00";
+    QTest::newRow("HID") << "virtual-hid"
+                         << "> 3F 05 FD 01 04 05 FE" + Zeros57;
+    QTest::newRow("FTDI") << "virtual-ftdi"
+                          << "> FD 01 04 05 FE 00";
   }
   void readTracesTheExactBytes() {
     QFETCH(QString, reader);
@@ -72,8 +75,10 @@ class TestCardTool : public QObject {
   void writeIsReadBackAndKeptOnTheCard_data() {
     QTest::addColumn<QString>("reader");
     QTest::addColumn<QString>("written");
-    QTest::newRow("HID") << "virtual-hid" << "> 3F 09 FD 02 7E 80 00 00 00 FF FE" + QStringLiteral(" 00").repeated(53);
-    QTest::newRow("FTDI") << "virtual-ftdi" << "> FD 02 7E 80 00 00 00 FF FE 00";
+    QTest::newRow("HID") << "virtual-hid"
+                         << "> 3F 09 FD 02 7E 80 00 00 00 FF FE" + QStringLiteral(" 00").repeated(53);
+    QTest::newRow("FTDI") << "virtual-ftdi"
+                          << "> FD 02 7E 80 00 00 00 FF FE 00";
   }
   void writeIsReadBackAndKeptOnTheCard() {
     QFETCH(QString, reader);
@@ -97,14 +102,17 @@ class TestCardTool : public QObject {
   void failuresAndUsage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("read without card") << QStringList{"--reader", "virtual-hid", "--no-card", "read", "04"} << 1;
-    QTest::newRow("write without card") << QStringList{"--reader", "virtual-ftdi", "--no-card", "write", "04", "1"} << 1;
+    QTest::newRow("read without card")
+        << QStringList{"--reader", "virtual-hid", "--no-card", "read", "04"} << 1;
+    QTest::newRow("write without card")
+        << QStringList{"--reader", "virtual-ftdi", "--no-card", "write", "04", "1"} << 1;
     QTest::newRow("dump without card") << QStringList{"--reader", "virtual-ftdi", "--no-card", "dump"} << 1;
     QTest::newRow("unknown command") << QStringList{"--reader", "virtual-hid", "erase"} << 2;
     QTest::newRow("missing value") << QStringList{"--reader", "virtual-hid", "write", "04"} << 2;
     QTest::newRow("cell not hexadecimal") << QStringList{"--reader", "virtual-hid", "read", "0g"} << 2;
     QTest::newRow("cell too long") << QStringList{"--reader", "virtual-hid", "read", "123"} << 2;
-    QTest::newRow("value too long") << QStringList{"--reader", "virtual-hid", "write", "04", "123456789"} << 2;
+    QTest::newRow("value too long") << QStringList{"--reader", "virtual-hid", "write", "04", "123456789"}
+                                    << 2;
     QTest::newRow("unknown reader") << QStringList{"--reader", "serial", "dump"} << 2;
     QTest::newRow("card on the real reader") << QStringList{"--card", "x.txt", "dump"} << 2;
     QTest::newRow("unknown option") << QStringList{"--fast", "dump"} << 2;
