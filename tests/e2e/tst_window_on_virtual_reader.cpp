@@ -1,0 +1,71 @@
+// The main window's raw cell buttons end to end: window, cell procedures, reader link, the real serial
+// code or the HID port, and the virtual reader's card image.
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "forms/unit1.h"
+#include "reader/reader_link.h"
+#include "sim/reader_ports.h"
+
+class TestWindowOnVirtualReader : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void writeThenReadThroughTheWindow_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("HID") << int(VirtualReader::Kind::Hid);
+    QTest::newRow("FTDI") << int(VirtualReader::Kind::Ftdi);
+  }
+  void writeThenReadThroughTheWindow() {
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString cardFile = dir.filePath("card.txt");
+    QStringList trace;
+    ReaderPortOptions options;
+    options.virtualReader = VirtualReader::Kind(kind);
+    options.card.cardImagePath = cardFile;
+    options.trace = [&trace](const QString& line) { trace << line; };
+    QString error;
+    const auto ports = ReaderPorts::create(options, &error);
+    QVERIFY2(ports, qPrintable(error));
+    ReaderLink link(ports->hid(), ports->d2xx(), [] {});
+    TForm1 form(link);
+
+    form.CellToWrite->setText("5");
+    form.ValueToWrite->setText("1F1");
+    form.SimpleWrite->click();
+    QCOMPARE(form.CellToWrite->text(), QString("05"));
+    QCOMPARE(form.ValueToWrite->text(), QString("1F100000"));
+
+    form.CellToRead->setText("05");
+    form.SimpleRead->click();
+    QCOMPARE(form.ValueRead->text(), QString("1F100000"));
+    QCOMPARE(trace.size(), 4);  // write and reply, read and reply
+
+    QFile image(cardFile);
+    QVERIFY(image.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(image.readAll()).split('\n').value(5), QString("1F100000"));
+    QVERIFY(!link.inUse());
+  }
+
+  void readWithoutCardLeavesValueReadEmpty() {
+    ReaderPortOptions options;
+    options.virtualReader = VirtualReader::Kind::Ftdi;
+    options.card.noCard = true;
+    QString error;
+    const auto ports = ReaderPorts::create(options, &error);
+    QVERIFY2(ports, qPrintable(error));
+    ReaderLink link(ports->hid(), ports->d2xx(), [] {});
+    TForm1 form(link);
+    form.ValueRead->setText("stale");
+    form.CellToRead->setText("04");
+    form.SimpleRead->click();
+    QCOMPARE(form.ValueRead->text(), QString());
+  }
+};
+
+QTEST_MAIN(TestWindowOnVirtualReader)
+#include "tst_window_on_virtual_reader.moc"
