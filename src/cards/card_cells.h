@@ -5,6 +5,10 @@
 #include <QString>
 
 class QObject;
+
+// Cells on a card, numbered 00 to 7F.
+inline constexpr int CardCellCount = 128;
+
 class ReaderLink;
 
 // A text field that holds a register; the window's edit fields and the card tool's plain strings.

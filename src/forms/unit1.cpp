@@ -20,7 +20,6 @@ constexpr int DesignWidth = 1024;
 constexpr int DesignHeight = 600;
 constexpr int Timer1IntervalMs = 100;
 constexpr int Timer2IntervalMs = 1000;
-constexpr std::int32_t CardCellCount = 128;
 }  // namespace
 
 TForm1::TForm1(ReaderLink& reader, QWidget* parent)
@@ -128,9 +127,8 @@ void TForm1::Timer1Timer() {
   const int pageControlWidth = PageControl1->width();
   const int pageHeight = WelcomePage->height();
   PageControl1->setTabWidth(static_cast<qint16>(pageControlWidth - 5));
-  setDockExtent(SUpanel, (pageControlWidth - 50) / 4);
-  setDockExtent(CUpanel, (pageControlWidth - 50) / 4);
-  setDockExtent(HWkeys, (pageControlWidth - 50) / 4);
+  const int columnWidth = (pageControlWidth - 50) / 4;
+  for (QWidget* column : {SUpanel, CUpanel, HWkeys}) setDockExtent(column, columnWidth);
   setDockExtent(HWkeyb, pageHeight * 3 / 4);
   HWreturn->setFont(fontForCellHeight(HWreturn->font(), HWreturn->height() / 3));
   CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);

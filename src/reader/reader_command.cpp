@@ -14,6 +14,14 @@ std::uint8_t FrameChecksum(const std::uint8_t* Payload, std::int32_t Count) {
   return running;
 }
 
+TReaderCommand ReaderCommandFor(const std::uint8_t* Payload, std::int32_t Count) {
+  TReaderCommand command;
+  command.Payload = Payload;
+  command.Checksum = FrameChecksum(Payload, Count);
+  command.FrameLength = Count + 4;
+  return command;
+}
+
 std::vector<std::uint8_t> BuildFrame(const TReaderCommand& command) {
   std::vector<std::uint8_t> frame(static_cast<std::size_t>(command.FrameLength));
   const std::size_t payloadCount = frame.size() - 4;

@@ -32,6 +32,9 @@ struct TReaderCommand {
   std::int32_t FrameLength = 4;
 };
 
+// The record of one command: start, stop and tail bytes, the payload's checksum and the frame length.
+TReaderCommand ReaderCommandFor(const std::uint8_t* Payload, std::int32_t Count);
+
 // Running signed 8-bit sum of the payload: 80 then 80 gives FF, otherwise the sum modulo 256.
 std::uint8_t FrameChecksum(const std::uint8_t* Payload, std::int32_t Count);
 

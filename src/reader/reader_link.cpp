@@ -54,10 +54,7 @@ void ReaderLink::CloseReader() {
 
 QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count,
                                     std::int32_t ReplyLength) {
-  TReaderCommand command;
-  command.Payload = Payload;
-  command.FrameLength = Count + 4;
-  command.Checksum = FrameChecksum(Payload, Count);
+  const TReaderCommand command = ReaderCommandFor(Payload, Count);
   PendingCommand = &command;
   const std::vector<std::uint8_t> frame = BuildFrame(command);
 

@@ -30,12 +30,9 @@ std::optional<Bytes> framePayload(const Bytes& frame) {
 }
 
 Bytes replyFrame(const Bytes& payload) {
-  Bytes frame;
-  frame.reserve(payload.size() + FrameOverhead);
-  frame.push_back(FrameStart);
-  frame.insert(frame.end(), payload.begin(), payload.end());
-  frame.push_back(FrameChecksum(payload.data(), static_cast<std::int32_t>(payload.size())));
-  frame.push_back(FrameStop);
+  // The reader's replies carry no tail byte.
+  Bytes frame = BuildFrame(ReaderCommandFor(payload.data(), static_cast<std::int32_t>(payload.size())));
+  frame.pop_back();
   return frame;
 }
 

@@ -6,7 +6,6 @@
 #include "reader/reader_link.h"
 
 namespace {
-constexpr int CardCellCount = 128;
 
 CommandResult usage(const QString& message) {
   return {ExitUsage, message};

@@ -10,6 +10,21 @@
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 
+// The main window on a virtual reader, as zyq-rumbel --virtual-reader builds it.
+struct WindowOnVirtualReader {
+  std::unique_ptr<ReaderPorts> ports;
+  std::unique_ptr<ReaderLink> link;
+  std::unique_ptr<TForm1> form;
+
+  explicit WindowOnVirtualReader(const ReaderPortOptions& options) {
+    QString error;
+    ports = ReaderPorts::create(options, &error);
+    if (!ports) qFatal("virtual reader: %s", qPrintable(error));
+    link = std::make_unique<ReaderLink>(ports->hid(), ports->d2xx(), [] {});
+    form = std::make_unique<TForm1>(*link);
+  }
+};
+
 class TestWindowOnVirtualReader : public QObject {
   Q_OBJECT
 
@@ -28,11 +43,8 @@ class TestWindowOnVirtualReader : public QObject {
     options.virtualReader = VirtualReader::Kind(kind);
     options.card.cardImagePath = cardFile;
     options.trace = [&trace](const QString& line) { trace << line; };
-    QString error;
-    const auto ports = ReaderPorts::create(options, &error);
-    QVERIFY2(ports, qPrintable(error));
-    ReaderLink link(ports->hid(), ports->d2xx(), [] {});
-    TForm1 form(link);
+    WindowOnVirtualReader window(options);
+    TForm1& form = *window.form;
 
     form.CellToWrite->setText("5");
     form.ValueToWrite->setText("1F1");
@@ -48,18 +60,15 @@ class TestWindowOnVirtualReader : public QObject {
     QFile image(cardFile);
     QVERIFY(image.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(image.readAll()).split('\n').value(5), QString("1F100000"));
-    QVERIFY(!link.inUse());
+    QVERIFY(!window.link->inUse());
   }
 
   void readWithoutCardLeavesValueReadEmpty() {
     ReaderPortOptions options;
     options.virtualReader = VirtualReader::Kind::Ftdi;
     options.card.noCard = true;
-    QString error;
-    const auto ports = ReaderPorts::create(options, &error);
-    QVERIFY2(ports, qPrintable(error));
-    ReaderLink link(ports->hid(), ports->d2xx(), [] {});
-    TForm1 form(link);
+    WindowOnVirtualReader window(options);
+    TForm1& form = *window.form;
     form.ValueRead->setText("stale");
     form.CellToRead->setText("04");
     form.SimpleRead->click();
