@@ -1,10 +1,10 @@
 #pragma once
-// The application object: an exception that escapes a handler is shown in a standard message box and
-// the program goes on.
+// The application object: the last resort for an exception that escapes a handler unwrapped. It is shown
+// with the exception display and the program goes on.
 
 #include <QApplication>
-#include <exception>
-#include <functional>
+
+#include "platform/exception_display.h"
 
 class Application : public QApplication {
   Q_OBJECT
@@ -12,10 +12,3 @@ class Application : public QApplication {
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Shows the exception's message (empty for a thrown value that is not a std::exception) with the
-// application's name as the title. `exception` is std::current_exception() or any stored one.
-void showException(const std::exception_ptr& exception);
-
-// Tests take the message instead of a message box; an empty function restores the box.
-void setExceptionDisplay(std::function<void(const QString& message)> display);

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "forms/stat_set.h"
-#include "forms/unit1.h"
+#include "forms/countdown_window.h"
+#include "forms/main_window.h"
 #include "platform/design_fonts.h"
 
 namespace {

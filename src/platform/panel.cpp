@@ -18,10 +18,7 @@ void Panel::setCaptionPlacement(Caption placement) {
 }
 
 void Panel::setColor(QColor color) {
-  QPalette colors = palette();
-  colors.setColor(QPalette::Window, color);
-  setPalette(colors);
-  setAutoFillBackground(true);
+  fillBackground(this, color);
 }
 
 void Panel::setFontColor(QColor color) {

@@ -1,5 +1,6 @@
 # The widget kit the windows are built from: docking with margins, panels, the page control, the
-# touch keyboards, the digits-only edit field, the string grid, the save dialog and the design fonts.
+# touch keyboards, the digits-only edit field, the string grid, the save dialog, message boxes, the
+# exception display and the design fonts.
 add_library(zyq_platform_widgets STATIC
   colors.h controls.h
   design_fonts.h design_fonts.cpp
@@ -10,6 +11,8 @@ add_library(zyq_platform_widgets STATIC
   digits_edit.h digits_edit.cpp
   list_box.h list_box.cpp
   string_grid.h string_grid.cpp
-  save_dialog.h save_dialog.cpp)
+  save_dialog.h save_dialog.cpp
+  message_box.h message_box.cpp
+  exception_display.h exception_display.cpp)
 target_include_directories(zyq_platform_widgets PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zyq_platform_widgets PUBLIC Qt6::Widgets)

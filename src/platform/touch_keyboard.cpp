@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/colors.h"
+
 namespace {
 constexpr int KeySpacing = 2;
 
@@ -56,10 +58,7 @@ std::vector<TouchKey> numberPadKeys() {
 TouchKeyboard::TouchKeyboard(QWidget* parent, const std::vector<TouchKey>& keys, QColor background)
     : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
-  QPalette colors = palette();
-  colors.setColor(QPalette::Window, background);
-  setPalette(colors);
-  setAutoFillBackground(true);
+  fillBackground(this, background);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(KeySpacing, KeySpacing, KeySpacing, KeySpacing);

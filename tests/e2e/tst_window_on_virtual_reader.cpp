@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "forms/unit1.h"
+#include "forms/main_window.h"
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 

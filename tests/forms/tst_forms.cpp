@@ -11,7 +11,7 @@
 
 #include "design_screen.h"
 #include "fakes/fake_ports.h"
-#include "forms/unit1.h"
+#include "forms/main_window.h"
 #include "platform/digits_edit.h"
 #include "platform/page_control.h"
 #include "platform/panel.h"

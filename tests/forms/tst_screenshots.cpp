@@ -6,8 +6,8 @@
 
 #include "design_screen.h"
 #include "fakes/fake_ports.h"
-#include "forms/stat_set.h"
-#include "forms/unit1.h"
+#include "forms/countdown_window.h"
+#include "forms/main_window.h"
 #include "platform/colors.h"
 #include "platform/page_control.h"
 #include "reader/reader_link.h"

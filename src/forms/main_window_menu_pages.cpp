@@ -1,6 +1,7 @@
 // The start page and the event menu page: columns of large buttons.
 
-#include "forms/unit1.h"
+#include "forms/main_window.h"
+#include "platform/colors.h"
 #include "platform/design_fonts.h"
 #include "platform/dock_layout.h"
 #include "platform/panel.h"
@@ -9,7 +10,6 @@ namespace {
 constexpr int StartButtonHeight = 80;
 constexpr int MenuButtonHeight = 60;
 constexpr QMargins MenuButtonMargins{10, 5, 10, 5};
-constexpr QRgb DisabledButtonColor = qRgb(0x80, 0x80, 0x80);
 }  // namespace
 
 void TForm1::buildWelcomePage() {
@@ -20,9 +20,8 @@ void TForm1::buildWelcomePage() {
   NewEvent = dock(buttonPanel(page, "NewEvent", "Start new event", arial(27)), Dock::Top, StartButtonHeight,
                   margins(10));
   NewEvent->hide();
-  OpnEvent = dock(
-      captionPanel(page, "OpnEvent", "Continue event", arial(27), QColor(DisabledButtonColor), Qt::white),
-      Dock::Top, StartButtonHeight, margins(10));
+  OpnEvent = dock(captionPanel(page, "OpnEvent", "Continue event", arial(27), QColor(GreyColor), Qt::white),
+                  Dock::Top, StartButtonHeight, margins(10));
   OpnEvent->hide();
   OpnEvent->setEnabled(false);
   Exit = dock(buttonPanel(page, "Exit", "Exit", arial(27)), Dock::Bottom, StartButtonHeight, margins(10));

@@ -1,4 +1,4 @@
-#include "forms/stat_set.h"
+#include "forms/countdown_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,10 +18,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   setWindowTitle("Form2");
   // Closing the main window ends the program even while this window is up.
   setAttribute(Qt::WA_QuitOnClose, false);
-  QPalette colors = palette();
-  colors.setColor(QPalette::Window, QColor(WindowColor));
-  setPalette(colors);
-  setAutoFillBackground(true);
+  fillBackground(this, QColor(WindowColor));
   setFont(tahoma(11));
   QRect place({}, DesignSize);
   place.moveCenter(QGuiApplication::primaryScreen()->geometry().center());

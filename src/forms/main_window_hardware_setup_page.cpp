@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
-#include "forms/unit1.h"
+#include "forms/main_window.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
@@ -18,7 +18,6 @@
 namespace {
 constexpr int ButtonHeight = 50;
 constexpr QMargins ButtonMargins{10, 5, 10, 5};
-constexpr QRgb ClockColor = qRgb(0x80, 0x80, 0x80);
 
 // Check boxes are themed controls: their caption takes the theme's text colour, whatever the font's.
 QCheckBox* themedCheckBox(QWidget* parent, const QString& name, const QString& caption, const QFont& font) {
@@ -61,7 +60,7 @@ void TForm1::buildSetUnitColumn() {
   SAfinish = button("SAfinish", "   Finish", ButtonMargins);
   SAactON = button("SAactON", "   Active Mode On", {10, 25, 10, 5});
   SAactOff = button("SAactOff", "   Active Mode Off", ButtonMargins);
-  Clock = dock(captionPanel(column, "Clock", "00:00:00", arial(37), QColor(), QColor(ClockColor)),
+  Clock = dock(captionPanel(column, "Clock", "00:00:00", arial(37), QColor(), QColor(GreyColor)),
                Dock::Bottom, 47, {3, 3, 3, 10});
 }
 

@@ -1,4 +1,4 @@
-#include "forms/unit1.h"
+#include "forms/main_window.h"
 
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
 #include "platform/dock_layout.h"
+#include "platform/exception_display.h"
 #include "platform/page_control.h"
 #include "platform/panel.h"
 #include "platform/string_grid.h"
@@ -30,11 +31,10 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
   setObjectName("Form1");
   setWindowTitle("Form1");
   resize(DesignWidth, DesignHeight);
+  fillBackground(this, QColor(WindowColor));
   QPalette colors = palette();
-  colors.setColor(QPalette::Window, QColor(WindowColor));
   colors.setColor(QPalette::WindowText, Qt::black);
   setPalette(colors);
-  setAutoFillBackground(true);
   setFont(tahoma(16));
 
   PageControl1 = fill(named(new PageControl(this), "PageControl1"), margins(5));
@@ -62,18 +62,23 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+// Every handler is guarded: an exception it throws is shown and the program goes on.
 void TForm1::connectHandlers() {
-  connect(HardwareSetup, &Panel::clicked, this, &TForm1::HardwareSetupClick);
-  connect(Exit, &Panel::clicked, this, &TForm1::ExitClick);
-  connect(HWreturn, &Panel::clicked, this, &TForm1::HWreturnClick);
+  const auto onPress = [this](Panel* button, void (TForm1::*handler)()) {
+    connect(button, &Panel::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+  };
+  onPress(HardwareSetup, &TForm1::HardwareSetupClick);
+  onPress(Exit, &TForm1::ExitClick);
+  onPress(HWreturn, &TForm1::HWreturnClick);
   for (Panel* button : {HS2, EntriesGo, StartGo, FinishGo, ReportsGo})
-    connect(button, &Panel::clicked, this, &TForm1::HardwareSetupClick);
-  connect(CoursesGo, &Panel::clicked, this, &TForm1::CoursesGoClick);
-  connect(ReturnGo, &Panel::clicked, this, &TForm1::ReturnGoClick);
-  connect(SimpleRead, &QToolButton::clicked, this, [this] { cards_->SimpleReadClick(SimpleRead); });
-  connect(SimpleWrite, &QToolButton::clicked, this, [this] { cards_->SimpleWriteClick(SimpleWrite); });
-  connect(SpeedButton24, &QToolButton::clicked, this, &TForm1::SpeedButton24Click);
-  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    onPress(button, &TForm1::HardwareSetupClick);
+  onPress(CoursesGo, &TForm1::CoursesGoClick);
+  onPress(ReturnGo, &TForm1::ReturnGoClick);
+  connect(SimpleRead, &QToolButton::clicked, this, guarded([this] { cards_->SimpleReadClick(SimpleRead); }));
+  connect(SimpleWrite, &QToolButton::clicked, this,
+          guarded([this] { cards_->SimpleWriteClick(SimpleWrite); }));
+  connect(SpeedButton24, &QToolButton::clicked, this, guarded([this] { SpeedButton24Click(); }));
+  connect(&Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
 }
 
 void TForm1::FormCreate() {
