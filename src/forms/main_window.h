@@ -41,6 +41,8 @@ class TForm1 : public QWidget {
 
   // Shows `target`, a page of PageControl1, with its tab as the only visible tab.
   void ShowPage(QWidget* target);
+  // Timer2's tick: the clock, then the countdown step.
+  void Timer2Timer();
 
   // Controls, by the names of the window definition. The window owns them.
   PageControl* PageControl1;
@@ -151,7 +153,6 @@ class TForm1 : public QWidget {
   void CoursesGoClick();
   void ReturnGoClick();
   void SpeedButton24Click();
-  void Timer2Timer();
   void createOperations();
   void onCardPress(Panel* button, std::function<void(Panel*)> operation);
 

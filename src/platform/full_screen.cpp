@@ -9,5 +9,4 @@ void showCoveringScreen(QWidget* window) {
   window->setGeometry(screen->geometry());
   window->show();
   window->setWindowState(window->windowState() | Qt::WindowMaximized);
-  window->raise();
 }
