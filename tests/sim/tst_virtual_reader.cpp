@@ -105,7 +105,8 @@ class TestVirtualReader : public QObject {
     card->setPresent(cardPresent);
     const ReaderAnswer answer = responder->answer(bytes(frame.toLatin1().replace(' ', "")));
     QCOMPARE(hex(answer.reply), reply);
-    QCOMPARE(responder->exchangeCount(), 1);
+    // Every frame is counted once: as a beep, or as an exchange.
+    QCOMPARE(responder->exchangeCount() + responder->beepCount(), 1);
   }
 
   void writeStoresOnlyWhatItAcknowledges() {
@@ -438,7 +439,9 @@ class TestVirtualReader : public QObject {
     reader->card().write(0x04, {0x05, 0x02, 0x00, 0x00});
     reader->card().write(0x05, {0x11, 0x11, 0x11, 0x11});
     reader->card().write(0x06, {0x22, 0x22, 0x22, 0x22});
-    for (const ReaderFault& fault : *parseReaderFaults(faults, &error)) reader->responder().inject(fault);
+    const std::optional<std::vector<ReaderFault>> parsed = parseReaderFaults(faults, &error);
+    QVERIFY2(parsed, qPrintable(error));
+    for (const ReaderFault& fault : *parsed) reader->responder().inject(fault);
     int computerBeeps = 0;
     ReaderLink link(reader->hidPort(), reader->d2xx(), [&computerBeeps] { ++computerBeeps; });
     PlainRegister cellToRead, valueRead, cellToWrite, valueToWrite;
