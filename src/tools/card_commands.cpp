@@ -56,8 +56,8 @@ CommandResult CardCommands::read(const QString& cell) {
   cells_.SimpleReadClick(&self_);
   session.close();
   if (!isCellValueText(valueRead_.text()))
-    return failure(
-        QStringLiteral("cell %1 could not be read (no card on the reader?)").arg(cellToRead_.text()));
+    return failure(QStringLiteral("cell %1 could not be read (no card on the reader, or no whole reply)")
+                       .arg(cellToRead_.text()));
   out_ << valueRead_.text() << Qt::endl;
   return {};
 }
@@ -91,7 +91,8 @@ CommandResult CardCommands::dump() {
     cellToRead_.setText(cellText(cell));
     cells_.SimpleReadClick(&self_);
     if (!isCellValueText(valueRead_.text()))
-      return failure(QStringLiteral("cell %1 could not be read (card taken away?)").arg(cellText(cell)));
+      return failure(QStringLiteral("cell %1 could not be read (card taken away, or no whole reply)")
+                         .arg(cellText(cell)));
     out_ << cellText(cell) << ' ' << valueRead_.text() << '\n';
   }
   out_.flush();
