@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "forms/countdown_window.h"
 #include "forms/main_window.h"
 #include "platform/design_fonts.h"
+#include "platform/full_screen.h"
 
 namespace {
 // A red line at the left end of the title row, where the centred page title never reaches, so that
@@ -24,9 +24,8 @@ void showVirtualNotice(QWidget& window, const QString& notice) {
 
 int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice) {
   TForm1 form1(reader);
-  TForm2 form2;
   if (!virtualNotice.isEmpty()) showVirtualNotice(form1, virtualNotice);
-  form1.show();
+  showCoveringScreen(&form1);
   app.exec();
   return 0;
 }

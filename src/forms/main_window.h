@@ -5,11 +5,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/save_dialog.h"
 
+class ActiveMode;
 class CardCells;
+class ClockTick;
 class DigitsEdit;
 class ListBox;
 class Panel;
@@ -21,7 +24,9 @@ class QPlainTextEdit;
 class QToolButton;
 class ReaderLink;
 class RegisterFields;
+class StationSetting;
 class StringGrid;
+class TForm2;
 class TouchKeyboard;
 
 class TForm1 : public QWidget {
@@ -36,6 +41,8 @@ class TForm1 : public QWidget {
 
   // Shows `target`, a page of PageControl1, with its tab as the only visible tab.
   void ShowPage(QWidget* target);
+  // Timer2's tick: the clock, then the countdown step.
+  void Timer2Timer();
 
   // Controls, by the names of the window definition. The window owns them.
   PageControl* PageControl1;
@@ -119,6 +126,10 @@ class TForm1 : public QWidget {
   // Number of cells on a card.
   std::int32_t CardSize = 0;
 
+  // The countdown window, created hidden after this window; a window of its own with this one as its
+  // parent, so that it has no task-bar entry.
+  TForm2* Form2 = nullptr;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -142,8 +153,13 @@ class TForm1 : public QWidget {
   void CoursesGoClick();
   void ReturnGoClick();
   void SpeedButton24Click();
+  void createOperations();
+  void onCardPress(Panel* button, std::function<void(Panel*)> operation);
 
   ReaderLink& reader_;
   std::unique_ptr<RegisterFields> registerFields_;
   std::unique_ptr<CardCells> cards_;
+  std::unique_ptr<ClockTick> clockTick_;
+  std::unique_ptr<StationSetting> stationSetting_;
+  std::unique_ptr<ActiveMode> activeMode_;
 };

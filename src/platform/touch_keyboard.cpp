@@ -20,7 +20,10 @@ class KeyButton : public QPushButton {
 
  private:
   void sendKey() {
+    // Without a window manager the window may never become active, and then no widget of the
+    // application has the focus: the window's own focus widget is the one the operator chose.
     QWidget* target = QApplication::focusWidget();
+    if (!target) target = window()->focusWidget();
     if (!target) return;
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
       QCoreApplication::postEvent(target, new QKeyEvent(type, key_.key, key_.modifiers, key_.text));

@@ -90,7 +90,7 @@ QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Co
 void ReaderLink::ReaderBeep() {
   ReaderSession session(*this);
   if (session.refused()) {
-    // The success is still confirmed; the action that holds the reader keeps it undisturbed.
+    // Another action holds the reader: the confirmation is due all the same, so the computer gives it.
     if (computerBeep_) computerBeep_();
     return;
   }
