@@ -4,7 +4,9 @@
 
 const char MainUsage[] =
     "usage: zyq-rumbel\n"
-    "       zyq-rumbel --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE]";
+    "       zyq-rumbel --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE]\n"
+    "  --fault SPEC, repeatable, virtual reader only: "
+    "no-card@N drop@N late@N cut@N:K flip@N:B unplug@N latency=MS";
 
 std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QString* error) {
   QCommandLineParser parser;
@@ -12,7 +14,8 @@ std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QStrin
   const QCommandLineOption cardOption(QStringLiteral("card"), {}, QStringLiteral("file"));
   const QCommandLineOption noCardOption(QStringLiteral("no-card"));
   const QCommandLineOption traceOption(QStringLiteral("trace"), {}, QStringLiteral("file"));
-  parser.addOptions({virtualOption, cardOption, noCardOption, traceOption});
+  const QCommandLineOption faultOption(QStringLiteral("fault"), {}, QStringLiteral("spec"));
+  parser.addOptions({virtualOption, cardOption, noCardOption, traceOption, faultOption});
   if (!parser.parse(arguments)) {
     *error = parser.errorText();
     return std::nullopt;
@@ -22,6 +25,10 @@ std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QStrin
     return std::nullopt;
   }
   MainOptions options;
+  if (parser.isSet(faultOption) && !parser.isSet(virtualOption)) {
+    *error = QStringLiteral("--fault needs --virtual-reader");
+    return std::nullopt;
+  }
   if (!parser.isSet(virtualOption)) {
     if (parser.isSet(cardOption) || parser.isSet(noCardOption) || parser.isSet(traceOption)) {
       *error = QStringLiteral("--card, --no-card and --trace need --virtual-reader");
@@ -37,5 +44,8 @@ std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QStrin
   options.ports.card.cardImagePath = parser.value(cardOption);
   options.ports.card.noCard = parser.isSet(noCardOption);
   options.traceFile = parser.value(traceOption);
+  const auto faults = parseReaderFaults(parser.values(faultOption), error);
+  if (!faults) return std::nullopt;
+  options.ports.faults = *faults;
   return options;
 }

@@ -1,6 +1,7 @@
 #include "cards/card_cells.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace {
 constexpr int CellTextLength = 2;
 constexpr int ValueTextLength = 8;
 constexpr int ReadReplyLength = 9;
+// FD, 01, the cell and its four value bytes: a read reply shorter than this carries no whole value.
+constexpr int ReadReplyValueEnd = 7;
 constexpr int WriteReplyLength = 5;
 
 // Widens a register's text to `length` characters with "0" in front or behind, and keeps it there.
@@ -31,7 +34,7 @@ std::uint8_t hexByte(const QString& text, int at) {
 // A press of the procedure's own button opens the reader for its one exchange; any other sender has
 // opened it already.
 std::optional<ReaderSession> ownSession(ReaderLink& reader, const QObject* sender, const QObject* button) {
-  if (sender != button) return std::nullopt;
+  if (!button || sender != button) return std::nullopt;
   return std::optional<ReaderSession>(std::in_place, reader);
 }
 }  // namespace
@@ -43,6 +46,12 @@ int HexDigitValue(QChar c) {
   return 0;
 }
 
+bool isCellValueText(const QString& text) {
+  return text.size() == ValueTextLength && std::all_of(text.begin(), text.end(), [](QChar c) {
+           return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+         });
+}
+
 CardCells::CardCells(ReaderLink& reader, CellRegisters registers, const QObject* readButton,
                      const QObject* writeButton)
     : reader_(reader), registers_(registers), readButton_(readButton), writeButton_(writeButton) {}
@@ -52,10 +61,14 @@ void CardCells::SimpleReadClick(const QObject* Sender) {
   if (session && session->refused()) return;
   const QString cell = widened(registers_.CellToRead, CellTextLength, true);
   const std::array<std::uint8_t, 2> payload = {CommandReadCell, hexByte(cell, 0)};
-  const QString reply = reader_.ExchangeCommand(payload.data(), payload.size(), ReadReplyLength);
+  int frameBytes = 0;
+  const QString reply = reader_.ExchangeCommand(payload.data(), payload.size(), ReadReplyLength, &frameBytes);
   registers_.ValueRead.setText(QString());
-  // The second reply byte, read as a decimal number, must be 1: only the read command's own code is.
-  if (reply.mid(3, 2).toInt() == CommandReadCell) {
+  // The value counts only when its bytes arrived after the start byte and the read command's code (the
+  // second reply byte read as a decimal number must be 1, which only 01 is). Padding after a short
+  // reply is never taken for value bytes.
+  if (frameBytes >= ReadReplyValueEnd && reply.startsWith(ReplyText(&FrameStart, 1)) &&
+      reply.mid(3, 2).toInt() == CommandReadCell) {
     registers_.ValueRead.setText(reply.mid(9, 2) + reply.mid(12, 2) + reply.mid(15, 2) + reply.mid(18, 2));
     QCoreApplication::processEvents();
   }

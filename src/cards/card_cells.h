@@ -38,14 +38,19 @@ struct CellRegisters {
 // 0 to 15 for 0-9 and A-F; every other character, lower case included, gives 0.
 int HexDigitValue(QChar c);
 
+// True for a cell value as a read leaves it: exactly eight upper-case hexadecimal digits.
+bool isCellValueText(const QString& text);
+
 class CardCells {
  public:
   // readButton and writeButton are the raw Read and Write buttons: a press of theirs opens and closes
-  // the reader around the one exchange; any other sender relies on the connection it opened.
+  // the reader around the one exchange; any other sender relies on the connection it opened. A null
+  // button has no presses: a null sender is then never taken for it.
   CardCells(ReaderLink& reader, CellRegisters registers, const QObject* readButton,
             const QObject* writeButton);
 
-  // Reads the cell named by CellToRead into ValueRead (empty when the read failed).
+  // Reads the cell named by CellToRead into ValueRead: empty when the read failed, or when the reply
+  // stopped before the cell's four value bytes.
   void SimpleReadClick(const QObject* Sender);
   // Writes ValueToWrite into the cell named by CellToWrite.
   void SimpleWriteClick(const QObject* Sender);

@@ -21,7 +21,6 @@ ReaderLink::ReaderLink(HidPort& hid, D2xx& d2xx, std::function<void()> computerB
 }
 
 FT_HANDLE ReaderLink::OpenReader() {
-  inUse_ = true;
   HidHandle = nullptr;
   for (const HidDeviceInfo& device : hid_.enumerate()) {
     if (device.vendorId == HidReaderVendorId && device.productId == HidReaderProductId) {
@@ -49,32 +48,42 @@ void ReaderLink::CloseReader() {
   } else {
     d2xx_.FT_Close(FtHandle);
   }
-  inUse_ = false;
 }
 
-QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count,
-                                    std::int32_t ReplyLength) {
+QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count, std::int32_t ReplyLength,
+                                    int* frameByteCount) {
+  if (frameByteCount) *frameByteCount = 0;
+  // A negative count would make a frame shorter than its own header.
+  if (Count < 0) return {};
   const TReaderCommand command = ReaderCommandFor(Payload, Count);
   PendingCommand = &command;
   const std::vector<std::uint8_t> frame = BuildFrame(command);
 
   QString reply;
+  int frameBytes = 0;
   if (HidHandle) {
     std::array<std::uint8_t, HidReportSize> report = BuildHidReport(frame);
     hid_.write(HidHandle, report.data(), report.size());
     report.fill(0);
     const int r = hid_.readTimeout(HidHandle, report.data(), report.size(), HidReadTimeoutMs);
-    if (r > 2) reply = ReplyText(report.data() + 2, std::min(r, HidReportSize) - 2);
+    if (r > 2) {
+      const int replyBytes = std::min(r, HidReportSize) - 2;
+      reply = ReplyText(report.data() + 2, replyBytes);
+      frameBytes = std::min<int>(report[1], replyBytes);
+    }
   } else if (FtHandle) {
     DWORD written = 0;
     d2xx_.FT_Write(FtHandle, frame.data(), static_cast<DWORD>(frame.size()), &written);
     std::array<std::uint8_t, FtdiReplyBufferSize> buffer{};
     const DWORD wanted = static_cast<DWORD>(std::clamp(ReplyLength, 0, FtdiReplyBufferSize));
     DWORD returned = 0;
-    if (d2xx_.FT_Read(FtHandle, buffer.data(), wanted, &returned) == FT_OK)
-      reply = ReplyText(buffer.data(), static_cast<int>(std::min(returned, wanted)));
+    if (d2xx_.FT_Read(FtHandle, buffer.data(), wanted, &returned) == FT_OK) {
+      frameBytes = static_cast<int>(std::min(returned, wanted));
+      reply = ReplyText(buffer.data(), frameBytes);
+    }
   }
   PendingCommand = nullptr;
+  if (frameByteCount) *frameByteCount = frameBytes;
   return reply;
 }
 
@@ -101,6 +110,7 @@ ReaderSession::ReaderSession(ReaderLink& link) : link_(link), refused_(link.inUs
   if (refused_) return;
   link_.FtHandle = link_.OpenReader();
   open_ = true;
+  link_.inUse_ = true;
 }
 
 ReaderSession::~ReaderSession() {
@@ -110,5 +120,6 @@ ReaderSession::~ReaderSession() {
 void ReaderSession::close() {
   if (!open_) return;
   open_ = false;
+  link_.inUse_ = false;
   link_.CloseReader();
 }

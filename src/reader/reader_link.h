@@ -19,13 +19,17 @@ class ReaderLink {
   FT_HANDLE OpenReader();
   // Closes whichever reader is open; FtHandle keeps its (now closed) value.
   void CloseReader();
-  // Sends one command on the open connection and returns the reply text; empty when nothing came.
-  QString ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count, std::int32_t ReplyLength);
+  // Sends one command on the open connection and returns the reply text; empty when nothing came, and
+  // for a negative Count (nothing is sent). *frameByteCount, when given, receives how many reply frame
+  // bytes arrived: over FTDI the bytes received, over HID the count in the report's byte 1 (at most the
+  // bytes the report holds). The reply text itself is unchanged: 62 bytes for a whole HID report.
+  QString ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count, std::int32_t ReplyLength,
+                          int* frameByteCount = nullptr);
   // Confirms success: the HID reader beeps itself, otherwise the computer beeps. While another action
-  // holds the reader the computer beeps, and the reader is left alone.
+  // holds the reader the computer beeps instead, and the reader is left alone.
   void ReaderBeep();
 
-  // True from OpenReader to CloseReader: a reader action holds the connection.
+  // True while a ReaderSession holds the connection.
   bool inUse() const { return inUse_; }
 
   HidPort::Device HidHandle = nullptr;
@@ -37,12 +41,15 @@ class ReaderLink {
   HidPort& hid_;
   D2xx& d2xx_;
   std::function<void()> computerBeep_;
-  bool inUse_ = false;
+  bool inUse_ = false;  // set by ReaderSession once its open has returned
+
+  friend class ReaderSession;
 };
 
 // One user action's hold on the reader. Opens it (storing the result in FtHandle) unless another action
 // holds it: then the session is refused and nothing is sent or changed. Closes it on close() or at the
-// end of the scope.
+// end of the scope. The link counts as in use only once the open has returned, so an open that throws
+// leaves it free for the next action.
 class ReaderSession {
  public:
   explicit ReaderSession(ReaderLink& link);

@@ -53,10 +53,10 @@ PtyFtdiReader::PtyFtdiReader(ReaderResponder& responder, int master, int slave, 
 }
 
 PtyFtdiReader::~PtyFtdiReader() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
+  // Set before taking the lock: a send that holds it ends on seeing this. Taking the lock after setting
+  // it means a pause cannot miss the wake-up.
+  stopping_ = true;
+  { std::lock_guard lock(mutex_); }
   wake_.notify_all();
   worker_.join();
   ::close(slave_);
@@ -83,15 +83,29 @@ void PtyFtdiReader::serve() {
     }
     splitter.append(buffer.data(), static_cast<std::size_t>(count));
     while (std::optional<Bytes> frame = splitter.next()) {
+      const std::uint64_t connection = currentConnection();
       const ReaderAnswer answer = responder_.answer(*frame);
       if (!answer.reply) continue;
       if (!pause(answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0}))) return;
-      send(*answer.reply);
+      send(*answer.reply, connection);
     }
   }
 }
 
-void PtyFtdiReader::send(const Bytes& reply) {
+std::uint64_t PtyFtdiReader::currentConnection() {
+  std::lock_guard lock(mutex_);
+  return connection_;
+}
+
+void PtyFtdiReader::connectionClosed() {
+  std::lock_guard lock(mutex_);
+  ++connection_;
+  tcflush(slave_, TCIFLUSH);
+}
+
+void PtyFtdiReader::send(const Bytes& reply, std::uint64_t connection) {
+  std::lock_guard lock(mutex_);
+  if (connection != connection_) return;
   std::size_t sent = 0;
   while (sent < reply.size() && !stopping_) {
     const ssize_t count = ::write(master_, reply.data() + sent, reply.size() - sent);

@@ -26,12 +26,18 @@ class PtyFtdiReader {
 
   QString devicePath() const { return devicePath_; }
 
+  // The serial port has been closed: replies still owed to it are dropped, and bytes it did not read are
+  // discarded, as a real reader's are when its port is closed. The next port opened starts clean.
+  void connectionClosed();
+
  private:
   PtyFtdiReader(ReaderResponder& responder, int master, int slave, QString devicePath);
   void serve();
   // Waits, or returns false at once when the reader is stopping.
   bool pause(std::chrono::milliseconds time);
-  void send(const Bytes& reply);
+  std::uint64_t currentConnection();
+  // Sends the reply unless the connection it answers has been closed since.
+  void send(const Bytes& reply, std::uint64_t connection);
 
   ReaderResponder& responder_;
   const int master_;
@@ -41,5 +47,6 @@ class PtyFtdiReader {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::atomic<bool> stopping_{false};
+  std::uint64_t connection_ = 0;  // counts closed connections; guarded by mutex_
   std::thread worker_;
 };

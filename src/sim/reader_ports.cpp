@@ -13,10 +13,15 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
   if (options.virtualReader) {
     ports->virtual_ = VirtualReader::create(*options.virtualReader, options.card, error);
     if (!ports->virtual_) return nullptr;
+    for (const ReaderFault& fault : options.faults) ports->virtual_->responder().inject(fault);
     ports->cardImagePath_ = options.card.cardImagePath;
     ports->hid_ = &ports->virtual_->hidPort();
     ports->d2xx_ = &ports->virtual_->d2xx();
   } else {
+    if (!options.faults.empty()) {
+      *error = QStringLiteral("reader faults need the virtual reader");
+      return nullptr;
+    }
     ports->realHid_ = std::make_unique<HidapiPort>();
     ports->realD2xx_ = std::make_unique<SerialD2xx>();
     ports->hid_ = ports->realHid_.get();

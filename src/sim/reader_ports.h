@@ -8,12 +8,14 @@
 
 #include "reader/hidapi_port.h"
 #include "reader/reader_trace.h"
+#include "sim/reader_fault.h"
 #include "sim/virtual_reader.h"
 
 struct ReaderPortOptions {
   std::optional<VirtualReader::Kind> virtualReader;  // none: the real readers
   VirtualReaderOptions card;
-  TraceSink trace;  // none: no trace
+  TraceSink trace;                  // none: no trace
+  std::vector<ReaderFault> faults;  // given to the virtual reader; the real readers take none
 };
 
 // "hid" or "ftdi".
@@ -21,7 +23,8 @@ std::optional<VirtualReader::Kind> virtualReaderKind(const QString& name);
 
 class ReaderPorts {
  public:
-  // nullptr with *error set when the virtual reader cannot be made (an unreadable card image ...).
+  // nullptr with *error set when the virtual reader cannot be made (an unreadable card image ...), or
+  // faults are asked of the real readers.
   static std::unique_ptr<ReaderPorts> create(const ReaderPortOptions& options, QString* error);
 
   HidPort& hid() { return *hid_; }

@@ -3,22 +3,28 @@
 #include <algorithm>
 
 namespace {
+const Bytes BeepPayload{CommandBeep, 0x01};
+
 Bytes failedReply(std::uint8_t code, std::uint8_t cell) {
   return replyFrame({static_cast<std::uint8_t>(code + ReaderResponder::FailedReplyFlag), cell});
+}
+
+bool isBeepCommand(const Bytes& frame) {
+  return framePayload(frame) == BeepPayload;
 }
 }  // namespace
 
 ReaderAnswer ReaderResponder::answer(const Bytes& frame) {
   std::lock_guard lock(mutex_);
+  if (isBeepCommand(frame)) {
+    ++beeps_;
+    return {};
+  }
   const int exchange = ++exchanges_;
   if (removeCardAt_ == exchange) card_.setPresent(false);
 
   const std::optional<Bytes> payload = framePayload(frame);
   if (!payload || commandPayloadLength(payload->front()) != static_cast<int>(payload->size())) return {};
-  if (*payload == Bytes{CommandBeep, 0x01}) {
-    ++beeps_;
-    return {};
-  }
   if (payload->front() == CommandBeep) return {};
 
   ReaderAnswer result{replyTo(*payload), false, latency_};
@@ -35,12 +41,9 @@ ReaderAnswer ReaderResponder::answer(const Bytes& frame) {
     case ReplyFault::Kind::Cut:
       reply.resize(std::min<std::size_t>(reply.size(), fault->second.index));
       break;
-    case ReplyFault::Kind::Change:
     case ReplyFault::Kind::Flip:
-      if (fault->second.index >= 0 && fault->second.index < static_cast<int>(reply.size())) {
-        std::uint8_t& byte = reply[fault->second.index];
-        byte = fault->second.kind == ReplyFault::Kind::Flip ? byte ^ 0xFF : fault->second.value;
-      }
+      if (fault->second.index >= 0 && fault->second.index < static_cast<int>(reply.size()))
+        reply[fault->second.index] ^= 0xFF;
       break;
   }
   return result;
@@ -71,7 +74,7 @@ int ReaderResponder::beepCount() const {
 
 void ReaderResponder::removeCardBefore(int exchange) {
   std::lock_guard lock(mutex_);
-  removeCardAt_ = exchange;
+  removeCardAt_ = std::min(exchange, removeCardAt_.value_or(exchange));
 }
 
 void ReaderResponder::dropReply(int exchange) {
@@ -89,14 +92,25 @@ void ReaderResponder::cutReply(int exchange, int keepBytes) {
   replyFaults_[exchange] = {ReplyFault::Kind::Cut, std::max(keepBytes, 0)};
 }
 
-void ReaderResponder::changeReplyByte(int exchange, int index, std::uint8_t value) {
-  std::lock_guard lock(mutex_);
-  replyFaults_[exchange] = {ReplyFault::Kind::Change, index, value};
-}
-
 void ReaderResponder::flipReplyByte(int exchange, int index) {
   std::lock_guard lock(mutex_);
-  replyFaults_[exchange] = {ReplyFault::Kind::Flip, index, 0};
+  replyFaults_[exchange] = {ReplyFault::Kind::Flip, index};
+}
+
+void ReaderResponder::unplugAt(int exchange) {
+  std::lock_guard lock(mutex_);
+  unplugAt_ = std::min(exchange, unplugAt_.value_or(exchange));
+}
+
+bool ReaderResponder::unplugsBefore(const Bytes& frame) {
+  std::lock_guard lock(mutex_);
+  if (!unplugged_ && unplugAt_ && !isBeepCommand(frame) && exchanges_ + 1 >= *unplugAt_) unplugged_ = true;
+  return unplugged_;
+}
+
+bool ReaderResponder::unplugged() const {
+  std::lock_guard lock(mutex_);
+  return unplugged_;
 }
 
 void ReaderResponder::setLatency(std::chrono::milliseconds latency) {
@@ -104,9 +118,30 @@ void ReaderResponder::setLatency(std::chrono::milliseconds latency) {
   latency_ = latency;
 }
 
+void ReaderResponder::inject(const ReaderFault& fault) {
+  switch (fault.kind) {
+    case ReaderFault::Kind::NoCard:
+      return removeCardBefore(fault.exchange);
+    case ReaderFault::Kind::Drop:
+      return dropReply(fault.exchange);
+    case ReaderFault::Kind::Late:
+      return delayReply(fault.exchange);
+    case ReaderFault::Kind::Cut:
+      return cutReply(fault.exchange, fault.value);
+    case ReaderFault::Kind::Flip:
+      return flipReplyByte(fault.exchange, fault.value);
+    case ReaderFault::Kind::Unplug:
+      return unplugAt(fault.exchange);
+    case ReaderFault::Kind::Latency:
+      return setLatency(std::chrono::milliseconds(fault.value));
+  }
+}
+
 void ReaderResponder::clearFaults() {
   std::lock_guard lock(mutex_);
   removeCardAt_.reset();
+  unplugAt_.reset();
+  unplugged_ = false;
   replyFaults_.clear();
   latency_ = std::chrono::milliseconds{0};
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The virtual reader's firmware: answers command frames from its card, counts exchanges and beeps, and
-// spoils replies on demand. Exchanges are numbered from 1 in the order frames arrive, every frame
-// counting (a beep, or one with a bad checksum, too). Safe to use from several threads.
+// spoils replies on demand. Exchanges are numbered from 1 in the order frames arrive, every frame but
+// the beep command counting (one with a bad checksum too), so that the numbers are the same on the HID
+// reader, which is sent the beep, and the FTDI reader, which is not. Safe to use from several threads.
 
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
 
+#include "sim/reader_fault.h"
 #include "sim/reader_protocol.h"
 #include "sim/virtual_card.h"
 
@@ -34,22 +36,27 @@ class ReaderResponder {
   int beepCount() const;
 
   // Faults. One reply fault per exchange; a later one for the same exchange replaces it.
-  void removeCardBefore(int exchange);
+  void removeCardBefore(int exchange);  // the earliest asked for holds; the card stays away
   void dropReply(int exchange);
   void delayReply(int exchange);
   void cutReply(int exchange, int keepBytes);
-  void changeReplyByte(int exchange, int index, std::uint8_t value);
-  // Byte `index` of the reply frame XORed with FF (nothing past the frame's end).
-  void flipReplyByte(int exchange, int index);
+  void flipReplyByte(int exchange, int index);  // XORed with FF; nothing past the reply's end
+  // From this exchange on every port call fails, as with the reader pulled out.
+  void unplugAt(int exchange);
   // Added before every reply, from the next exchange on.
   void setLatency(std::chrono::milliseconds latency);
+  void inject(const ReaderFault& fault);
   void clearFaults();
+
+  // Asked by the ports before a frame goes to the reader: true when the reader is unplugged, which it
+  // becomes when this frame would be the exchange it is unplugged at. The frame then never arrives.
+  bool unplugsBefore(const Bytes& frame);
+  bool unplugged() const;
 
  private:
   struct ReplyFault {
-    enum class Kind { Drop, Delay, Cut, Change, Flip } kind;
-    int index = 0;  // bytes kept (Cut) or the byte changed (Change)
-    std::uint8_t value = 0;
+    enum class Kind { Drop, Delay, Cut, Flip } kind;
+    int index = 0;  // bytes kept (Cut) or the byte flipped (Flip)
   };
 
   Bytes replyTo(const Bytes& payload);
@@ -59,6 +66,8 @@ class ReaderResponder {
   int exchanges_ = 0;
   int beeps_ = 0;
   std::optional<int> removeCardAt_;
+  std::optional<int> unplugAt_;
+  bool unplugged_ = false;
   std::map<int, ReplyFault> replyFaults_;
   std::chrono::milliseconds latency_{0};
 };

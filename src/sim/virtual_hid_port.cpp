@@ -5,6 +5,14 @@
 
 using Clock = std::chrono::steady_clock;
 
+namespace {
+// A device whose reader has been unplugged is gone: it is not listed, does not open, and every call on
+// a handle still open fails.
+bool unplugged(const VirtualHidDevice& device) {
+  return device.reader && device.reader->unplugged();
+}
+}  // namespace
+
 VirtualHidPort::VirtualHidPort(std::vector<VirtualHidDevice> devices) : devices_(std::move(devices)) {}
 
 VirtualHidPort::~VirtualHidPort() = default;
@@ -38,7 +46,7 @@ std::vector<HidDeviceInfo> VirtualHidPort::enumerate() {
   std::lock_guard lock(mutex_);
   std::vector<HidDeviceInfo> list;
   for (const VirtualHidDevice& device : devices_)
-    list.push_back({device.path, device.vendorId, device.productId});
+    if (!unplugged(device)) list.push_back({device.path, device.vendorId, device.productId});
   return list;
 }
 
@@ -46,22 +54,24 @@ HidPort::Device VirtualHidPort::openPath(const std::string& path) {
   std::lock_guard lock(mutex_);
   const auto it = std::find_if(devices_.begin(), devices_.end(),
                                [&path](const VirtualHidDevice& device) { return device.path == path; });
-  if (it == devices_.end() || !it->opens) return nullptr;
+  if (it == devices_.end() || !it->opens || unplugged(*it)) return nullptr;
   open_.push_back(std::make_unique<OpenDevice>(OpenDevice{*it, {}}));
   return open_.back().get();
 }
 
 int VirtualHidPort::setNonblocking(Device device, int) {
   std::lock_guard lock(mutex_);
-  return find(device) ? 0 : -1;
+  const OpenDevice* open = find(device);
+  return open && !unplugged(open->device) ? 0 : -1;
 }
 
 int VirtualHidPort::write(Device device, const std::uint8_t* data, std::size_t length) {
   std::lock_guard lock(mutex_);
   OpenDevice* open = find(device);
-  if (!open || !data) return -1;
+  if (!open || !data || unplugged(open->device)) return -1;
   const std::optional<Bytes> frame = hidReportFrame(data, length);
   if (frame && open->device.reader) {
+    if (open->device.reader->unplugsBefore(*frame)) return -1;
     const ReaderAnswer answer = open->device.reader->answer(*frame);
     if (answer.reply) {
       const auto delay = answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0});
@@ -77,7 +87,7 @@ int VirtualHidPort::readTimeout(Device device, std::uint8_t* data, std::size_t l
   {
     std::lock_guard lock(mutex_);
     OpenDevice* open = find(device);
-    if (!open || !data) return -1;
+    if (!open || !data || unplugged(open->device)) return -1;
     if (!open->pending.empty() && (milliseconds < 0 || open->pending.front().due <= deadline)) {
       next = open->pending.front();
       open->pending.pop_front();

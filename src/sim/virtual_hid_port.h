@@ -1,7 +1,8 @@
 #pragma once
 // Virtual HID devices behind the hidapi port, each answered by a virtual reader (or by nothing).
 // Replies come as 64-byte input reports, after the reader's latency; a delayed reply comes past the
-// reader's read time-out, so the next read returns it.
+// reader's read time-out, so the next read returns it. A device whose reader is unplugged is gone: not
+// listed, not opened, and every call on it fails.
 
 #include <atomic>
 #include <chrono>

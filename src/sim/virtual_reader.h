@@ -11,6 +11,7 @@
 #include "sim/pty_ftdi_reader.h"
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"
+#include "sim/virtual_ftdi_port.h"
 #include "sim/virtual_hid_port.h"
 
 struct VirtualReaderOptions {
@@ -34,7 +35,7 @@ class VirtualReader {
   Kind kind() const { return kind_; }
   // The ports the reader code is given. hidPort() can be given further devices (setDevices).
   VirtualHidPort& hidPort() { return hid_; }
-  D2xx& d2xx() { return d2xx_; }
+  D2xx& d2xx() { return ftdi_; }
   VirtualCard& card() { return card_; }
   // The reader's firmware: exchange and beep counts, faults.
   ReaderResponder& responder() { return responder_; }
@@ -49,4 +50,7 @@ class VirtualReader {
   VirtualHidPort hid_;
   std::unique_ptr<PtyFtdiReader> pty_;
   SerialD2xx d2xx_;  // after pty_: its ports close before the terminal goes
+  VirtualFtdiPort ftdi_{d2xx_, responder_, [this] {
+                          if (pty_) pty_->connectionClosed();
+                        }};
 };

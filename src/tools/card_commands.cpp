@@ -55,9 +55,9 @@ CommandResult CardCommands::read(const QString& cell) {
   cellToRead_.setText(*cellArg);
   cells_.SimpleReadClick(&self_);
   session.close();
-  if (valueRead_.text().isEmpty())
-    return failure(
-        QStringLiteral("cell %1 could not be read (no card on the reader?)").arg(cellToRead_.text()));
+  if (!isCellValueText(valueRead_.text()))
+    return failure(QStringLiteral("cell %1 could not be read (no card on the reader, or no whole reply)")
+                       .arg(cellToRead_.text()));
   out_ << valueRead_.text() << Qt::endl;
   return {};
 }
@@ -90,8 +90,9 @@ CommandResult CardCommands::dump() {
   for (int cell = 0; cell < CardCellCount; ++cell) {
     cellToRead_.setText(cellText(cell));
     cells_.SimpleReadClick(&self_);
-    if (valueRead_.text().isEmpty())
-      return failure(QStringLiteral("cell %1 could not be read (card taken away?)").arg(cellText(cell)));
+    if (!isCellValueText(valueRead_.text()))
+      return failure(QStringLiteral("cell %1 could not be read (card taken away, or no whole reply)")
+                         .arg(cellText(cell)));
     out_ << cellText(cell) << ' ' << valueRead_.text() << '\n';
   }
   out_.flush();

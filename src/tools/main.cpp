@@ -34,7 +34,13 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("No card on the virtual reader."));
   const QCommandLineOption traceOption(QStringLiteral("trace"),
                                        QStringLiteral("Trace the reader's bytes to stderr."));
-  parser.addOptions({readerOption, cardOption, noCardOption, traceOption});
+  const QCommandLineOption faultOption(
+      QStringLiteral("fault"),
+      QStringLiteral("Reader fault on the virtual reader, repeatable: %1. N counts the command frames sent, "
+                     "from 1; beeps do not count.")
+          .arg(QLatin1String(ReaderFaultForms)),
+      QStringLiteral("spec"));
+  parser.addOptions({readerOption, cardOption, noCardOption, traceOption, faultOption});
   parser.addPositionalArgument(QStringLiteral("command"),
                                QStringLiteral("read, write, dump or beep, with its arguments."));
 
@@ -55,6 +61,12 @@ int main(int argc, char* argv[]) {
   } else if (parser.isSet(cardOption) || parser.isSet(noCardOption)) {
     return fail(ExitUsage, QStringLiteral("--card and --no-card need a virtual reader"));
   }
+  if (parser.isSet(faultOption) && !options.virtualReader)
+    return fail(ExitUsage, QStringLiteral("--fault needs a virtual reader"));
+  QString faultError;
+  const auto faults = parseReaderFaults(parser.values(faultOption), &faultError);
+  if (!faults) return fail(ExitUsage, faultError);
+  options.faults = *faults;
   options.card.cardImagePath = parser.value(cardOption);
   options.card.noCard = parser.isSet(noCardOption);
   if (parser.isSet(traceOption))

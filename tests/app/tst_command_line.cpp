@@ -49,6 +49,25 @@ class TestCommandLine : public QObject {
     QCOMPARE(options->ports.card.noCard, noCard);
     QCOMPARE(options->traceFile, trace);
   }
+
+  void faults_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("faults");  // -1: refused
+    QTest::newRow("two faults") << QStringList{"--virtual-reader", "hid",     "--fault",
+                                               "cut@1:3",          "--fault", "latency=5"}
+                                << 2;
+    QTest::newRow("none") << QStringList{"--virtual-reader", "ftdi"} << 0;
+    QTest::newRow("bad spec") << QStringList{"--virtual-reader", "hid", "--fault", "cut@0:3"} << -1;
+    QTest::newRow("real readers") << QStringList{"--fault", "drop@1"} << -1;
+  }
+  void faults() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, faults);
+    QString error;
+    const auto options = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &error);
+    QCOMPARE(options ? int(options->ports.faults.size()) : -1, faults);
+    if (!options) QVERIFY(error.contains("--fault"));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

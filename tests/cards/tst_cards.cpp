@@ -117,7 +117,32 @@ class TestCards : public QObject {
     QTest::newRow("0A is not decimal 1") << QByteArray::fromHex("FD0A0405020000FFFE") << "";
     QTest::newRow("one byte") << QByteArray::fromHex("FD") << "";
     QTest::newRow("nothing") << QByteArray() << "";
-    QTest::newRow("five bytes give four characters") << QByteArray::fromHex("FD01040502") << "0502";
+    QTest::newRow("five bytes carry no whole value") << QByteArray::fromHex("FD01040502") << "";
+    QTest::newRow("six bytes carry no whole value") << QByteArray::fromHex("FD0104050200") << "";
+    QTest::newRow("seven bytes are enough") << QByteArray::fromHex("FD010405020000") << "05020000";
+    QTest::newRow("start byte not FD") << QByteArray::fromHex("FE010405020000FFFE") << "";
+  }
+
+  // Over HID the frame ends where the report's byte 1 says: the zeros after it are never a value.
+  void readCheckOverHid_data() {
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("whole reply") << hidReport("FD010405020000FFFE") << "05020000";
+    QTest::newRow("cut after the cell: zeros follow") << hidReport("FD0104") << "";
+    QByteArray sixOfNine = hidReport("FD010405020000FFFE");
+    sixOfNine[1] = 6;
+    QTest::newRow("byte 1 says 6, value bytes follow") << sixOfNine << "";
+    QTest::newRow("seven frame bytes") << hidReport("FD010405020000") << "05020000";
+  }
+  void readCheckOverHid() {
+    QFETCH(QByteArray, report);
+    QFETCH(QString, value);
+    hid.devices = {hidReader("hid-1")};
+    hid.reads.push_back({64, report});
+    valueRead.setText("stale");
+    cellToRead.setText("04");
+    cells->SimpleReadClick(&readButton);
+    QCOMPARE(valueRead.text(), value);
   }
   void readCheck() {
     QFETCH(QByteArray, reply);
@@ -139,6 +164,17 @@ class TestCards : public QObject {
     cells->SimpleWriteClick(&writeButton);
     QCOMPARE(d2xx.calls.filter("open").size(), 2);
     QCOMPARE(d2xx.calls.filter("close").size(), 2);
+    QVERIFY(!link->inUse());
+  }
+
+  // Cell procedures built without buttons (the card tool's) never open the reader themselves, whatever
+  // the sender, a null one included.
+  void nullButtonsOwnNoSender() {
+    CardCells unbuttoned(*link, {cellToRead, valueRead, cellToWrite, valueToWrite}, nullptr, nullptr);
+    cellToRead.setText("04");
+    unbuttoned.SimpleReadClick(nullptr);
+    unbuttoned.SimpleWriteClick(nullptr);
+    QVERIFY(d2xx.calls.isEmpty());
     QVERIFY(!link->inUse());
   }
 

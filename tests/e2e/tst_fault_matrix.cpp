@@ -27,20 +27,19 @@ struct Operation {
   CardPlan plan;
 };
 
-struct Fault {
-  enum class Kind { NoCard, Drop, Late, Cut, Flip } kind;
-  int parameter = 0;
-  QString name() const {
-    static const char* names[] = {"no-card", "drop", "late", "cut", "flip"};
-    const QString base = names[int(kind)];
-    return kind == Kind::Cut || kind == Kind::Flip ? base + ':' + QString::number(parameter) : base;
-  }
-};
+QString faultName(const ReaderFault& fault) {
+  static const char* names[] = {"no-card", "drop", "late", "cut", "flip", "unplug", "latency"};
+  const QString base = names[int(fault.kind)];
+  const bool parameter = fault.kind == ReaderFault::Kind::Cut || fault.kind == ReaderFault::Kind::Flip;
+  return parameter ? base + ':' + QString::number(fault.value) : base;
+}
 
-QList<Fault> everyFault() {
-  QList<Fault> faults = {{Fault::Kind::NoCard}, {Fault::Kind::Drop}, {Fault::Kind::Late}};
-  for (int k = 0; k <= 8; ++k) faults << Fault{Fault::Kind::Cut, k};
-  for (int b = 0; b <= 8; ++b) faults << Fault{Fault::Kind::Flip, b};
+// Every fault kind that spoils an exchange, with cut keeping 0 to 8 bytes and flip at bytes 0 to 8.
+QList<ReaderFault> everyFault() {
+  using Kind = ReaderFault::Kind;
+  QList<ReaderFault> faults = {{Kind::NoCard}, {Kind::Drop}, {Kind::Late}, {Kind::Unplug}};
+  for (int k = 0; k <= 8; ++k) faults << ReaderFault{Kind::Cut, 0, k};
+  for (int b = 0; b <= 8; ++b) faults << ReaderFault{Kind::Flip, 0, b};
   return faults;
 }
 
@@ -71,36 +70,15 @@ class TestFaultMatrix : public QObject {
   }
 
   void resetCard(WindowOnVirtualReader& w) {
+    w.reader().responder().clearFaults();
     VirtualCard& card = w.reader().card();
     card.setPresent(true);
     for (int cell = 0; cell < VirtualCard::CellCount; ++cell) card.write(cell, {0x5A, 0x5A, 0x5A, 0x5A});
-    w.reader().responder().clearFaults();
-  }
-
-  void inject(WindowOnVirtualReader& w, const Fault& fault, int exchange) {
-    ReaderResponder& responder = w.reader().responder();
-    switch (fault.kind) {
-      case Fault::Kind::NoCard:
-        responder.removeCardBefore(exchange);
-        break;
-      case Fault::Kind::Drop:
-        responder.dropReply(exchange);
-        break;
-      case Fault::Kind::Late:
-        responder.delayReply(exchange);
-        break;
-      case Fault::Kind::Cut:
-        responder.cutReply(exchange, fault.parameter);
-        break;
-      case Fault::Kind::Flip:
-        responder.flipReplyByte(exchange, fault.parameter);
-        break;
-    }
   }
 
   // Runs `op` once with `fault` at its exchange `at` (from 1; 0 for no fault) and checks every promise.
   // lastExchanges is then the number of cell exchanges the run made.
-  void runOnce(WindowOnVirtualReader& w, const Operation& op, const Fault& fault, int at) {
+  void runOnce(WindowOnVirtualReader& w, const Operation& op, ReaderFault fault, int at) {
     TForm1& form = *w.form;
     TForm2* form2 = form.Form2;
     resetCard(w);
@@ -109,15 +87,17 @@ class TestFaultMatrix : public QObject {
     form.Timer2Timer();
     const int exchangesBefore = w.reader().responder().exchangeCount();
     const int beepsBefore = w.beeps();
-    const int readerBeepsBefore = w.reader().beepCount();
     const int tracedBefore = int(w.trace.size());
-    if (at > 0) inject(w, fault, exchangesBefore + at);
+    if (at > 0) {
+      fault.exchange = exchangesBefore + at;
+      w.reader().responder().inject(fault);
+    }
     const QString unitNumber = form.UNedit->text();
     Panel* button = form.findChild<Panel*>(op.button);
 
     QTest::mouseClick(button, Qt::LeftButton);
 
-    const QString where = QStringLiteral("%1, %2 at exchange %3").arg(op.name, fault.name()).arg(at);
+    const QString where = QStringLiteral("%1, %2 at exchange %3").arg(op.name, faultName(fault)).arg(at);
     bool success =
         w.beeps() > beepsBefore || button->palette().color(QPalette::Window) == QColor(SuccessColor);
     if (form2->isVisible()) {
@@ -157,8 +137,7 @@ class TestFaultMatrix : public QObject {
     QVERIFY2(!w.link->inUse(), qPrintable(where));
     QVERIFY2(!w.link->HidHandle, qPrintable(where));
     QVERIFY2(button->isEnabled(), qPrintable(where));
-    lastExchanges = w.reader().responder().exchangeCount() - exchangesBefore -
-                    (w.reader().beepCount() - readerBeepsBefore);
+    lastExchanges = w.reader().responder().exchangeCount() - exchangesBefore;
   }
 
   void runMatrix(VirtualReader::Kind kind, bool sample) {
@@ -167,7 +146,7 @@ class TestFaultMatrix : public QObject {
     w.form->Timer2.stop();
     w.link->WaitTimer.setInterval(0);  // the beep's wait, in virtual time
     if (kind == VirtualReader::Kind::Hid) w.reader().hidPort().setInstantTime(true);
-    const QList<Fault> faults = everyFault();
+    const QList<ReaderFault> faults = everyFault();
     int faulted = 0;
     for (const Operation& op : operations()) {
       runOnce(w, op, {}, 0);

@@ -168,7 +168,7 @@ class TestStationCards : public QObject {
   void readBackFailureStopsTheStationCard() {
     auto w = window(Hid);
     TForm1& form = *w->form;
-    w->reader().responder().changeReplyByte(4, 3, 0x00);  // the read-back of cell 05
+    w->reader().responder().flipReplyByte(4, 3);  // the read-back of cell 05
     Panel* control = button(form, "SAcont");
 
     QTest::mouseClick(control, Qt::LeftButton);

@@ -25,11 +25,13 @@ class FakeHidPort : public HidPort {
   QStringList failingPaths;
   std::deque<Read> reads;  // empty queue: time-out (0)
   QStringList calls;
-  std::function<void()> onWrite;  // runs inside write, for checks made mid-exchange
+  std::function<void()> onWrite;      // runs inside write, for checks made mid-exchange
+  std::function<void()> onEnumerate;  // runs inside enumerate (a test may throw from it)
   int openDevices = 0;
 
   std::vector<HidDeviceInfo> enumerate() override {
     calls << "enumerate";
+    if (onEnumerate) onEnumerate();
     return devices;
   }
   Device openPath(const std::string& path) override {

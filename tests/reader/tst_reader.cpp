@@ -3,6 +3,8 @@
 
 #include <QTest>
 #include <QTimer>
+#include <limits>
+#include <stdexcept>
 
 #include "cards/card_cells.h"
 #include "fakes/fake_ports.h"
@@ -95,24 +97,38 @@ class TestReader : public QObject {
     QVERIFY(d2xx.calls.contains(QString("read %1").arg(replyLength)));
   }
 
+  // The reply text keeps every byte of the report; the frame byte count is what byte 1 says, at most
+  // the bytes the report holds.
   void hidReplyText_data() {
     QTest::addColumn<int>("result");
+    QTest::addColumn<int>("countByte");
     QTest::addColumn<int>("expectedLength");
-    QTest::newRow("whole report") << 64 << 186;
-    QTest::newRow("short report") << 9 << 21;
-    QTest::newRow("time-out") << 0 << 0;
-    QTest::newRow("error") << -1 << 0;
-    QTest::newRow("report id only") << 1 << 0;
-    QTest::newRow("two bytes") << 2 << 0;
+    QTest::addColumn<int>("expectedFrameBytes");
+    QTest::newRow("whole report") << 64 << 9 << 186 << 9;
+    QTest::newRow("byte 1 says 3: the text still has 62 bytes") << 64 << 3 << 186 << 3;
+    QTest::newRow("byte 1 past the report") << 64 << 255 << 186 << 62;
+    QTest::newRow("short report") << 9 << 9 << 21 << 7;
+    QTest::newRow("time-out") << 0 << 9 << 0 << 0;
+    QTest::newRow("error") << -1 << 9 << 0 << 0;
+    QTest::newRow("report id only") << 1 << 9 << 0 << 0;
+    QTest::newRow("two bytes") << 2 << 9 << 0 << 0;
   }
   void hidReplyText() {
     QFETCH(int, result);
+    QFETCH(int, countByte);
     QFETCH(int, expectedLength);
+    QFETCH(int, expectedFrameBytes);
     hid.devices = {hidReader("hid-1")};
-    hid.reads.push_back({result, hidReport("FD01041122334455FE")});
+    QByteArray report = hidReport("FD01041122334455FE");
+    report[1] = char(countByte);
+    hid.reads.push_back({result, report});
     link->FtHandle = link->OpenReader();
-    const QString reply = exchange("0104", 9);
+    int frameBytes = -1;
+    const QByteArray payload = bytes("0104");
+    const QString reply =
+        link->ExchangeCommand(reinterpret_cast<const std::uint8_t*>(payload.constData()), 2, 9, &frameBytes);
     QCOMPARE(reply.size(), expectedLength);
+    QCOMPARE(frameBytes, expectedFrameBytes);
     if (expectedLength == 186) QVERIFY(reply.startsWith("FD 01 04 11 22 33 44 "));
   }
 
@@ -128,20 +144,51 @@ class TestReader : public QObject {
     QTest::addColumn<uint>("status");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("expectedFrameBytes");
     QTest::newRow("whole reply") << uint(FT_OK) << bytes("FD01041122334455FE")
-                                 << "FD 01 04 11 22 33 44 55 FE ";
-    QTest::newRow("four bytes") << uint(FT_OK) << bytes("FD010411") << "FD 01 04 11 ";
-    QTest::newRow("nothing came") << uint(FT_OK) << QByteArray() << "";
-    QTest::newRow("io error") << uint(FT_IO_ERROR) << bytes("FD010411") << "";
+                                 << "FD 01 04 11 22 33 44 55 FE " << 9;
+    QTest::newRow("four bytes") << uint(FT_OK) << bytes("FD010411") << "FD 01 04 11 " << 4;
+    QTest::newRow("nothing came") << uint(FT_OK) << QByteArray() << "" << 0;
+    QTest::newRow("io error") << uint(FT_IO_ERROR) << bytes("FD010411") << "" << 0;
   }
   void ftdiReplyText() {
     QFETCH(uint, status);
     QFETCH(QByteArray, reply);
     QFETCH(QString, expected);
+    QFETCH(int, expectedFrameBytes);
     d2xx.present = true;
     d2xx.reads.push_back({status, reply});
     link->FtHandle = link->OpenReader();
-    QCOMPARE(exchange("0104", 9), expected);
+    int frameBytes = -1;
+    const QByteArray payload = bytes("0104");
+    QCOMPARE(
+        link->ExchangeCommand(reinterpret_cast<const std::uint8_t*>(payload.constData()), 2, 9, &frameBytes),
+        expected);
+    QCOMPARE(frameBytes, expectedFrameBytes);
+  }
+
+  // A negative count would build a frame shorter than its header: nothing is sent on either reader.
+  void negativeCountIsRefused_data() {
+    QTest::addColumn<bool>("onHid");
+    QTest::addColumn<int>("count");
+    QTest::newRow("HID, -1") << true << -1;
+    QTest::newRow("HID, -5") << true << -5;
+    QTest::newRow("FTDI, -1") << false << -1;
+    QTest::newRow("FTDI, lowest") << false << std::numeric_limits<std::int32_t>::min();
+  }
+  void negativeCountIsRefused() {
+    QFETCH(bool, onHid);
+    QFETCH(int, count);
+    if (onHid) hid.devices = {hidReader("hid-1")};
+    d2xx.present = !onHid;
+    link->FtHandle = link->OpenReader();
+    const std::uint8_t payload[] = {0x01, 0x04};
+    int frameBytes = -1;
+    QCOMPARE(link->ExchangeCommand(payload, count, 9, &frameBytes), QString());
+    QCOMPARE(frameBytes, 0);
+    QVERIFY(hid.writes().isEmpty());
+    QVERIFY(d2xx.writes().isEmpty());
+    QCOMPARE(link->PendingCommand, nullptr);
   }
 
   void replyTextOfHighBytes() {
@@ -255,9 +302,23 @@ class TestReader : public QObject {
     QCOMPARE(hid.writes().size(), 1);
     QCOMPARE(hid.calls.filter("open").size(), 1);
     QCOMPARE(cellToRead.text(), QString("4"));
+    QCOMPARE(computerBeeps, 1);  // the refused beep still sounds, on the computer
     QVERIFY(!link->inUse());
-    // The refused confirmation is not lost: the computer gives it.
-    QCOMPARE(computerBeeps, 1);
+  }
+
+  // An open that throws leaves the link free: the next action opens the reader as usual.
+  void openThatThrowsLeavesTheReaderFree() {
+    hid.devices = {hidReader("hid-1")};
+    hid.onEnumerate = [] { throw std::runtime_error("enumeration failed"); };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, ReaderSession{*link});
+    QVERIFY(!link->inUse());
+    hid.onEnumerate = {};
+    ReaderSession session(*link);
+    QVERIFY(!session.refused());
+    QVERIFY(link->inUse());
+    QVERIFY(link->HidHandle != nullptr);
+    session.close();
+    QVERIFY(!link->inUse());
   }
 };
 

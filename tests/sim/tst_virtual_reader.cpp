@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cards/card_cells.h"
 #include "reader/reader_link.h"
+#include "sim/reader_fault.h"
 #include "sim/virtual_reader.h"
 
 namespace {
@@ -103,7 +105,8 @@ class TestVirtualReader : public QObject {
     card->setPresent(cardPresent);
     const ReaderAnswer answer = responder->answer(bytes(frame.toLatin1().replace(' ', "")));
     QCOMPARE(hex(answer.reply), reply);
-    QCOMPARE(responder->exchangeCount(), 1);
+    // Every frame is counted once: as a beep, or as an exchange.
+    QCOMPARE(responder->exchangeCount() + responder->beepCount(), 1);
   }
 
   void writeStoresOnlyWhatItAcknowledges() {
@@ -115,26 +118,28 @@ class TestVirtualReader : public QObject {
     QCOMPARE(cellHex(card->read(0x04)), "11 22 33 44");
   }
 
+  // Beeps are counted apart: they are not exchanges, any other frame is.
   void beepsAreCounted() {
     responder->answer(bytes("FD030104FE"));
     responder->answer(bytes("FD030205FE"));  // not the beep command
     responder->answer(bytes("FD030104FE"));
     QCOMPARE(responder->beepCount(), 2);
-    QCOMPARE(responder->exchangeCount(), 3);
+    QCOMPARE(responder->exchangeCount(), 1);
   }
 
-  // Each fault hits its own exchange only; every frame counts, the beep too.
+  // Each fault hits its own exchange only; a beep between exchanges does not count.
   void faultsHitTheirExchange() {
     responder->dropReply(2);
-    responder->cutReply(4, 4);
-    responder->changeReplyByte(5, 1, 0x0A);
-    responder->delayReply(6);
-    responder->removeCardBefore(8);
+    responder->cutReply(3, 4);
+    responder->flipReplyByte(4, 1);
+    responder->delayReply(5);
+    responder->removeCardBefore(7);
+    responder->removeCardBefore(9);  // the earlier one holds
     QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 01 04 05 02 00 00 0C FE");
     QCOMPARE(hex(responder->answer(readFrame(4)).reply), "none");
     QCOMPARE(hex(responder->answer(bytes("FD030104FE")).reply), "none");
     QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 01 04 05");
-    QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 0A 04 05 02 00 00 0C FE");
+    QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD FE 04 05 02 00 00 0C FE");
     const ReaderAnswer delayed = responder->answer(readFrame(4));
     QVERIFY(delayed.delayed);
     QCOMPARE(hex(delayed.reply), "FD 01 04 05 02 00 00 0C FE");
@@ -343,6 +348,133 @@ class TestVirtualReader : public QObject {
     link.CloseReader();
     lines[0x06] = QStringLiteral("CAFEBABE");
     QCOMPARE(readFile(path), imageOf(lines));
+  }
+
+  void parseFault_data() {
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("exchange");
+    QTest::addColumn<int>("value");
+    using K = ReaderFault::Kind;
+    QTest::newRow("no-card") << "no-card@3" << true << int(K::NoCard) << 3 << 0;
+    QTest::newRow("drop") << "drop@1" << true << int(K::Drop) << 1 << 0;
+    QTest::newRow("late") << "late@12" << true << int(K::Late) << 12 << 0;
+    QTest::newRow("cut to nothing") << "cut@4:0" << true << int(K::Cut) << 4 << 0;
+    QTest::newRow("flip") << "flip@2:8" << true << int(K::Flip) << 2 << 8;
+    QTest::newRow("unplug") << "unplug@999999999" << true << int(K::Unplug) << 999999999 << 0;
+    QTest::newRow("latency") << "latency=250" << true << int(K::Latency) << 0 << 250;
+    QTest::newRow("latency 0") << "latency=0" << true << int(K::Latency) << 0 << 0;
+    QTest::newRow("exchange 0") << "drop@0" << false << 0 << 0 << 0;
+    QTest::newRow("leading zero") << "drop@01" << false << 0 << 0 << 0;
+    QTest::newRow("negative") << "drop@-1" << false << 0 << 0 << 0;
+    QTest::newRow("too large for a number") << "drop@9999999999" << false << 0 << 0 << 0;
+    QTest::newRow("cut without K") << "cut@4" << false << 0 << 0 << 0;
+    QTest::newRow("drop with a byte") << "drop@4:1" << false << 0 << 0 << 0;
+    QTest::newRow("unknown kind") << "explode@1" << false << 0 << 0 << 0;
+    QTest::newRow("upper case") << "DROP@1" << false << 0 << 0 << 0;
+    QTest::newRow("spaces") << " drop@1" << false << 0 << 0 << 0;
+    QTest::newRow("latency with @") << "latency@5" << false << 0 << 0 << 0;
+    QTest::newRow("latency without value") << "latency=" << false << 0 << 0 << 0;
+    QTest::newRow("empty") << "" << false << 0 << 0 << 0;
+  }
+  void parseFault() {
+    QFETCH(QString, spec);
+    QFETCH(bool, valid);
+    QFETCH(int, kind);
+    QFETCH(int, exchange);
+    QFETCH(int, value);
+    const std::optional<ReaderFault> fault = parseReaderFault(spec);
+    QCOMPARE(fault.has_value(), valid);
+    if (!fault) return;
+    QCOMPARE(int(fault->kind), kind);
+    QCOMPARE(fault->exchange, exchange);
+    QCOMPARE(fault->value, value);
+  }
+
+  void badFaultIsNamed() {
+    QString error;
+    QVERIFY(parseReaderFaults({"drop@1", "cut@2"}, &error) == std::nullopt);
+    QVERIFY2(error.contains("\"cut@2\"") && error.contains("flip@N:B"), qPrintable(error));
+    QCOMPARE(parseReaderFaults({"drop@1", "latency=5"}, &error)->size(), std::size_t(2));
+  }
+
+  // Faults through the link and the cell procedures, on both virtual readers. One action reads cells 04
+  // and 05, the reader beeps, a second action reads cell 06: exchanges 1, 2 and 3, the beep uncounted.
+  void faultsThroughTheLink_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QStringList>("values");
+    const QStringList whole = {"05020000", "11111111", "22222222"};
+    for (const auto& [kind, name] :
+         {std::pair{VirtualReader::Kind::Hid, "HID"}, std::pair{VirtualReader::Kind::Ftdi, "FTDI"}}) {
+      const auto row = [&](const char* what, const QStringList& faults, const QStringList& values) {
+        QTest::addRow("%s, %s", name, what) << int(kind) << faults << values;
+      };
+      row("no fault", {}, whole);
+      row("latency", {"latency=20"}, whole);
+      row("drop", {"drop@1"}, {"", "11111111", "22222222"});
+      row("drop after the beep", {"drop@3"}, {"05020000", "11111111", ""});
+      row("late, answering the next exchange", {"late@1"}, {"", "05020000", "22222222"});
+      row("late, lost with the connection", {"late@2"}, {"05020000", "", "22222222"});
+      row("cut after the cell", {"cut@1:3"}, {"", "11111111", "22222222"});
+      row("cut to nothing", {"cut@1:0"}, {"", "11111111", "22222222"});
+      row("cut before the last value byte", {"cut@1:6"}, {"", "11111111", "22222222"});
+      row("cut after the value", {"cut@1:7"}, whole);
+      row("flip the code", {"flip@1:1"}, {"", "11111111", "22222222"});
+      row("flip the start byte", {"flip@1:0"}, {"", "11111111", "22222222"});
+      row("flip a value byte", {"flip@1:3"}, {"FA020000", "11111111", "22222222"});
+      row("flip the stop byte", {"flip@1:8"}, whole);
+      row("no card", {"no-card@2"}, {"05020000", "", ""});
+      row("unplug", {"unplug@2"}, {"05020000", "", ""});
+    }
+  }
+  void faultsThroughTheLink() {
+    QFETCH(int, kind);
+    QFETCH(QStringList, faults);
+    QFETCH(QStringList, values);
+    QString error;
+    const auto reader = VirtualReader::create(VirtualReader::Kind(kind), {}, &error);
+    QVERIFY2(reader, qPrintable(error));
+    reader->card().write(0x04, {0x05, 0x02, 0x00, 0x00});
+    reader->card().write(0x05, {0x11, 0x11, 0x11, 0x11});
+    reader->card().write(0x06, {0x22, 0x22, 0x22, 0x22});
+    const std::optional<std::vector<ReaderFault>> parsed = parseReaderFaults(faults, &error);
+    QVERIFY2(parsed, qPrintable(error));
+    for (const ReaderFault& fault : *parsed) reader->responder().inject(fault);
+    int computerBeeps = 0;
+    ReaderLink link(reader->hidPort(), reader->d2xx(), [&computerBeeps] { ++computerBeeps; });
+    PlainRegister cellToRead, valueRead, cellToWrite, valueToWrite;
+    CardCells cells(link, {cellToRead, valueRead, cellToWrite, valueToWrite}, nullptr, nullptr);
+    const QObject operation;
+    QStringList read;
+    const auto readCell = [&](const char* cell) {
+      cellToRead.setText(cell);
+      cells.SimpleReadClick(&operation);
+      read << valueRead.text();
+    };
+    {
+      ReaderSession session(link);
+      readCell("04");
+      readCell("05");
+    }
+    link.ReaderBeep();
+    {
+      ReaderSession session(link);
+      readCell("06");
+    }
+    QCOMPARE(read, values);
+    const bool unplugged = faults.filter("unplug").size() > 0;
+    QCOMPARE(reader->responder().unplugged(), unplugged);
+    if (unplugged) {
+      // Gone for good: the next action finds no reader at all, and the computer beeps instead.
+      ReaderSession session(link);
+      QCOMPARE(link.HidHandle, nullptr);
+      QCOMPARE(link.FtHandle, nullptr);
+    } else {
+      QCOMPARE(reader->beepCount(), kind == int(VirtualReader::Kind::Hid) ? 1 : 0);
+    }
+    QCOMPARE(computerBeeps, kind == int(VirtualReader::Kind::Hid) && !unplugged ? 0 : 1);
   }
 
   void noCardOptionAndBadImage() {

@@ -1,8 +1,13 @@
-// The card tool end to end against the virtual readers: what it prints, what it sends, what the card holds.
+// The card tool end to end against the virtual readers: what it prints, what it sends, what the card holds;
+// and its commands run in the test itself where the count of beeps matters.
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "reader/reader_link.h"
+#include "sim/virtual_reader.h"
+#include "tools/card_commands.h"
 
 namespace {
 const QString Zeros57 = QStringLiteral(" 00").repeated(57);
@@ -116,6 +121,39 @@ class TestCardTool : public QObject {
     QTest::newRow("unknown reader") << QStringList{"--reader", "serial", "dump"} << 2;
     QTest::newRow("card on the real reader") << QStringList{"--card", "x.txt", "dump"} << 2;
     QTest::newRow("unknown option") << QStringList{"--fast", "dump"} << 2;
+    QTest::newRow("bad fault") << QStringList{"--reader", "virtual-hid", "--fault", "cut@1", "read", "04"}
+                               << 2;
+    QTest::newRow("fault on the real reader") << QStringList{"--fault", "drop@1", "dump"} << 2;
+    QTest::newRow("dump, first reply late")
+        << QStringList{"--reader", "virtual-ftdi", "--fault", "late@1", "dump"} << 1;
+    QTest::newRow("dump, reader unplugged")
+        << QStringList{"--reader", "virtual-hid", "--fault", "unplug@1", "dump"} << 1;
+  }
+
+  // A read prints a value only when all its bytes came.
+  void readUnderFaults_data() {
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    for (const char* reader : {"virtual-hid", "virtual-ftdi"}) {
+      QTest::addRow("%s, cut after the cell", reader) << reader << "cut@1:3" << 1 << "";
+      QTest::addRow("%s, cut before the last value byte", reader) << reader << "cut@1:6" << 1 << "";
+      QTest::addRow("%s, cut after the value", reader) << reader << "cut@1:7" << 0 << "01020305\n";
+      QTest::addRow("%s, dropped", reader) << reader << "drop@1" << 1 << "";
+      QTest::addRow("%s, no card", reader) << reader << "no-card@1" << 1 << "";
+      QTest::addRow("%s, code flipped", reader) << reader << "flip@1:1" << 1 << "";
+      QTest::addRow("%s, latency", reader) << reader << "latency=20" << 0 << "01020305\n";
+    }
+  }
+  void readUnderFaults() {
+    QFETCH(QString, reader);
+    QFETCH(QString, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    const Run run = tool({"--reader", reader, "--card", cardFile, "--fault", fault, "read", "05"});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
   }
   void failuresAndUsage() {
     QFETCH(QStringList, arguments);
@@ -129,9 +167,33 @@ class TestCardTool : public QObject {
     QCOMPARE(cardLines(), before);
   }
 
+  // The HID reader beeps itself; the FTDI reader cannot, so the computer beeps.
+  void beepSucceedsWithAnyReader_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("readerBeeps");
+    QTest::addColumn<int>("computerBeeps");
+    QTest::newRow("HID") << int(VirtualReader::Kind::Hid) << "virtual-hid" << 1 << 0;
+    QTest::newRow("FTDI") << int(VirtualReader::Kind::Ftdi) << "virtual-ftdi" << 0 << 1;
+  }
   void beepSucceedsWithAnyReader() {
-    QCOMPARE(tool({"--reader", "virtual-hid", "beep"}).exitCode, 0);
-    QCOMPARE(tool({"--reader", "virtual-ftdi", "--no-card", "beep"}).exitCode, 0);
+    QFETCH(int, kind);
+    QFETCH(QString, reader);
+    QFETCH(int, readerBeeps);
+    QFETCH(int, computerBeeps);
+    QCOMPARE(tool({"--reader", reader, "--no-card", "beep"}).exitCode, 0);
+
+    QString error;
+    const auto virtualReader = VirtualReader::create(VirtualReader::Kind(kind), {QString(), true}, &error);
+    QVERIFY2(virtualReader, qPrintable(error));
+    int computer = 0;
+    ReaderLink link(virtualReader->hidPort(), virtualReader->d2xx(), [&computer] { ++computer; });
+    QString printed;
+    QTextStream out(&printed);
+    CardCommands commands(link, out);
+    QCOMPARE(commands.run({"beep"}).exitCode, int(ExitOk));
+    QCOMPARE(virtualReader->beepCount(), readerBeeps);
+    QCOMPARE(computer, computerBeeps);
   }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+// Reader faults asked for on the command line (--fault SPEC), for the virtual reader. N counts the command
+// frames the program sends, from 1 over the program's life; beeps do not count.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+struct ReaderFault {
+  enum class Kind {
+    NoCard,   // no-card@N: the card is taken away before exchange N and stays away
+    Drop,     // drop@N: reply N never comes
+    Late,     // late@N: reply N comes after the read time-out
+    Cut,      // cut@N:K: reply N keeps its first K frame bytes
+    Flip,     // flip@N:B: byte B (from 0) of reply frame N is XORed with FF
+    Unplug,   // unplug@N: every call fails from exchange N on
+    Latency,  // latency=MS: every exchange takes MS milliseconds
+  };
+  Kind kind = Kind::Drop;
+  int exchange = 0;  // N; 0 for latency
+  int value = 0;     // K, B or MS
+};
+
+// The forms a SPEC takes, for usage texts.
+inline constexpr char ReaderFaultForms[] =
+    "no-card@N, drop@N, late@N, cut@N:K, flip@N:B, unplug@N, latency=MS";
+
+// The fault a SPEC names; nothing for any other text (N counts from 1).
+std::optional<ReaderFault> parseReaderFault(const QString& spec);
+
+// Every SPEC, or nothing with *error naming the first bad one and the forms.
+std::optional<std::vector<ReaderFault>> parseReaderFaults(const QStringList& specs, QString* error);

@@ -1,0 +1,32 @@
+#pragma once
+// The D2XX calls of the virtual FTDI reader: the real serial layer on the reader's pseudo-terminal, with
+// the reader pulled out on demand (every call then fails) and a closed port's late replies dropped.
+
+#include <functional>
+
+#include "platform/d2xx.h"
+#include "sim/reader_responder.h"
+
+class VirtualFtdiPort : public D2xx {
+ public:
+  // serial and reader outlive the port; closed runs after every port closed.
+  VirtualFtdiPort(D2xx& serial, ReaderResponder& reader, std::function<void()> closed)
+      : serial_(serial), reader_(reader), closed_(std::move(closed)) {}
+
+  // FT_DEVICE_NOT_FOUND once unplugged.
+  FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override;
+  FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) override;
+  FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
+                                      UCHAR parity) override;
+  FT_STATUS FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) override;
+  // FT_IO_ERROR with nothing written once unplugged, or when this frame is the one it unplugs at.
+  FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override;
+  FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWORD* returned) override;
+  // Closes the serial port in any case (FT_IO_ERROR once unplugged).
+  FT_STATUS FT_Close(FT_HANDLE handle) override;
+
+ private:
+  D2xx& serial_;
+  ReaderResponder& reader_;
+  std::function<void()> closed_;
+};

@@ -1,0 +1,32 @@
+// Random replies through the exchange and the cell read: a value read is either nothing or the four
+// value bytes of a reply that came whole enough to carry them, and never anything else.
+
+#include <QTest>
+
+#include "tools/random_replies.h"
+
+class TestRandomReplies : public QObject {
+  Q_OBJECT
+
+  static constexpr std::uint32_t Seed = 9;
+  static constexpr long long Reads = 100000;
+
+ private slots:
+  void readsGiveNothingOrTheWholeValue_data() {
+    QTest::addColumn<int>("channel");
+    QTest::newRow("HID reports") << int(ReplyChannel::HidReports);
+    QTest::newRow("serial replies") << int(ReplyChannel::SerialReplies);
+  }
+  void readsGiveNothingOrTheWholeValue() {
+    QFETCH(int, channel);
+    qInfo("seed %u, %lld reads", Seed, Reads);
+    const RandomReplyRun run = runRandomReplies(ReplyChannel(channel), Reads, Seed);
+    QCOMPARE(run.reads, Reads);
+    QVERIFY2(run.malformed == 0 && run.wrong == 0, qPrintable(run.firstProblem));
+    // The replies reach the value path often enough for the check to mean something.
+    QVERIFY2(run.valuesRead > Reads / 5, qPrintable(QString::number(run.valuesRead)));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestRandomReplies)
+#include "tst_random_replies.moc"
