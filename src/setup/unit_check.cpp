@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "cards/card_cells.h"
+#include "platform/colors.h"
 #include "platform/panel.h"
 #include "platform/string_grid.h"
 #include "reader/reader_link.h"
@@ -16,7 +17,6 @@ constexpr int ValueTextLength = 8;
 constexpr int NumberColumn = 0;
 constexpr int TimeColumn = 1;
 constexpr int WidenedLeft = 4;
-constexpr QRgb HeaderTextColor = qRgb(128, 128, 128);
 constexpr QRgb OddRowColor = qRgb(255, 255, 255);
 constexpr QRgb EvenRowColor = qRgb(192, 220, 192);  // money green
 
@@ -80,7 +80,7 @@ void UnitCheck::CUgridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect
   const QRect widened = Rect.adjusted(-WidenedLeft, 0, 0, 0);
   QColor background = canvas.brush().color();  // the grid's own colour for the header
   if (ARow == 0) {
-    canvas.setPen(QColor(HeaderTextColor));
+    canvas.setPen(QColor(GreyColor));
   } else {
     background = QColor(ARow % 2 == 1 ? OddRowColor : EvenRowColor);
     canvas.setPen(Qt::black);

@@ -6,24 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "forms/main_window.h"
-#include "reader/reader_link.h"
-#include "sim/reader_ports.h"
-
-// The main window on a virtual reader, as zyq-rumbel --virtual-reader builds it.
-struct WindowOnVirtualReader {
-  std::unique_ptr<ReaderPorts> ports;
-  std::unique_ptr<ReaderLink> link;
-  std::unique_ptr<TForm1> form;
-
-  explicit WindowOnVirtualReader(const ReaderPortOptions& options) {
-    QString error;
-    ports = ReaderPorts::create(options, &error);
-    if (!ports) qFatal("virtual reader: %s", qPrintable(error));
-    link = std::make_unique<ReaderLink>(ports->hid(), ports->d2xx(), [] {});
-    form = std::make_unique<TForm1>(*link);
-  }
-};
+#include "e2e/window_on_virtual_reader.h"
 
 class TestWindowOnVirtualReader : public QObject {
   Q_OBJECT
