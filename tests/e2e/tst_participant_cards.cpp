@@ -10,6 +10,7 @@
 #include "platform/colors.h"
 #include "platform/digits_edit.h"
 #include "platform/list_box.h"
+#include "reader/reader_link.h"
 #include "setup/number_field.h"
 #include "setup/outcome_sign.h"
 #include "setup/time_of_day.h"
@@ -192,6 +193,20 @@ class TestParticipantCards : public QObject {
 
     form().NumToWrite->setText(typed.chopped(1));
     QVERIFY(!isMarkedRefused(form().NumToWrite));
+  }
+
+  // Another action holds the reader: nothing is sent and the press shows red.
+  void refusedWhileTheReaderIsHeld() {
+    open();
+    {
+      const ReaderSession other(*window->link);
+      QTest::mouseClick(form().NumberWrite, Qt::LeftButton);
+    }
+    QCOMPARE(trace, QStringList{});
+    QVERIFY(cellsHold(0x00, 0x7F, Untouched));
+    QCOMPARE(form().WrNumHist->count(), 0);
+    QCOMPARE(colorOf(form().NumberWrite), QColor(FailureColor));
+    QVERIFY(form().NumberWrite->isEnabled() && form().FormatCard->isEnabled());
   }
 
   // Cell 01 written and read (exchanges 1, 2), cell 02 (3, 4); the card is gone for cell 03.
