@@ -20,7 +20,10 @@
 #include "setup/active_mode.h"
 #include "setup/clock_tick.h"
 #include "setup/outcome_sign.h"
+#include "setup/participant_card.h"
 #include "setup/station_setting.h"
+#include "setup/unit_check.h"
+#include "setup/unit_export.h"
 
 namespace {
 constexpr int DesignWidth = 1024;
@@ -80,6 +83,26 @@ void TForm1::createOperations() {
   for (Panel* button : {SAactON, SAactOff})
     onCardPress(button, [this](Panel* sender) { showOutcome(sender, activeMode_->SAactONClick(sender)); });
   connect(&Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
+
+  unitCheck_ = std::make_unique<UnitCheck>(reader_, *cards_, UnitCheckControls{CUgrid, SAstart, SAfinish});
+  onCardPress(CheckU, [this](Panel* sender) { showOutcome(sender, unitCheck_->CheckUClick(sender)); });
+  CUgrid->setCellPainter(
+      [this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
+        unitCheck_->CUgridDrawCell(canvas, col, row, rect);
+      });
+  unitExport_ =
+      std::make_unique<UnitExport>(UnitExportControls{CUgrid, Memo2, CopyCUgrid, &SaveDialog2, this});
+  for (Panel* button : {CopyCUgrid, SaveCUgrid})
+    connect(button, &Panel::clicked, this, guarded([this, button] { unitExport_->CopyCUgridClick(button); }));
+
+  participantCard_ = std::make_unique<ParticipantCard>(
+      reader_, *cards_,
+      ParticipantControls{NumToWrite, NumberWrite, FormatCard, IncNumToWrite, WriteNumberClear, WrNumHist,
+                          Clock},
+      CardSize);
+  for (Panel* button : {NumberWrite, FormatCard})
+    onCardPress(button,
+                [this](Panel* sender) { showOutcome(sender, participantCard_->NumberWriteClick(sender)); });
 }
 
 // A card operation's press: the pressed button is the operation's sender.

@@ -17,6 +17,7 @@ class DigitsEdit;
 class ListBox;
 class Panel;
 class PageControl;
+class ParticipantCard;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,8 @@ class StationSetting;
 class StringGrid;
 class TForm2;
 class TouchKeyboard;
+class UnitCheck;
+class UnitExport;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -162,4 +165,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<ClockTick> clockTick_;
   std::unique_ptr<StationSetting> stationSetting_;
   std::unique_ptr<ActiveMode> activeMode_;
+  std::unique_ptr<UnitCheck> unitCheck_;
+  std::unique_ptr<UnitExport> unitExport_;
+  std::unique_ptr<ParticipantCard> participantCard_;
 };

@@ -9,29 +9,19 @@
 #include "platform/full_screen.h"
 #include "platform/panel.h"
 #include "reader/reader_link.h"
+#include "setup/card_texts.h"
 #include "setup/number_field.h"
 #include "setup/time_texts.h"
+#include "setup/unit_codes.h"
 
 namespace {
 constexpr std::int32_t DefaultUnitNumber = 31;
-constexpr std::int32_t ClearingCode = 0xF3;
-constexpr std::int32_t StartCode = 0xF1;
-constexpr std::int32_t FinishCode = 0xF0;
 constexpr std::int32_t TargetAheadMs = 4000;
 constexpr std::int32_t HalfDayMs = DayMs / 2;
 constexpr std::array<int, 3> StationCells = {0x04, 0x05, 0x06};
 const QString ModeCellValue = QStringLiteral("00010000");
 const QString SettingsCellValue = QStringLiteral("00250000");
 const QString CountdownStart = QStringLiteral("3");
-
-QString hexText(std::int32_t value, int width) {
-  return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
-}
-
-// HH, MM and SS of a time text, as the three time bytes' digits.
-QString timeBytes(const QString& timeText) {
-  return timeText.mid(0, 2) + timeText.mid(3, 2) + timeText.mid(6, 2);
-}
 }  // namespace
 
 std::int32_t StationSetting::codeFor(const QObject* Sender) const {

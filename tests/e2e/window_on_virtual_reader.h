@@ -1,11 +1,14 @@
 #pragma once
-// The main window on a virtual reader, as zyq-rumbel --virtual-reader builds it, with the trace and the
-// computer's beeps counted.
+// The main window on a virtual reader, as zyq-rumbel --virtual-reader builds it. The trace is kept and
+// the computer's beep is counted instead of sounded.
 
+#include <QString>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 #include "forms/main_window.h"
+#include "platform/panel.h"
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 
@@ -16,6 +19,7 @@ struct WindowOnVirtualReader {
   std::unique_ptr<ReaderLink> link;
   std::unique_ptr<TForm1> form;
 
+  // Without a trace of its own in `options`, the trace goes to `trace`.
   explicit WindowOnVirtualReader(ReaderPortOptions options) {
     if (!options.trace) options.trace = [this](const QString& line) { trace << line; };
     QString error;
@@ -32,13 +36,37 @@ struct WindowOnVirtualReader {
   }
 
   VirtualReader& reader() { return *ports->virtualReader(); }
-  // The card's cell as 8 upper-case hexadecimal digits.
-  QString cell(int number) {
-    const auto bytes = reader().card().cells()[number];
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())).toHex().toUpper();
-  }
-  // Beeps from the reader or the computer.
+  VirtualCard& card() { return reader().card(); }
+  ReaderResponder& responder() { return reader().responder(); }
+  // Confirmation beeps of either reader: the HID reader's own and the computer's for the FTDI reader.
   int beeps() { return reader().beepCount() + computerBeeps; }
-  // Frames sent to the reader.
+  // Frames sent to the reader, beeps included.
   int framesSent() const { return int(trace.filter(QStringLiteral("> ")).size()); }
+
+  // Shows the hardware setup page, whose buttons the tests press.
+  void showHardwareSetup() {
+    form->show();
+    form->ShowPage(form->HardwareSetupPage);
+    // The columns get their widths from the re-layout that follows the first showing.
+    if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitFor([this] {
+          return form->NumberWrite->width() > 0 && form->FormatCard->width() > 0 && form->CheckU->width() > 0;
+        }))
+      qFatal("the window did not show");
+  }
+
+  // A cell of the card as its value text, and a cell set from one.
+  QString cell(int number) {
+    const VirtualCard::Cell bytes = card().cells()[number];  // taken away or not
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), 4).toHex().toUpper();
+  }
+  void putCell(int number, const QString& value) {
+    const QByteArray bytes = QByteArray::fromHex(value.toLatin1());
+    card().write(number, {std::uint8_t(bytes[0]), std::uint8_t(bytes[1]), std::uint8_t(bytes[2]),
+                          std::uint8_t(bytes[3])});
+  }
 };
+
+// The colour a button panel shows.
+inline QColor colorOf(const Panel* button) {
+  return button->palette().color(QPalette::Window);
+}

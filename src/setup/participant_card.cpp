@@ -1,0 +1,98 @@
+#include "setup/participant_card.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "cards/card_cells.h"
+#include "platform/list_box.h"
+#include "platform/panel.h"
+#include "reader/reader_link.h"
+#include "setup/card_texts.h"
+#include "setup/number_field.h"
+
+namespace {
+constexpr std::int32_t DefaultParticipantNumber = 15;
+constexpr int TimeCell = 0x01;
+constexpr int NumberCell = 0x03;
+constexpr int MarkerCell = 0x04;
+// A number write without clearing ends with this cell.
+constexpr int LastCellKept = 0x06;
+const QString ZeroCell = QStringLiteral("00000000");
+const QString MarkerValue = QStringLiteral("05000000");
+
+// Disables the two buttons for as long as it lives, whatever way the operation ends.
+class ButtonsDisabled {
+ public:
+  ButtonsDisabled(Panel* first, Panel* second) : first_(first), second_(second) {
+    first_->setEnabled(false);
+    second_->setEnabled(false);
+  }
+  ~ButtonsDisabled() {
+    first_->setEnabled(true);
+    second_->setEnabled(true);
+  }
+  ButtonsDisabled(const ButtonsDisabled&) = delete;
+  ButtonsDisabled& operator=(const ButtonsDisabled&) = delete;
+
+ private:
+  Panel* first_;
+  Panel* second_;
+};
+}  // namespace
+
+QString numberCellValue(std::int32_t number) {
+  return hexText(number % 200, 2) + hexText(number % 40000 / 200, 2) + hexText(number / 40000, 2) +
+         hexText(0, 2);
+}
+
+QString timeCellValue(const QString& clockText) {
+  return QStringLiteral("00") + timeBytes(clockText);
+}
+
+// The value of `cell`; the number cell's also reads the participant number into `number`.
+QString ParticipantCard::valueFor(int cell, const QObject* Sender, std::int32_t& number) const {
+  if (cell == TimeCell) return timeCellValue(controls_.Clock->caption());
+  if (cell == MarkerCell) return MarkerValue;
+  if (cell == NumberCell) {
+    number = decimalOr(controls_.NumToWrite->text(), DefaultParticipantNumber);
+    return Sender == controls_.FormatCard ? ZeroCell : numberCellValue(number);
+  }
+  return ZeroCell;
+}
+
+bool ParticipantCard::NumberWriteClick(const QObject* Sender) {
+  const bool numberWrite = Sender == controls_.NumberWrite;
+  if (numberWrite && numberAbove(controls_.NumToWrite->text(), HighestParticipantNumber)) {
+    markRefused(controls_.NumToWrite);
+    return false;
+  }
+  const ButtonsDisabled disabled(controls_.NumberWrite, controls_.FormatCard);
+  ReaderSession session(reader_);
+  if (session.refused()) return false;
+  CellRegisters& registers = cells_.registers();
+  std::int32_t number = DefaultParticipantNumber;
+  bool written = true;
+  for (int cell = 1; cell < cardSize_; ++cell) {
+    registers.CellToRead.setText(hexText(cell, 2));
+    registers.CellToWrite.setText(hexText(cell, 2));
+    registers.ValueToWrite.setText(valueFor(cell, Sender, number));
+    cells_.SimpleWriteClick(Sender);
+    cells_.SimpleReadClick(Sender);
+    if (registers.ValueRead.text() != registers.ValueToWrite.text()) {
+      written = false;
+      break;
+    }
+    // "Clearing card" is looked at after every cell: a plain number write ends with cell 06.
+    const bool clearing = !numberWrite || controls_.WriteNumberClear->isChecked();
+    if (!clearing && cell >= LastCellKept) break;
+  }
+  session.close();
+  if (!written) return false;
+  reader_.ReaderBeep();
+  if (numberWrite) {
+    controls_.WrNumHist->addItem(QString::number(number));
+    controls_.WrNumHist->setCurrentRow(controls_.WrNumHist->count() - 1);
+    if (controls_.IncNumToWrite->isChecked()) controls_.NumToWrite->setText(QString::number(number + 1));
+  }
+  return true;
+}

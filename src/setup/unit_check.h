@@ -1,0 +1,47 @@
+#pragma once
+// "Check": the unit log that a card carries, listed in the result grid one entry a row with the unit's
+// number (or "Start" / "Finish") and the time recorded with it; and the grid's cell painting.
+
+#include <QString>
+
+class CardCells;
+class Panel;
+class QPainter;
+class QObject;
+class QRect;
+class ReaderLink;
+class StringGrid;
+
+// The Number column of a log entry: the code in decimal, or the caption of the Start or Finish button
+// (leading blanks included) for their codes.
+QString unitNumberText(int code, const QString& startCaption, const QString& finishCaption);
+// The Time column of a log entry: the hexadecimal digits of its bytes 2, 3 and 4 as HH:MM:SS, copied as
+// they are.
+QString unitTimeText(const QString& valueText);
+
+struct UnitCheckControls {
+  StringGrid* CUgrid;
+  const Panel* SAstart;
+  const Panel* SAfinish;
+};
+
+class UnitCheck {
+ public:
+  UnitCheck(ReaderLink& reader, CardCells& cells, UnitCheckControls controls)
+      : reader_(reader), cells_(cells), controls_(controls) {}
+
+  // Empties every result row, then reads cell 04 (the last log cell) and the log cells from 05 on into
+  // the rows, skipping empty entries. A failed read ends the check and keeps the rows so far. Beeps
+  // after the reader is closed when every cell was read. True then.
+  bool CheckUClick(const QObject* Sender);
+
+  // Paints a cell of the grid over the grid's own drawing: the header's text grey on the fixed-row
+  // colour, result rows white and money green by turns, each text centred in the cell widened by 4
+  // pixels to the left.
+  void CUgridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect) const;
+
+ private:
+  ReaderLink& reader_;
+  CardCells& cells_;
+  UnitCheckControls controls_;
+};

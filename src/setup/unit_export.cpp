@@ -1,0 +1,66 @@
+#include "setup/unit_export.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+#include "platform/message_box.h"
+#include "platform/save_dialog.h"
+#include "platform/string_grid.h"
+#include "platform/text_editor.h"
+
+namespace {
+constexpr int NumberColumn = 0;
+constexpr int TimeColumn = 1;
+}  // namespace
+
+QByteArray exportText(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  return text.toLocal8Bit();
+}
+
+QStringList UnitExport::usedRows() const {
+  const StringGrid& grid = *controls_.CUgrid;
+  QStringList lines;
+  for (int row = 1; row < grid.rowCount(); ++row) {
+    if (grid.cell(NumberColumn, row).isEmpty()) continue;
+    lines << grid.cell(NumberColumn, row) + QLatin1Char('\t') + grid.cell(TimeColumn, row);
+  }
+  return lines;
+}
+
+void UnitExport::CopyCUgridClick(const QObject* Sender) {
+  const QStringList lines = usedRows();
+  QPlainTextEdit& buffer = *controls_.Memo2;
+  buffer.clear();
+  for (const QString& line : lines) buffer.appendPlainText(line);
+  buffer.selectAll();
+  const QByteArray text = exportText(lines);
+  if (Sender == controls_.CopyCUgrid) {
+    QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(text));
+    return;
+  }
+  saveToFile(text);
+}
+
+void UnitExport::saveToFile(const QByteArray& text) {
+  SaveDialog& dialog = *controls_.SaveDialog2;
+  if (!dialog.execute(controls_.window)) return;
+  const QString path = dialog.fileName();
+  QSaveFile file(path);
+  // A folder where no new file may be made, but whose file may be replaced, is written in place.
+  file.setDirectWriteFallback(true);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    showMessage(controls_.window, QStringLiteral("The list could not be saved to %1: %2.")
+                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return;
+  }
+  if (!openInTextEditor(path)) {
+    showMessage(controls_.window,
+                QStringLiteral("The list was saved to %1, but no text editor could be started (%2).")
+                    .arg(QDir::toNativeSeparators(path), textEditorProgram()));
+  }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// "Copy to clipboard" and "Save to file": the result grid's rows as tab-separated lines, to the
+// clipboard or to a text file that then opens in the desktop's text editor.
+
+#include <QByteArray>
+#include <QStringList>
+
+class QObject;
+class QPlainTextEdit;
+class QWidget;
+class SaveDialog;
+class StringGrid;
+
+// The lines as exported: each, the last included, followed by CR LF, in the local 8-bit encoding, no
+// byte-order mark.
+QByteArray exportText(const QStringList& lines);
+
+struct UnitExportControls {
+  const StringGrid* CUgrid;
+  QPlainTextEdit* Memo2;  // the export buffer, never shown
+  const QObject* CopyCUgrid;
+  SaveDialog* SaveDialog2;
+  QWidget* window;  // the parent of the dialog and the messages
+};
+
+class UnitExport {
+ public:
+  explicit UnitExport(UnitExportControls controls) : controls_(controls) {}
+
+  // Rebuilds the export buffer from the used result rows ("Number<tab>Time"). CopyCUgrid copies it to the
+  // clipboard; any other sender asks for a file, writes it (created or replaced) and starts the text
+  // editor on it without waiting. A file that cannot be written, or an editor that cannot be started,
+  // is told in a message.
+  void CopyCUgridClick(const QObject* Sender);
+
+ private:
+  QStringList usedRows() const;
+  void saveToFile(const QByteArray& text);
+
+  UnitExportControls controls_;
+};

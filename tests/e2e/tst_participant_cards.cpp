@@ -1,0 +1,234 @@
+// "Write" and "Format Card" end to end on the virtual reader's card: the cells written, the number field,
+// the history, the refused numbers, the buttons while it runs and the outcome they show.
+
+#include <QCheckBox>
+#include <QTest>
+#include <QTimer>
+
+#include "cards/card_cells.h"
+#include "e2e/window_on_virtual_reader.h"
+#include "platform/colors.h"
+#include "platform/digits_edit.h"
+#include "platform/list_box.h"
+#include "reader/reader_link.h"
+#include "setup/number_field.h"
+#include "setup/outcome_sign.h"
+#include "setup/time_of_day.h"
+
+namespace {
+const QString Untouched = "A5A5A5A5";
+const QString TimeCell = "00140509";  // the clock at 14:05:09
+const QString Zero = "00000000";
+const QString Marker = "05000000";
+
+QStringList historyOf(const ListBox* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+}  // namespace
+
+class TestParticipantCards : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<WindowOnVirtualReader> window;
+  QStringList trace;
+
+  TForm1& form() { return *window->form; }
+
+  // The window on a card whose every cell holds Untouched, the clock standing at 14:05:09.
+  void open(VirtualReader::Kind kind = VirtualReader::Kind::Ftdi) {
+    ReaderPortOptions options;
+    options.virtualReader = kind;
+    options.trace = [this](const QString& line) { trace << line; };
+    window = std::make_unique<WindowOnVirtualReader>(options);
+    for (int cell = 0; cell < CardCellCount; ++cell) window->putCell(cell, Untouched);
+    form().Clock->setCaption("14:05:09");
+    window->showHardwareSetup();
+  }
+
+  // Cells from..to (inclusive) all hold `value`.
+  bool cellsHold(int from, int to, const QString& value) {
+    for (int cell = from; cell <= to; ++cell) {
+      if (window->cell(cell) != value) {
+        qWarning("cell %02X holds %s", cell, qPrintable(window->cell(cell)));
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private slots:
+  void initTestCase() {
+    setTimeOfDaySource([] { return QTime(14, 5, 9); });
+  }
+  void cleanupTestCase() { setTimeOfDaySource({}); }
+  void init() { trace.clear(); }
+  void cleanup() { window.reset(); }
+
+  void writeNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("numberCell");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("empty field writes 15") << ""
+                                           << "0F000000"
+                                           << "15"
+                                           << "16";
+    QTest::newRow("007 writes 7") << "007"
+                                  << "07000000"
+                                  << "7"
+                                  << "8";
+    QTest::newRow("0") << "0"
+                       << "00000000"
+                       << "0"
+                       << "1";
+    QTest::newRow("1234") << "1234"
+                          << "22060000"
+                          << "1234"
+                          << "1235";
+    QTest::newRow("8,000,000") << "8000000"
+                               << "0000C800"
+                               << "8000000"
+                               << "8000001";
+    QTest::newRow("10,239,999, the highest") << "10239999"
+                                             << "C7C7FF00"
+                                             << "10239999"
+                                             << "10240000";
+  }
+  // Without "Clearing card": cells 01 to 06 only.
+  void writeNumber() {
+    QFETCH(QString, typed);
+    QFETCH(QString, numberCell);
+    QFETCH(QString, listed);
+    QFETCH(QString, next);
+    open();
+    form().WriteNumberClear->setChecked(false);
+    form().WrNumHist->addItem("3");
+    form().NumToWrite->setText(typed);
+    QTest::mouseClick(form().NumberWrite, Qt::LeftButton);
+
+    QCOMPARE(window->cell(0x00), Untouched);
+    QCOMPARE(window->cell(0x01), TimeCell);
+    QCOMPARE(window->cell(0x02), Zero);
+    QCOMPARE(window->cell(0x03), numberCell);
+    QCOMPARE(window->cell(0x04), Marker);
+    QVERIFY(cellsHold(0x05, 0x06, Zero));
+    QVERIFY(cellsHold(0x07, 0x7F, Untouched));
+    QCOMPARE(window->responder().exchangeCount(), 12);
+    QCOMPARE(window->beeps(), 1);
+    QCOMPARE(historyOf(form().WrNumHist), (QStringList{"3", listed}));
+    QCOMPARE(form().WrNumHist->currentRow(), 1);
+    QCOMPARE(form().NumToWrite->text(), next);
+    QCOMPARE(colorOf(form().NumberWrite), QColor(SuccessColor));
+  }
+
+  // The state at start: "Clearing card" and "Increment" ticked. The buttons stay disabled until the
+  // operation ends.
+  void clearingWriteOnHidReader() {
+    open(VirtualReader::Kind::Hid);
+    QCOMPARE(form().NumToWrite->text(), QString("1"));
+    QList<bool> enabledMeanwhile;
+    QTimer::singleShot(0, this, [&] {
+      enabledMeanwhile << form().NumberWrite->isEnabled() << form().FormatCard->isEnabled();
+    });
+    QTest::mouseClick(form().NumberWrite, Qt::LeftButton);
+    QCOMPARE(enabledMeanwhile, (QList<bool>{false, false}));
+    QVERIFY(form().NumberWrite->isEnabled() && form().FormatCard->isEnabled());
+    QCOMPARE(window->cell(0x00), Untouched);
+    QCOMPARE(window->cell(0x03), QString("01000000"));
+    QVERIFY(cellsHold(0x05, 0x7F, Zero));
+    QCOMPARE(window->beeps(), 1);
+    QCOMPARE(historyOf(form().WrNumHist), QStringList{"1"});
+    QCOMPARE(form().NumToWrite->text(), QString("2"));
+    QTRY_COMPARE(colorOf(form().NumberWrite), QColor(ButtonColor));
+  }
+
+  void formatIgnoresNumberOptionsAndHistory_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a number") << "1234";
+    QTest::newRow("a number too long to write") << "99999999999";
+  }
+  void formatIgnoresNumberOptionsAndHistory() {
+    QFETCH(QString, typed);
+    open();
+    form().WriteNumberClear->setChecked(false);
+    form().IncNumToWrite->setChecked(true);
+    form().WrNumHist->addItem("3");
+    form().NumToWrite->setText(typed);
+    QTest::mouseClick(form().FormatCard, Qt::LeftButton);
+
+    QCOMPARE(window->cell(0x00), Untouched);
+    QCOMPARE(window->cell(0x01), TimeCell);
+    QVERIFY(cellsHold(0x02, 0x03, Zero));
+    QCOMPARE(window->cell(0x04), Marker);
+    QVERIFY(cellsHold(0x05, 0x7F, Zero));
+    QCOMPARE(window->responder().exchangeCount(), 2 * 127);
+    QCOMPARE(window->beeps(), 1);
+    QCOMPARE(form().NumToWrite->text(), typed);
+    QVERIFY(!isMarkedRefused(form().NumToWrite));
+    QCOMPARE(historyOf(form().WrNumHist), QStringList{"3"});
+    QCOMPARE(colorOf(form().FormatCard), QColor(SuccessColor));
+  }
+
+  void numberAboveTheHighestIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("10,240,000") << "10240000";
+    QTest::newRow("too long for 32 bits") << "99999999999";
+  }
+  void numberAboveTheHighestIsRefused() {
+    QFETCH(QString, typed);
+    open();
+    form().NumToWrite->setText(typed);
+    QTest::mouseClick(form().NumberWrite, Qt::LeftButton);
+
+    QVERIFY(isMarkedRefused(form().NumToWrite));
+    QCOMPARE(trace, QStringList{});
+    QCOMPARE(window->beeps(), 0);
+    QVERIFY(cellsHold(0x00, 0x7F, Untouched));
+    QCOMPARE(form().WrNumHist->count(), 0);
+    QCOMPARE(form().NumToWrite->text(), typed);
+    QCOMPARE(colorOf(form().NumberWrite), QColor(FailureColor));
+    QVERIFY(form().NumberWrite->isEnabled() && form().FormatCard->isEnabled());
+
+    form().NumToWrite->setText(typed.chopped(1));
+    QVERIFY(!isMarkedRefused(form().NumToWrite));
+  }
+
+  // Another action holds the reader: nothing is sent and the press shows red.
+  void refusedWhileTheReaderIsHeld() {
+    open();
+    {
+      const ReaderSession other(*window->link);
+      QTest::mouseClick(form().NumberWrite, Qt::LeftButton);
+    }
+    QCOMPARE(trace, QStringList{});
+    QVERIFY(cellsHold(0x00, 0x7F, Untouched));
+    QCOMPARE(form().WrNumHist->count(), 0);
+    QCOMPARE(colorOf(form().NumberWrite), QColor(FailureColor));
+    QVERIFY(form().NumberWrite->isEnabled() && form().FormatCard->isEnabled());
+  }
+
+  // Cell 01 written and read (exchanges 1, 2), cell 02 (3, 4); the card is gone for cell 03.
+  void cardTakenAwayAfterCell02() {
+    open();
+    form().NumToWrite->setText("42");
+    window->responder().removeCardBefore(5);
+    QTest::mouseClick(form().NumberWrite, Qt::LeftButton);
+
+    QCOMPARE(window->cell(0x01), TimeCell);
+    QCOMPARE(window->cell(0x02), Zero);
+    QVERIFY(cellsHold(0x03, 0x7F, Untouched));
+    QCOMPARE(window->responder().exchangeCount(), 6);  // cell 03's write and read-back, both failing
+    QCOMPARE(window->beeps(), 0);
+    QCOMPARE(form().WrNumHist->count(), 0);
+    QCOMPARE(form().NumToWrite->text(), QString("42"));
+    QVERIFY(form().NumberWrite->isEnabled() && form().FormatCard->isEnabled());
+    QVERIFY(!window->link->inUse());
+    QCOMPARE(colorOf(form().NumberWrite), QColor(FailureColor));
+    QTRY_COMPARE(colorOf(form().NumberWrite), QColor(ButtonColor));
+  }
+};
+
+QTEST_MAIN(TestParticipantCards)
+#include "tst_participant_cards.moc"

@@ -1,0 +1,253 @@
+// "Check" and its export end to end: the unit log on the virtual reader's card, the result grid, the
+// export buffer, the clipboard and the saved file, and the text editor started on it.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "e2e/window_on_virtual_reader.h"
+#include "platform/colors.h"
+#include "platform/message_box.h"
+#include "platform/string_grid.h"
+#include "platform/text_editor.h"
+#include "setup/outcome_sign.h"
+
+namespace {
+constexpr int ResultRows = 121;
+
+struct ProgramStart {
+  QString program;
+  QStringList arguments;
+};
+}  // namespace
+
+class TestUnitCheck : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<WindowOnVirtualReader> window;
+  QStringList trace;
+  QStringList messages;
+  QList<ProgramStart> starts;
+  bool editorStarts = true;
+  QTemporaryDir dir;
+
+  TForm1& form() { return *window->form; }
+
+  void open(VirtualReader::Kind kind) {
+    ReaderPortOptions options;
+    options.virtualReader = kind;
+    options.trace = [this](const QString& line) { trace << line; };
+    window = std::make_unique<WindowOnVirtualReader>(options);
+    window->showHardwareSetup();
+  }
+
+  // Cell 04 and the log cells from 05 on.
+  void putLog(const QStringList& cells) {
+    for (int i = 0; i < cells.size(); ++i) window->putCell(0x04 + i, cells[i]);
+  }
+
+  // The used result rows as "Number|Time"; every row after them must be empty.
+  QStringList listedRows() {
+    QStringList rows;
+    for (int row = 1; row <= ResultRows; ++row) {
+      const QString number = form().CUgrid->cell(0, row);
+      const QString time = form().CUgrid->cell(1, row);
+      if (number.isEmpty() && time.isEmpty()) continue;
+      if (rows.size() != row - 1) return {"gap before row " + QString::number(row)};
+      rows << number + "|" + time;
+    }
+    return rows;
+  }
+
+  // What an earlier check left in every row.
+  void fillGridWithOldRows() {
+    for (int row = 1; row <= ResultRows; ++row) {
+      form().CUgrid->setCell(0, row, "old");
+      form().CUgrid->setCell(1, row, "00:00:00");
+    }
+  }
+
+  void setRows(const QStringList& rows) {
+    for (int i = 0; i < rows.size(); ++i) {
+      form().CUgrid->setCell(0, i + 1, rows[i].section('|', 0, 0));
+      form().CUgrid->setCell(1, i + 1, rows[i].section('|', 1, 1));
+    }
+  }
+
+  static QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+  }
+
+ private slots:
+  void init() {
+    trace.clear();
+    messages.clear();
+    starts.clear();
+    editorStarts = true;
+    setMessageSinkForTests([this](const QString& text) { messages << text; });
+    setProgramStarterForTests([this](const QString& program, const QStringList& arguments) {
+      starts << ProgramStart{program, arguments};
+      return editorStarts;
+    });
+  }
+  void cleanup() {
+    window.reset();
+    setMessageSinkForTests({});
+    setProgramStarterForTests({});
+  }
+
+  void checkListsTheLog_data() {
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("gaps, start and finish, digits that are not decimal")
+        << QStringList{"09000000", "1F103015", "00123456", "F1090000", "F0104500", "2A1A2B3C"}
+        << QStringList{"31|10:30:15", "   Start|09:00:00", "   Finish|10:45:00", "42|1A:2B:3C"};
+    QTest::newRow("cell 04 below 05: no log cell read")
+        << QStringList{"04FFFFFF", "1F103015"} << QStringList{};
+    QTest::newRow("cell 04 at 05: one log cell")
+        << QStringList{"05000000", "1F103015", "1F103016"} << QStringList{"31|10:30:15"};
+  }
+  void checkListsTheLog() {
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, rows);
+    open(VirtualReader::Kind::Ftdi);
+    putLog(log);
+    fillGridWithOldRows();
+    QTest::mouseClick(form().CheckU, Qt::LeftButton);
+    QCOMPARE(listedRows(), rows);
+    QCOMPARE(window->beeps(), 1);
+    QCOMPARE(colorOf(form().CheckU), QColor(SuccessColor));
+    // Reads only: cell 04, then each log cell up to the last.
+    const int last = log[0].left(2).toInt(nullptr, 16);
+    QCOMPARE(window->responder().exchangeCount(), 1 + qMax(0, last - 4));
+    QVERIFY(!window->link->inUse());
+  }
+
+  void failedReadKeepsTheRowsSoFar_data() {
+    QTest::addColumn<int>("cardGoneBefore");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("at cell 04") << 1 << QStringList{};
+    QTest::newRow("at the third log cell") << 4 << QStringList{"1|10:00:01", "2|10:00:02"};
+  }
+  void failedReadKeepsTheRowsSoFar() {
+    QFETCH(int, cardGoneBefore);
+    QFETCH(QStringList, rows);
+    open(VirtualReader::Kind::Ftdi);
+    putLog({"08000000", "01100001", "02100002", "03100003", "04100004"});
+    fillGridWithOldRows();
+    window->responder().removeCardBefore(cardGoneBefore);
+    QTest::mouseClick(form().CheckU, Qt::LeftButton);
+    QCOMPARE(listedRows(), rows);
+    QCOMPARE(window->beeps(), 0);
+    QCOMPARE(window->responder().exchangeCount(), cardGoneBefore);
+    QVERIFY(!window->link->inUse());
+    QCOMPARE(colorOf(form().CheckU), QColor(FailureColor));
+    QTRY_COMPARE(colorOf(form().CheckU), QColor(ButtonColor));
+  }
+
+  // 123 entries fill cells 05 to 7F: the first 121 are listed and saved, the last two neither.
+  void fullLogShowsAndSavesTheFirst121() {
+    open(VirtualReader::Kind::Hid);
+    QStringList log = {"7F000000"};
+    for (int entry = 1; entry <= 123; ++entry)
+      log << QString::number(entry, 16).rightJustified(2, '0').toUpper() + "1000" +
+                 QString::number(entry % 60).rightJustified(2, '0');
+    putLog(log);
+    QTest::mouseClick(form().CheckU, Qt::LeftButton);
+    QCOMPARE(window->beeps(), 1);
+    QCOMPARE(form().CUgrid->cell(0, ResultRows), QString("121"));
+    QCOMPARE(form().CUgrid->cell(1, ResultRows), QString("10:00:01"));
+
+    const QString path = dir.filePath("full.txt");
+    form().SaveDialog2.setNextAnswer(path);
+    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    const QList<QByteArray> lines = contents(path).split('\n');
+    QCOMPARE(lines.size(), ResultRows + 1);  // the last line's CR LF leaves an empty tail
+    QCOMPARE(lines[0], QByteArray("1\t10:00:01\r"));
+    QCOMPARE(lines[ResultRows - 1], QByteArray("121\t10:00:01\r"));
+    QCOMPARE(form().Memo2->document()->blockCount(), ResultRows);
+  }
+
+  void saveToFile_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("answer");  // the file chosen, in the temporary folder; empty: cancelled
+    QTest::addColumn<bool>("editorStarts");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<bool>("editorAsked");
+    QTest::addColumn<QString>("message");  // what the message says besides the path; empty: none
+    const QStringList two = {"31|10:30:15", "   Finish|10:45:00"};
+    const QByteArray twoSaved = "31\t10:30:15\r\n   Finish\t10:45:00\r\n";
+    QTest::newRow("two rows") << two << "list.txt" << true << twoSaved << true << "";
+    QTest::newRow("empty grid: an empty file")
+        << QStringList{} << "list.txt" << true << QByteArray() << true << "";
+    QTest::newRow("cancelled") << two << "" << true << QByteArray("(no file)") << false << "";
+    QTest::newRow("folder that does not exist")
+        << two << "missing/list.txt" << true << QByteArray("(no file)") << false << "could not be saved";
+    QTest::newRow("no editor: the file stays")
+        << two << "list.txt" << false << twoSaved << true << "no text editor could be started";
+  }
+  void saveToFile() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, answer);
+    QFETCH(bool, editorStarts);
+    QFETCH(QByteArray, saved);
+    QFETCH(bool, editorAsked);
+    QFETCH(QString, message);
+    open(VirtualReader::Kind::Ftdi);
+    this->editorStarts = editorStarts;
+    setRows(rows);
+    const QString path = answer.isEmpty() ? dir.filePath("list.txt") : dir.filePath(answer);
+    QFile::remove(path);
+    form().SaveDialog2.setNextAnswer(answer.isEmpty() ? QString() : path);
+    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+
+    QCOMPARE(contents(path), saved);
+    QCOMPARE(starts.size(), editorAsked ? 1 : 0);
+    if (editorAsked) {
+      QCOMPARE(starts[0].program, textEditorProgram());
+      QCOMPARE(starts[0].arguments, QStringList{path});
+    }
+    if (message.isEmpty()) {
+      QCOMPARE(messages, QStringList{});
+    } else {
+      QCOMPARE(messages.size(), 1);
+      QVERIFY2(messages[0].contains(QDir::toNativeSeparators(path)) && messages[0].contains(message),
+               qPrintable(messages[0]));
+    }
+    QCOMPARE(window->responder().exchangeCount(), 0);
+  }
+
+  void copyToClipboard() {
+    open(VirtualReader::Kind::Ftdi);
+    setRows({"31|10:30:15", "   Start|09:00:00"});
+    QTest::mouseClick(form().CopyCUgrid, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("31\t10:30:15\r\n   Start\t09:00:00\r\n"));
+    QCOMPARE(form().Memo2->toPlainText(), QString("31\t10:30:15\n   Start\t09:00:00"));
+    QVERIFY(starts.isEmpty());
+  }
+
+  void gridRowsAreWhiteAndMoneyGreenByTurns() {
+    open(VirtualReader::Kind::Ftdi);
+    setRows({"31|10:30:15", "32|10:30:16"});
+    const QImage image = form().CUgrid->viewport()->grab().toImage();
+    const auto background = [&](int row) {
+      return image.pixelColor(form().CUgrid->cellRect(0, row).topLeft() + QPoint(1, 1));
+    };
+    QCOMPARE(background(1), QColor(255, 255, 255));
+    QCOMPARE(background(2), QColor(192, 220, 192));
+    QCOMPARE(background(3), QColor(255, 255, 255));
+    // The header's text is grey.
+    const QRect header = form().CUgrid->cellRect(0, 0);
+    bool grey = false;
+    for (int x = header.left(); x <= header.right() && !grey; ++x)
+      for (int y = header.top(); y <= header.bottom() && !grey; ++y)
+        grey = image.pixelColor(x, y) == QColor(GreyColor);
+    QVERIFY(grey);
+  }
+};
+
+QTEST_MAIN(TestUnitCheck)
+#include "tst_unit_check.moc"
