@@ -11,7 +11,9 @@
 #include "forms/design_screen.h"
 #include "platform/colors.h"
 #include "platform/digits_edit.h"
+#include "platform/list_box.h"
 #include "platform/panel.h"
+#include "platform/string_grid.h"
 #include "setup/outcome_sign.h"
 #include "setup/time_of_day.h"
 #include "window_on_virtual_reader.h"
@@ -49,6 +51,38 @@ const QString Untouched = QStringLiteral("5A5A5A5A");
 CardPlan stationPlan(const QString& code) {
   return {{4, "00010000"}, {5, code + "100004"}, {6, "00250000"}};
 }
+
+// Cells 01 to `last` of a participant card written at 10:00:00 with `numberCell` in cell 03.
+CardPlan participantPlan(const QString& numberCell, int last) {
+  CardPlan plan = {{1, "00100000"}, {2, "00000000"}, {3, numberCell}, {4, "05000000"}};
+  for (int cell = 5; cell <= last; ++cell) plan << qMakePair(cell, QStringLiteral("00000000"));
+  return plan;
+}
+
+// A unit log of three entries, one of them empty.
+const CardPlan UnitLog = {{4, "07000000"}, {5, "1F103015"}, {6, "00000000"}, {7, "F1104500"}};
+
+// The rows a check lists for the unit log as the reader reports it. Nothing in a read reply shows that
+// a value byte was changed on the way (its checksum is not examined, since readers differ there), so a
+// flipped value byte of a log cell (read as exchange 2 to 4) is what the operator is shown.
+QList<QStringList> unitLogRows(const ReaderFault& fault, int at) {
+  QList<QStringList> rows;
+  for (int i = 1; i < UnitLog.size(); ++i) {
+    QByteArray bytes = QByteArray::fromHex(UnitLog[i].second.toLatin1());
+    const int valueByte = fault.value - 3;
+    if (fault.kind == ReaderFault::Kind::Flip && at == i + 1 && valueByte >= 0 && valueByte < 4)
+      bytes[valueByte] = char(bytes[valueByte] ^ 0xFF);
+    const int code = std::uint8_t(bytes[0]);
+    const QString time = bytes.mid(1).toHex(':').toUpper();
+    if (code == 0xF1)
+      rows << QStringList{"   Start", time};
+    else if (code == 0xF0)
+      rows << QStringList{"   Finish", time};
+    else if (code != 0)
+      rows << QStringList{QString::number(code), time};
+  }
+  return rows;
+}
 }  // namespace
 
 class TestFaultMatrix : public QObject {
@@ -66,6 +100,21 @@ class TestFaultMatrix : public QObject {
         {"Finish", "SAfinish", none, stationPlan("F0")},
         {"Active Mode On", "SAactON", none, {{4, "05020000"}}},
         {"Active Mode Off", "SAactOff", none, {{4, "03030303"}}},
+        {"Check", "CheckU", none, {}},
+        {"Write, clearing", "NumberWrite",
+         [](TForm1& f) {
+           f.NumToWrite->setText("1234");
+           f.WriteNumberClear->setChecked(true);
+         },
+         participantPlan("22060000", 0x7F)},
+        {"Write", "NumberWrite",
+         [](TForm1& f) {
+           f.NumToWrite->setText("1234");
+           f.WriteNumberClear->setChecked(false);
+         },
+         participantPlan("22060000", 6)},
+        {"Format", "FormatCard", [](TForm1& f) { f.WriteNumberClear->setChecked(false); },
+         participantPlan("00000000", 0x7F)},
     };
   }
 
@@ -74,6 +123,7 @@ class TestFaultMatrix : public QObject {
     VirtualCard& card = w.reader().card();
     card.setPresent(true);
     for (int cell = 0; cell < VirtualCard::CellCount; ++cell) card.write(cell, {0x5A, 0x5A, 0x5A, 0x5A});
+    for (const auto& [cell, value] : UnitLog) w.putCell(cell, value);
   }
 
   // Runs `op` once with `fault` at its exchange `at` (from 1; 0 for no fault) and checks every promise.
@@ -93,15 +143,19 @@ class TestFaultMatrix : public QObject {
       w.reader().responder().inject(fault);
     }
     const QString unitNumber = form.UNedit->text();
+    const QString participantNumber = form.NumToWrite->text();
+    const int listed = form.WrNumHist->count();
     Panel* button = form.findChild<Panel*>(op.button);
 
     QTest::mouseClick(button, Qt::LeftButton);
 
     const QString where = QStringLiteral("%1, %2 at exchange %3").arg(op.name, faultName(fault)).arg(at);
-    bool success =
-        w.beeps() > beepsBefore || button->palette().color(QPalette::Window) == QColor(SuccessColor);
+    // Every sign of success an operator could take: the beep, green, a listed or stepped number, the
+    // countdown.
+    const bool numbered = form.WrNumHist->count() != listed || form.NumToWrite->text() != participantNumber;
+    const bool success = w.beeps() > beepsBefore || colorOf(button) == QColor(SuccessColor) || numbered ||
+                         form.UNedit->text() != unitNumber || form2->isVisible();
     if (form2->isVisible()) {
-      success = true;
       QVERIFY2(form.UNedit->text() != unitNumber, qPrintable(where));
       // The countdown's zero gives the beep; the tick after it hides the window.
       for (int second = 1; second <= 5; ++second) {
@@ -110,8 +164,13 @@ class TestFaultMatrix : public QObject {
       }
       QVERIFY2(w.beeps() > beepsBefore, qPrintable(where));
       QVERIFY2(!form2->isVisible(), qPrintable(where));
-    } else {
-      QVERIFY2(form.UNedit->text() == unitNumber, qPrintable(where));
+    }
+    if (success && op.button == "CheckU") {
+      const QList<QStringList> rows = unitLogRows(fault, at);
+      for (int row = 1; row <= rows.size() + 1; ++row) {
+        const QStringList shown = {form.CUgrid->cell(0, row), form.CUgrid->cell(1, row)};
+        QVERIFY2(shown == rows.value(row - 1, {"", ""}), qPrintable(where + ": false success"));
+      }
     }
 
     // Cells written, in order, from the trace: never one after the cell whose read-back failed.
@@ -136,7 +195,7 @@ class TestFaultMatrix : public QObject {
 
     QVERIFY2(!w.link->inUse(), qPrintable(where));
     QVERIFY2(!w.link->HidHandle, qPrintable(where));
-    QVERIFY2(button->isEnabled(), qPrintable(where));
+    QVERIFY2(form.NumberWrite->isEnabled() && form.FormatCard->isEnabled(), qPrintable(where));
     lastExchanges = w.reader().responder().exchangeCount() - exchangesBefore;
   }
 
@@ -152,9 +211,10 @@ class TestFaultMatrix : public QObject {
       runOnce(w, op, {}, 0);
       if (QTest::currentTestFailed()) return;
       const int exchanges = lastExchanges;
-      for (int at = 1; at <= exchanges; ++at) {
-        for (int f = 0; f < faults.size(); ++f) {
-          if (sample && (f + at) % 5 != 0) continue;
+      // The sample: every fault kind once per operation, at exchanges spread over the operation.
+      for (int f = 0; f < faults.size(); ++f) {
+        for (int at = 1; at <= exchanges; ++at) {
+          if (sample && at != 1 + (f * 7) % exchanges) continue;
           runOnce(w, op, faults[f], at);
           if (QTest::currentTestFailed()) return;
           ++faulted;
