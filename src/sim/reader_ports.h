@@ -13,7 +13,8 @@
 struct ReaderPortOptions {
   std::optional<VirtualReader::Kind> virtualReader;  // none: the real readers
   VirtualReaderOptions card;
-  TraceSink trace;  // none: no trace
+  QString serialPort;  // real readers: this port is FTDI device index 0; empty: the first FTDI port
+  TraceSink trace;     // none: no trace
 };
 
 // "hid" or "ftdi".
