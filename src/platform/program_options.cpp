@@ -55,6 +55,18 @@ QString ProgramOptions::usageText() const {
   return text;
 }
 
+namespace {
+// Breaks text into lines of at most `width` characters at blanks (a longer word stays whole).
+QStringList wrapped(const QString& text, qsizetype width) {
+  QStringList lines{QString()};
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > width) lines << QString();
+    lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
+  }
+  return lines;
+}
+}  // namespace
+
 QString ProgramOptions::helpText() const {
   QStringList left;
   for (const QCommandLineOption& option : options_) {
@@ -69,8 +81,12 @@ QString ProgramOptions::helpText() const {
   QString text = usageText();
   if (!description_.isEmpty()) text += '\n' + description_ + '\n';
   text += QStringLiteral("\nOptions:\n");
-  for (qsizetype i = 0; i < options_.size(); ++i)
+  const QString indent(width + 4, QLatin1Char(' '));
+  for (qsizetype i = 0; i < options_.size(); ++i) {
+    const QStringList lines =
+        wrapped(options_[i].description(), std::max<qsizetype>(HelpWidth - indent.size(), 30));
     text += QStringLiteral("  ") + left[i].leftJustified(width) + QStringLiteral("  ") +
-            options_[i].description() + '\n';
+            lines.join('\n' + indent) + '\n';
+  }
   return text;
 }

@@ -39,8 +39,9 @@ class ProgramOptions {
   QStringList positionalArguments() const { return parser_.positionalArguments(); }
   const QString& program() const { return program_; }
 
-  // The usage lines, the description and every option with its description.
+  // The usage lines, the description and every option with its description, in lines of HelpWidth.
   QString helpText() const;
+  static constexpr qsizetype HelpWidth = 100;
 
  private:
   QString usageText() const;
