@@ -28,8 +28,12 @@ if [[ $target == *.deb ]]; then
     [ -x "$control/$script" ] || problem "no executable $script"
     sh -n "$control/$script" || problem "$script does not parse"
   done
-  # Where no udev daemon and no systemd run (as here, in a build container), it must still succeed.
-  "$control/postinst" configure || problem "postinst fails without a udev daemon"
+  # Where no udev daemon runs, udevadm fails: the scripts must succeed all the same. Failing stand-ins
+  # for udevadm and systemctl show that without touching this machine's devices.
+  mkdir "$control/bin"
+  for tool in udevadm systemctl; do printf '#!/bin/sh\nexit 1\n' >"$control/bin/$tool"; chmod +x "$control/bin/$tool"; done
+  PATH="$control/bin:$PATH" "$control/postinst" configure || problem "postinst fails without a udev daemon"
+  PATH="$control/bin:$PATH" "$control/postrm" remove || problem "postrm fails without a udev daemon"
   rm -rf "$control"
   echo "$listing"
 else
