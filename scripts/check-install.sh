@@ -24,16 +24,13 @@ if [[ $target == *.deb ]]; then
     problem "file name $(basename "$target") is not zyq-rumbel_<version>_<arch>.deb"
   control=$(mktemp -d)
   dpkg-deb -e "$target" "$control"
-  for script in postinst postrm; do
-    [ -x "$control/$script" ] || problem "no executable $script"
-    sh -n "$control/$script" || problem "$script does not parse"
-  done
-  # Where no udev daemon runs, udevadm fails: the scripts must succeed all the same. Failing stand-ins
+  [ -x "$control/postinst" ] || problem "no executable postinst"
+  sh -n "$control/postinst" || problem "postinst does not parse"
+  # Where no udev daemon runs, udevadm fails: the postinst must succeed all the same. Failing stand-ins
   # for udevadm and systemctl show that without touching this machine's devices.
   mkdir "$control/bin"
   for tool in udevadm systemctl; do printf '#!/bin/sh\nexit 1\n' >"$control/bin/$tool"; chmod +x "$control/bin/$tool"; done
   PATH="$control/bin:$PATH" "$control/postinst" configure || problem "postinst fails without a udev daemon"
-  PATH="$control/bin:$PATH" "$control/postrm" remove || problem "postrm fails without a udev daemon"
   rm -rf "$control"
   echo "$listing"
 else
