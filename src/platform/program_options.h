@@ -35,9 +35,7 @@ class ProgramOptions {
 
   bool isSet(const QCommandLineOption& option) const { return parser_.isSet(option); }
   QString value(const QCommandLineOption& option) const { return parser_.value(option); }
-  QStringList values(const QCommandLineOption& option) const { return parser_.values(option); }
   QStringList positionalArguments() const { return parser_.positionalArguments(); }
-  const QString& program() const { return program_; }
 
   // The usage lines, the description and every option with its description, in lines of HelpWidth.
   QString helpText() const;
