@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and starts zyq-rumbel with this script's arguments.
+# Installs what is missing, makes the release build (no sanitizers) in build/release and starts
+# zyq-rumbel with this script's arguments.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-[ -f build/CMakeCache.txt ] || cmake --preset dev >/dev/null
-cmake --build build
-exec build/bin/zyq-rumbel "$@"
+[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+cmake --build build/release
+exec build/release/bin/zyq-rumbel "$@"

@@ -1,51 +1,37 @@
 #include "app/command_line.h"
 
-#include <QCommandLineParser>
+#include "platform/program_options.h"
+#include "sim/reader_options.h"
 
-const char MainUsage[] =
-    "usage: zyq-rumbel\n"
-    "       zyq-rumbel --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE]\n"
-    "  --fault SPEC, repeatable, virtual reader only: "
-    "no-card@N drop@N late@N cut@N:K flip@N:B unplug@N latency=MS";
+std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* options) {
+  ProgramOptions parser(
+      QStringLiteral("zyq-rumbel"),
+      {QStringLiteral("[--serial-port PORT] [--trace FILE]"),
+       QStringLiteral(
+           "--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault SPEC]...")},
+      QStringLiteral("The touch-screen station and card utility. Without options it uses the real USB "
+                     "readers:\nthe HID reader 2047:0301 first, otherwise the first FTDI serial port."));
+  const QCommandLineOption virtualOption = parser.add(
+      {QStringLiteral("virtual-reader")},
+      QStringLiteral("Use the virtual reader, hid or ftdi, instead of the real ones (training, tests)."),
+      QStringLiteral("KIND"));
+  const QCommandLineOption traceOption = parser.add(
+      {QStringLiteral("trace")}, QStringLiteral("Write every byte exchanged with the reader to FILE."),
+      QStringLiteral("FILE"));
+  const ReaderOptions readerOptions(parser);
 
-std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QString* error) {
-  QCommandLineParser parser;
-  const QCommandLineOption virtualOption(QStringLiteral("virtual-reader"), {}, QStringLiteral("kind"));
-  const QCommandLineOption cardOption(QStringLiteral("card"), {}, QStringLiteral("file"));
-  const QCommandLineOption noCardOption(QStringLiteral("no-card"));
-  const QCommandLineOption traceOption(QStringLiteral("trace"), {}, QStringLiteral("file"));
-  const QCommandLineOption faultOption(QStringLiteral("fault"), {}, QStringLiteral("spec"));
-  parser.addOptions({virtualOption, cardOption, noCardOption, traceOption, faultOption});
-  if (!parser.parse(arguments)) {
-    *error = parser.errorText();
-    return std::nullopt;
+  if (const std::optional<int> exit = parser.parse(arguments)) return exit;
+  if (!parser.positionalArguments().isEmpty())
+    return parser.usageError(
+        QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+  if (parser.isSet(virtualOption)) {
+    options->ports.virtualReader = virtualReaderKind(parser.value(virtualOption));
+    if (!options->ports.virtualReader)
+      return parser.usageError(
+          QStringLiteral("unknown virtual reader \"%1\" (hid or ftdi)").arg(parser.value(virtualOption)));
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    *error = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
-    return std::nullopt;
-  }
-  MainOptions options;
-  if (parser.isSet(faultOption) && !parser.isSet(virtualOption)) {
-    *error = QStringLiteral("--fault needs --virtual-reader");
-    return std::nullopt;
-  }
-  if (!parser.isSet(virtualOption)) {
-    if (parser.isSet(cardOption) || parser.isSet(noCardOption) || parser.isSet(traceOption)) {
-      *error = QStringLiteral("--card, --no-card and --trace need --virtual-reader");
-      return std::nullopt;
-    }
-    return options;
-  }
-  options.ports.virtualReader = virtualReaderKind(parser.value(virtualOption));
-  if (!options.ports.virtualReader) {
-    *error = QStringLiteral("unknown virtual reader \"%1\" (hid or ftdi)").arg(parser.value(virtualOption));
-    return std::nullopt;
-  }
-  options.ports.card.cardImagePath = parser.value(cardOption);
-  options.ports.card.noCard = parser.isSet(noCardOption);
-  options.traceFile = parser.value(traceOption);
-  const auto faults = parseReaderFaults(parser.values(faultOption), error);
-  if (!faults) return std::nullopt;
-  options.ports.faults = *faults;
-  return options;
+  if (const std::optional<QString> error = readerOptions.read(parser, &options->ports))
+    return parser.usageError(*error);
+  options->traceFile = parser.value(traceOption);
+  return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// zyq-rumbel's command line: none at all for the real readers, or
-// --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] for the virtual one.
+// zyq-rumbel's command line: none at all for the real readers, optionally --serial-port PORT and
+// --trace FILE; --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] for the virtual one;
+// --help and --version.
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,6 @@ struct MainOptions {
   QString traceFile;
 };
 
-// The options, or nullopt with *error saying what is wrong (arguments[0] is the program).
-std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QString* error);
-
-extern const char MainUsage[];
+// Parses zyq-rumbel's arguments (arguments[0] is the program) into *options. nullopt: the program runs
+// with them; otherwise the exit code, after the help, the version or the usage error has been printed.
+std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* options);

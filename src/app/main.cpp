@@ -1,5 +1,6 @@
 // zyq-rumbel: the touch-screen utility. Without arguments it runs on the real USB readers; with
-// --virtual-reader on the virtual one (training and tests).
+// --virtual-reader on the virtual one (training and tests). The command line is read before the
+// application object is made, so that --help, --version and usage errors need no display.
 
 #include <QFile>
 #include <QTextStream>
@@ -9,35 +10,36 @@
 #include "app/run_main_window.h"
 #include "platform/computer_beep.h"
 #include "platform/design_fonts.h"
+#include "platform/program_options.h"
 #include "reader/reader_link.h"
 
 namespace {
-int fail(int code, const QString& message) {
+int fail(const QString& message) {
   QTextStream(stderr) << "zyq-rumbel: " << message << Qt::endl;
-  return code;
+  return ExitFailure;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  Application app(argc, argv);
-  QString error;
-  std::optional<MainOptions> options = parseMainOptions(app.arguments(), &error);
-  if (!options) return fail(2, error + QLatin1Char('\n') + QLatin1String(MainUsage));
+  MainOptions options;
+  if (const std::optional<int> exit = parseMainOptions(argumentList(argc, argv), &options)) return *exit;
 
-  QFile traceFile(options->traceFile);
-  if (!options->traceFile.isEmpty()) {
+  Application app(argc, argv);
+  QFile traceFile(options.traceFile);
+  if (!options.traceFile.isEmpty()) {
     if (!traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-      return fail(1, QStringLiteral("cannot write the trace file %1: %2")
-                         .arg(options->traceFile, traceFile.errorString()));
-    options->ports.trace = [&traceFile](const QString& line) {
+      return fail(QStringLiteral("cannot write the trace file %1: %2")
+                      .arg(options.traceFile, traceFile.errorString()));
+    options.ports.trace = [&traceFile](const QString& line) {
       traceFile.write(line.toLatin1() + '\n');
       traceFile.flush();
     };
   }
   try {
     addDesignFonts();
-    const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options->ports, &error);
-    if (!ports) return fail(1, error);
+    QString error;
+    const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options.ports, &error);
+    if (!ports) return fail(error);
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
     return runMainWindow(app, reader, ports->virtualDescription());
   } catch (...) {

@@ -23,7 +23,10 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
       return nullptr;
     }
     ports->realHid_ = std::make_unique<HidapiPort>();
-    ports->realD2xx_ = std::make_unique<SerialD2xx>();
+    SerialD2xx::PortLister serialPorts;
+    if (!options.serialPort.isEmpty())
+      serialPorts = [port = options.serialPort] { return QStringList{port}; };
+    ports->realD2xx_ = std::make_unique<SerialD2xx>(serialPorts);
     ports->hid_ = ports->realHid_.get();
     ports->d2xx_ = ports->realD2xx_.get();
   }

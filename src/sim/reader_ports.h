@@ -14,6 +14,7 @@
 struct ReaderPortOptions {
   std::optional<VirtualReader::Kind> virtualReader;  // none: the real readers
   VirtualReaderOptions card;
+  QString serialPort;               // real readers: this port is FTDI device index 0; empty: the first FTDI port
   TraceSink trace;                  // none: no trace
   std::vector<ReaderFault> faults;  // given to the virtual reader; the real readers take none
 };

@@ -11,7 +11,7 @@ CommandResult usage(const QString& message) {
   return {ExitUsage, message};
 }
 CommandResult failure(const QString& message) {
-  return {ExitCardFailure, message};
+  return {ExitFailure, message};
 }
 
 // The registers would take any text and read unknown characters as 0; the tool refuses such input before
@@ -28,9 +28,10 @@ QString cellText(int cell) {
 }
 }  // namespace
 
-CardCommands::CardCommands(ReaderLink& reader, QTextStream& out)
+CardCommands::CardCommands(ReaderLink& reader, QTextStream& out, QString serialPort)
     : reader_(reader),
       out_(out),
+      serialPort_(std::move(serialPort)),
       cells_(reader, {cellToRead_, valueRead_, cellToWrite_, valueToWrite_}, nullptr, nullptr) {}
 
 CommandResult CardCommands::run(const QStringList& command) {
@@ -47,11 +48,17 @@ bool CardCommands::readerFound() const {
   return reader_.HidHandle || reader_.FtHandle;
 }
 
+CommandResult CardCommands::noReader() const {
+  if (serialPort_.isEmpty()) return failure(QStringLiteral("no reader found"));
+  return failure(QStringLiteral("no reader found: no HID reader, and serial port %1 could not be opened")
+                     .arg(serialPort_));
+}
+
 CommandResult CardCommands::read(const QString& cell) {
   const auto cellArg = hexArgument(cell, 2);
   if (!cellArg) return usage(QStringLiteral("cell \"%1\" is not 1 or 2 hexadecimal digits").arg(cell));
   ReaderSession session(reader_);
-  if (!readerFound()) return failure(QStringLiteral("no reader found"));
+  if (!readerFound()) return noReader();
   cellToRead_.setText(*cellArg);
   cells_.SimpleReadClick(&self_);
   session.close();
@@ -68,7 +75,7 @@ CommandResult CardCommands::write(const QString& cell, const QString& value) {
   const auto valueArg = hexArgument(value, 8);
   if (!valueArg) return usage(QStringLiteral("value \"%1\" is not 1 to 8 hexadecimal digits").arg(value));
   ReaderSession session(reader_);
-  if (!readerFound()) return failure(QStringLiteral("no reader found"));
+  if (!readerFound()) return noReader();
   cellToWrite_.setText(*cellArg);
   valueToWrite_.setText(*valueArg);
   cells_.SimpleWriteClick(&self_);
@@ -86,7 +93,7 @@ CommandResult CardCommands::write(const QString& cell, const QString& value) {
 
 CommandResult CardCommands::dump() {
   ReaderSession session(reader_);
-  if (!readerFound()) return failure(QStringLiteral("no reader found"));
+  if (!readerFound()) return noReader();
   for (int cell = 0; cell < CardCellCount; ++cell) {
     cellToRead_.setText(cellText(cell));
     cells_.SimpleReadClick(&self_);

@@ -7,10 +7,9 @@
 #include <QTextStream>
 
 #include "cards/card_cells.h"
+#include "platform/program_options.h"
 
 class ReaderLink;
-
-enum ExitCode { ExitOk = 0, ExitCardFailure = 1, ExitUsage = 2 };
 
 struct CommandResult {
   int exitCode = ExitOk;
@@ -19,7 +18,8 @@ struct CommandResult {
 
 class CardCommands {
  public:
-  CardCommands(ReaderLink& reader, QTextStream& out);
+  // serialPort: the port given for the FTDI reader, named when no reader is found.
+  CardCommands(ReaderLink& reader, QTextStream& out, QString serialPort = {});
 
   // Runs `read CELL`, `write CELL VALUE`, `dump` or `beep`.
   CommandResult run(const QStringList& command);
@@ -30,9 +30,11 @@ class CardCommands {
   CommandResult dump();
   CommandResult beep();
   bool readerFound() const;
+  CommandResult noReader() const;
 
   ReaderLink& reader_;
   QTextStream& out_;
+  const QString serialPort_;
   PlainRegister cellToRead_, valueRead_, cellToWrite_, valueToWrite_;
   QObject self_;  // the sender of every cell call: the tool brackets the reader itself
   CardCells cells_;

@@ -1,12 +1,13 @@
 // zyq-rumbel-card: reads, writes, dumps card cells and beeps, on the real reader or the virtual one.
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
 
 #include "platform/computer_beep.h"
+#include "platform/program_options.h"
 #include "reader/reader_link.h"
+#include "sim/reader_options.h"
 #include "sim/reader_ports.h"
 #include "tools/card_commands.h"
 
@@ -18,69 +19,48 @@ int fail(int code, const QString& message) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Reads and writes timing card cells.\n"
-                     "Commands: read CELL | write CELL VALUE | dump | beep"));
-  parser.addHelpOption();
-  const QCommandLineOption readerOption(
-      QStringLiteral("reader"), QStringLiteral("auto (the real reader), virtual-hid or virtual-ftdi."),
-      QStringLiteral("kind"), QStringLiteral("auto"));
-  const QCommandLineOption cardOption(QStringLiteral("card"),
-                                      QStringLiteral("Card image file of the virtual reader."),
-                                      QStringLiteral("file"));
-  const QCommandLineOption noCardOption(QStringLiteral("no-card"),
-                                        QStringLiteral("No card on the virtual reader."));
-  const QCommandLineOption traceOption(QStringLiteral("trace"),
-                                       QStringLiteral("Trace the reader's bytes to stderr."));
-  const QCommandLineOption faultOption(
-      QStringLiteral("fault"),
-      QStringLiteral("Reader fault on the virtual reader, repeatable: %1. N counts the command frames sent, "
-                     "from 1; beeps do not count.")
-          .arg(QLatin1String(ReaderFaultForms)),
-      QStringLiteral("spec"));
-  parser.addOptions({readerOption, cardOption, noCardOption, traceOption, faultOption});
-  parser.addPositionalArgument(QStringLiteral("command"),
-                               QStringLiteral("read, write, dump or beep, with its arguments."));
+  ProgramOptions parser(QStringLiteral("zyq-rumbel-card"),
+                        {QStringLiteral("[--reader auto|virtual-hid|virtual-ftdi] [options] COMMAND")},
+                        QStringLiteral("Reads and writes timing card cells. Commands:\n"
+                                       "  read CELL          print the cell's value (8 hexadecimal digits)\n"
+                                       "  write CELL VALUE   write the value, read it back and compare\n"
+                                       "  dump               print all 128 cells as CC VVVVVVVV\n"
+                                       "  beep               beep the reader (or the computer)\n"
+                                       "Exit status: 0 success, 1 reader or card failure, 2 usage error."));
+  const QCommandLineOption readerOption =
+      parser.add({QStringLiteral("reader")},
+                 QStringLiteral("auto (the real reader, the default), virtual-hid or virtual-ftdi."),
+                 QStringLiteral("KIND"));
+  const QCommandLineOption traceOption =
+      parser.add({QStringLiteral("trace")}, QStringLiteral("Trace the reader's bytes to stderr."));
+  const ReaderOptions readerOptions(parser);
 
-  if (!parser.parse(app.arguments())) return fail(ExitUsage, parser.errorText());
-  if (parser.isSet(QStringLiteral("help"))) {
-    QTextStream(stdout) << parser.helpText();
-    return ExitOk;
-  }
-
+  if (const std::optional<int> exit = parser.parse(argumentList(argc, argv))) return *exit;
   ReaderPortOptions options;
   const QString readerName = parser.value(readerOption);
-  if (readerName != QLatin1String("auto")) {
+  if (!readerName.isEmpty() && readerName != QLatin1String("auto")) {
     options.virtualReader = readerName.startsWith(QLatin1String("virtual-"))
                                 ? virtualReaderKind(readerName.mid(int(qstrlen("virtual-"))))
                                 : std::nullopt;
     if (!options.virtualReader)
-      return fail(ExitUsage, QStringLiteral("unknown reader \"%1\"").arg(readerName));
-  } else if (parser.isSet(cardOption) || parser.isSet(noCardOption)) {
-    return fail(ExitUsage, QStringLiteral("--card and --no-card need a virtual reader"));
+      return parser.usageError(QStringLiteral("unknown reader \"%1\"").arg(readerName));
   }
-  if (parser.isSet(faultOption) && !options.virtualReader)
-    return fail(ExitUsage, QStringLiteral("--fault needs a virtual reader"));
-  QString faultError;
-  const auto faults = parseReaderFaults(parser.values(faultOption), &faultError);
-  if (!faults) return fail(ExitUsage, faultError);
-  options.faults = *faults;
-  options.card.cardImagePath = parser.value(cardOption);
-  options.card.noCard = parser.isSet(noCardOption);
+  if (const std::optional<QString> error = readerOptions.read(parser, &options))
+    return parser.usageError(*error);
   if (parser.isSet(traceOption))
     options.trace = [](const QString& line) { QTextStream(stderr) << line << Qt::endl; };
 
+  QCoreApplication app(argc, argv);
   QString error;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
-  if (!ports) return fail(ExitCardFailure, error);
+  if (!ports) return fail(ExitFailure, error);
   if (ports->virtualReader())
     QTextStream(stderr) << "zyq-rumbel-card: " << ports->virtualDescription() << Qt::endl;
   ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
   QTextStream out(stdout);
-  CardCommands commands(reader, out);
+  CardCommands commands(reader, out, options.serialPort);
   const CommandResult result = commands.run(parser.positionalArguments());
+  if (result.exitCode == ExitUsage) return parser.usageError(result.message);
   if (result.exitCode != ExitOk) return fail(result.exitCode, result.message);
   return ExitOk;
 }

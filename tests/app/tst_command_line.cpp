@@ -1,4 +1,4 @@
-// zyq-rumbel's command line: nothing means the real readers; the virtual reader's options only with it.
+// zyq-rumbel's command line: nothing means the real readers; each reader option only with its reader.
 
 #include <QTest>
 
@@ -15,20 +15,40 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QString>("card");
     QTest::addColumn<bool>("noCard");
     QTest::addColumn<QString>("trace");
-    QTest::newRow("no arguments: real readers") << QStringList{} << true << -1 << "" << false << "";
+    QTest::addColumn<QString>("serialPort");
+    QTest::newRow("no arguments: real readers") << QStringList{} << true << -1 << "" << false << ""
+                                                << "";
+    QTest::newRow("real readers traced, on a given serial port")
+        << QStringList{"--trace", "t.txt", "--serial-port", "/dev/ttyUSB1"} << true << -1 << "" << false
+        << "t.txt"
+        << "/dev/ttyUSB1";
     QTest::newRow("virtual HID with card and trace")
         << QStringList{"--virtual-reader", "hid", "--card", "c.txt", "--trace", "t.txt"} << true
-        << int(VirtualReader::Kind::Hid) << "c.txt" << false << "t.txt";
+        << int(VirtualReader::Kind::Hid) << "c.txt" << false << "t.txt"
+        << "";
     QTest::newRow("virtual FTDI without card") << QStringList{"--virtual-reader", "ftdi", "--no-card"} << true
-                                               << int(VirtualReader::Kind::Ftdi) << "" << true << "";
+                                               << int(VirtualReader::Kind::Ftdi) << "" << true << ""
+                                               << "";
     QTest::newRow("unknown kind") << QStringList{"--virtual-reader", "usb"} << false << -1 << "" << false
+                                  << ""
                                   << "";
     QTest::newRow("card without virtual reader")
-        << QStringList{"--card", "c.txt"} << false << -1 << "" << false << "";
-    QTest::newRow("trace without virtual reader")
-        << QStringList{"--trace", "t"} << false << -1 << "" << false << "";
-    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << false << -1 << "" << false << "";
-    QTest::newRow("stray argument") << QStringList{"card.txt"} << false << -1 << "" << false << "";
+        << QStringList{"--card", "c.txt"} << false << -1 << "" << false << ""
+        << "";
+    QTest::newRow("no card without virtual reader")
+        << QStringList{"--no-card"} << false << -1 << "" << false << ""
+        << "";
+    QTest::newRow("serial port with virtual reader")
+        << QStringList{"--virtual-reader", "ftdi", "--serial-port", "/dev/ttyS0"} << false << -1 << ""
+        << false << ""
+        << "";
+    QTest::newRow("serial port without a name")
+        << QStringList{"--serial-port", ""} << false << -1 << "" << false << ""
+        << "";
+    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << false << -1 << "" << false << ""
+                                    << "";
+    QTest::newRow("stray argument") << QStringList{"card.txt"} << false << -1 << "" << false << ""
+                                    << "";
   }
   void parse() {
     QFETCH(QStringList, arguments);
@@ -37,17 +57,16 @@ class TestCommandLine : public QObject {
     QFETCH(QString, card);
     QFETCH(bool, noCard);
     QFETCH(QString, trace);
-    QString error;
-    const auto options = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &error);
-    QCOMPARE(options.has_value(), valid);
-    if (!valid) {
-      QVERIFY(!error.isEmpty());
-      return;
-    }
-    QCOMPARE(options->ports.virtualReader ? int(*options->ports.virtualReader) : -1, kind);
-    QCOMPARE(options->ports.card.cardImagePath, card);
-    QCOMPARE(options->ports.card.noCard, noCard);
-    QCOMPARE(options->traceFile, trace);
+    QFETCH(QString, serialPort);
+    MainOptions options;
+    const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
+    QCOMPARE(exit, valid ? std::nullopt : std::optional<int>(2));
+    if (!valid) return;
+    QCOMPARE(options.ports.virtualReader ? int(*options.ports.virtualReader) : -1, kind);
+    QCOMPARE(options.ports.card.cardImagePath, card);
+    QCOMPARE(options.ports.card.noCard, noCard);
+    QCOMPARE(options.traceFile, trace);
+    QCOMPARE(options.ports.serialPort, serialPort);
   }
 
   void faults_data() {
@@ -63,10 +82,9 @@ class TestCommandLine : public QObject {
   void faults() {
     QFETCH(QStringList, arguments);
     QFETCH(int, faults);
-    QString error;
-    const auto options = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &error);
-    QCOMPARE(options ? int(options->ports.faults.size()) : -1, faults);
-    if (!options) QVERIFY(error.contains("--fault"));
+    MainOptions options;
+    const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
+    QCOMPARE(exit ? -1 : int(options.ports.faults.size()), faults);
   }
 };
 

@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "reader/reader_link.h"
+#include "sim/pty_ftdi_reader.h"
+#include "sim/reader_responder.h"
+#include "sim/virtual_card.h"
 #include "sim/virtual_reader.h"
 #include "tools/card_commands.h"
 
@@ -165,6 +168,33 @@ class TestCardTool : public QObject {
     QVERIFY(!run.err.isEmpty());
     QVERIFY2(run.err.last().startsWith("zyq-rumbel-card: "), qPrintable(run.err.last()));
     QCOMPARE(cardLines(), before);
+  }
+
+  // A reader on a port that is not an FTDI one: the real serial code opens the pseudo-terminal given.
+  void serialPortServesAsTheFtdiReader() {
+    VirtualCard card;
+    QString error;
+    QVERIFY2(card.useImage(cardFile, &error), qPrintable(error));
+    ReaderResponder responder(card);
+    const std::unique_ptr<PtyFtdiReader> pty = PtyFtdiReader::create(responder, &error);
+    QVERIFY2(pty, qPrintable(error));
+    const QStringList port{"--serial-port", pty->devicePath()};
+
+    const Run write = tool(port + QStringList{"--trace", "write", "7E", "8"});
+    QCOMPARE(write.exitCode, 0);
+    QCOMPARE(traceLines(write.err).value(0), QString("> FD 02 7E 80 00 00 00 FF FE 00"));
+    QCOMPARE(cardLines().value(0x7E), QString("80000000"));
+    const Run read = tool(port + QStringList{"read", "7D"});
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(read.out, QString("0102037D\n"));
+  }
+
+  void serialPortThatCannotBeOpenedIsNamed() {
+    const QString missing = dir.filePath("no-such-tty");
+    const Run run = tool({"--serial-port", missing, "read", "04"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.value(0).contains(missing), qPrintable(run.err.join('\n')));
   }
 
   // The HID reader beeps itself; the FTDI reader cannot, so the computer beeps.

@@ -1,0 +1,92 @@
+#include "platform/program_options.h"
+
+#include <QTextStream>
+#include <algorithm>
+
+QString programVersion() {
+  return QStringLiteral(ZYQ_VERSION);
+}
+
+QStringList argumentList(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+ProgramOptions::ProgramOptions(QString program, QStringList synopsis, QString description)
+    : program_(std::move(program)),
+      synopsis_(std::move(synopsis)),
+      description_(std::move(description)),
+      help_(add({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."))),
+      version_(add({QStringLiteral("version")}, QStringLiteral("Show the version and exit."))) {}
+
+QCommandLineOption ProgramOptions::add(const QStringList& names, const QString& description,
+                                       const QString& valueName) {
+  QCommandLineOption option(names, description, valueName);
+  parser_.addOption(option);
+  options_ << option;
+  return option;
+}
+
+std::optional<int> ProgramOptions::parse(const QStringList& arguments) {
+  if (!parser_.parse(arguments)) return usageError(parser_.errorText());
+  if (parser_.isSet(help_)) {
+    QTextStream(stdout) << helpText();
+    return ExitOk;
+  }
+  if (parser_.isSet(version_)) {
+    QTextStream(stdout) << program_ << ' ' << programVersion() << Qt::endl;
+    return ExitOk;
+  }
+  return std::nullopt;
+}
+
+int ProgramOptions::usageError(const QString& message) const {
+  QTextStream(stderr) << usageText() << QStringLiteral("Run %1 --help for the options.\n").arg(program_)
+                      << program_ << ": " << message << Qt::endl;
+  return ExitUsage;
+}
+
+QString ProgramOptions::usageText() const {
+  QString text;
+  for (qsizetype i = 0; i < synopsis_.size(); ++i)
+    text += (i == 0 ? QStringLiteral("usage: ") : QStringLiteral("       ")) + program_ + ' ' + synopsis_[i] +
+            '\n';
+  return text;
+}
+
+namespace {
+// Breaks text into lines of at most `width` characters at blanks (a longer word stays whole).
+QStringList wrapped(const QString& text, qsizetype width) {
+  QStringList lines{QString()};
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > width) lines << QString();
+    lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
+  }
+  return lines;
+}
+}  // namespace
+
+QString ProgramOptions::helpText() const {
+  QStringList left;
+  for (const QCommandLineOption& option : options_) {
+    QStringList names;
+    for (const QString& name : option.names()) names << (name.size() == 1 ? "-" : "--") + name;
+    QString entry = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) entry += ' ' + option.valueName();
+    left << entry;
+  }
+  qsizetype width = 0;
+  for (const QString& entry : left) width = std::max(width, entry.size());
+  QString text = usageText();
+  if (!description_.isEmpty()) text += '\n' + description_ + '\n';
+  text += QStringLiteral("\nOptions:\n");
+  const QString indent(width + 4, QLatin1Char(' '));
+  for (qsizetype i = 0; i < options_.size(); ++i) {
+    const QStringList lines =
+        wrapped(options_[i].description(), std::max<qsizetype>(HelpWidth - indent.size(), 30));
+    text += QStringLiteral("  ") + left[i].leftJustified(width) + QStringLiteral("  ") +
+            lines.join('\n' + indent) + '\n';
+  }
+  return text;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The command-line habits both programs share, on QCommandLineParser: --help and --version print to
+// stdout and end the program with 0; a usage error prints the usage and the error to stderr and ends it
+// with 2. None of it needs a display or an application object, so a program parses its arguments
+// before it makes one.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum ProgramExit { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// The program's version: the CMake project version.
+QString programVersion();
+
+// argv as Qt's application object would give it in arguments().
+QStringList argumentList(int argc, char** argv);
+
+class ProgramOptions {
+ public:
+  // synopsis: the usage lines without the program name, e.g. "[--card FILE] COMMAND".
+  ProgramOptions(QString program, QStringList synopsis, QString description = {});
+
+  // Adds an option with its description (which the help lists) and returns it for isSet() / value().
+  QCommandLineOption add(const QStringList& names, const QString& description, const QString& valueName = {});
+
+  // Parses arguments (arguments[0] is the program). nullopt: the program runs on with the options;
+  // otherwise the exit code, after the help, the version or the usage error has been printed.
+  std::optional<int> parse(const QStringList& arguments);
+  // Prints the usage and "program: message" to stderr and returns ExitUsage.
+  int usageError(const QString& message) const;
+
+  bool isSet(const QCommandLineOption& option) const { return parser_.isSet(option); }
+  QString value(const QCommandLineOption& option) const { return parser_.value(option); }
+  QStringList values(const QCommandLineOption& option) const { return parser_.values(option); }
+  QStringList positionalArguments() const { return parser_.positionalArguments(); }
+
+  // The usage lines, the description and every option with its description, in lines of HelpWidth.
+  QString helpText() const;
+  static constexpr qsizetype HelpWidth = 100;
+
+ private:
+  QString usageText() const;
+
+  QString program_;
+  QStringList synopsis_;
+  QString description_;
+  QCommandLineParser parser_;
+  QList<QCommandLineOption> options_;
+  QCommandLineOption help_, version_;
+};

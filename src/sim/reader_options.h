@@ -1,0 +1,25 @@
+#pragma once
+// The reader options both programs take, added to their command line:
+//   --card FILE, --no-card   the virtual reader's card (virtual reader only);
+//   --serial-port PORT       the port that serves as the FTDI reader (real readers only);
+//   --fault SPEC             a reader fault, repeatable (virtual reader only).
+// Further reader options belong here too, so that both programs take them alike.
+
+#include <QCommandLineOption>
+#include <QString>
+#include <optional>
+
+#include "platform/program_options.h"
+#include "sim/reader_ports.h"
+
+class ReaderOptions {
+ public:
+  explicit ReaderOptions(ProgramOptions& options);
+
+  // Fills in *ports from the parsed options; ports->virtualReader must already be set. Returns the usage
+  // error of an option that does not fit the chosen reader, or nullopt.
+  std::optional<QString> read(const ProgramOptions& options, ReaderPortOptions* ports) const;
+
+ private:
+  QCommandLineOption card_, noCard_, serialPort_, fault_;
+};
