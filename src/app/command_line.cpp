@@ -3,8 +3,10 @@
 #include <QCommandLineParser>
 
 const char MainUsage[] =
-    "usage: zyq-rumbel\n"
-    "       zyq-rumbel --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE]";
+    "usage: zyq-rumbel [--show-new-event]\n"
+    "       zyq-rumbel [--show-new-event] --virtual-reader hid|ftdi [--card FILE] [--no-card]\n"
+    "                  [--trace FILE]\n"
+    "  --show-new-event  shows \"Start new event\" on the start page, to make an event file";
 
 std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QString* error) {
   QCommandLineParser parser;
@@ -12,7 +14,8 @@ std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QStrin
   const QCommandLineOption cardOption(QStringLiteral("card"), {}, QStringLiteral("file"));
   const QCommandLineOption noCardOption(QStringLiteral("no-card"));
   const QCommandLineOption traceOption(QStringLiteral("trace"), {}, QStringLiteral("file"));
-  parser.addOptions({virtualOption, cardOption, noCardOption, traceOption});
+  const QCommandLineOption showNewEventOption(QStringLiteral("show-new-event"));
+  parser.addOptions({virtualOption, cardOption, noCardOption, traceOption, showNewEventOption});
   if (!parser.parse(arguments)) {
     *error = parser.errorText();
     return std::nullopt;
@@ -22,6 +25,7 @@ std::optional<MainOptions> parseMainOptions(const QStringList& arguments, QStrin
     return std::nullopt;
   }
   MainOptions options;
+  options.showNewEvent = parser.isSet(showNewEventOption);
   if (!parser.isSet(virtualOption)) {
     if (parser.isSet(cardOption) || parser.isSet(noCardOption) || parser.isSet(traceOption)) {
       *error = QStringLiteral("--card, --no-card and --trace need --virtual-reader");

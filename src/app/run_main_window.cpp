@@ -5,6 +5,7 @@
 
 #include "forms/countdown_window.h"
 #include "forms/main_window.h"
+#include "platform/panel.h"
 #include "platform/design_fonts.h"
 
 namespace {
@@ -22,10 +23,11 @@ void showVirtualNotice(QWidget& window, const QString& notice) {
 }
 }  // namespace
 
-int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice) {
+int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice, bool showNewEvent) {
   TForm1 form1(reader);
   TForm2 form2;
   if (!virtualNotice.isEmpty()) showVirtualNotice(form1, virtualNotice);
+  if (showNewEvent) form1.NewEvent->show();
   form1.show();
   app.exec();
   return 0;

@@ -49,6 +49,22 @@ class TestCommandLine : public QObject {
     QCOMPARE(options->ports.card.noCard, noCard);
     QCOMPARE(options->traceFile, trace);
   }
+
+  void showNewEvent_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("not asked for") << QStringList{} << false;
+    QTest::newRow("real readers") << QStringList{"--show-new-event"} << true;
+    QTest::newRow("virtual reader") << QStringList{"--virtual-reader", "hid", "--show-new-event"} << true;
+  }
+  void showNewEvent() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, shown);
+    QString error;
+    const auto options = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->showNewEvent, shown);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)
