@@ -5,8 +5,8 @@
 
 #include "forms/countdown_window.h"
 #include "forms/main_window.h"
-#include "platform/panel.h"
 #include "platform/design_fonts.h"
+#include "platform/panel.h"
 
 namespace {
 // A red line at the left end of the title row, where the centred page title never reaches, so that
