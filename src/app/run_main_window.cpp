@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "forms/countdown_window.h"
 #include "forms/main_window.h"
 #include "platform/design_fonts.h"
+#include "platform/full_screen.h"
 #include "platform/panel.h"
 
 namespace {
@@ -25,10 +25,9 @@ void showVirtualNotice(QWidget& window, const QString& notice) {
 
 int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice, bool showNewEvent) {
   TForm1 form1(reader);
-  TForm2 form2;
   if (!virtualNotice.isEmpty()) showVirtualNotice(form1, virtualNotice);
   if (showNewEvent) form1.NewEvent->show();
-  form1.show();
+  showCoveringScreen(&form1);
   app.exec();
   return 0;
 }

@@ -8,10 +8,12 @@
 #include "cards/card_cells.h"
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
+#include "forms/countdown_window.h"
 #include "forms/line_edit_register.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
+#include "platform/digits_edit.h"
 #include "platform/dock_layout.h"
 #include "platform/exception_display.h"
 #include "platform/page_control.h"
@@ -19,6 +21,10 @@
 #include "platform/string_grid.h"
 #include "platform/touch_keyboard.h"
 #include "reader/reader_link.h"
+#include "setup/active_mode.h"
+#include "setup/clock_tick.h"
+#include "setup/outcome_sign.h"
+#include "setup/station_setting.h"
 
 namespace {
 constexpr int DesignWidth = 1024;
@@ -65,6 +71,32 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
   connectHandlers();
   qApp->installEventFilter(this);
   FormCreate();
+  Form2 = new TForm2(this);
+  createOperations();
+}
+
+// The operations of the hardware setup page, on the controls they work on, and their presses.
+void TForm1::createOperations() {
+  clockTick_ = std::make_unique<ClockTick>(*Clock, Timer2);
+  stationSetting_ = std::make_unique<StationSetting>(
+      reader_, *cards_, StationControls{SAcont, SAclear, SAstart, SAfinish, UNedit, UNinc, Clock},
+      CountdownControls{Form2, Form2->Panel1, Form2->Panel2, Form2->Label1});
+  activeMode_ = std::make_unique<ActiveMode>(reader_, *cards_, SAactON);
+  for (Panel* button : {SAcont, SAclear, SAstart, SAfinish})
+    onCardPress(button, [this](Panel* sender) { showFailure(sender, stationSetting_->SAcontClick(sender)); });
+  for (Panel* button : {SAactON, SAactOff})
+    onCardPress(button, [this](Panel* sender) { showOutcome(sender, activeMode_->SAactONClick(sender)); });
+  connect(&Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
+}
+
+// A card operation's press: the pressed button is the operation's sender.
+void TForm1::onCardPress(Panel* button, std::function<void(Panel*)> operation) {
+  connect(button, &Panel::clicked, this, guarded([button, operation] { operation(button); }));
+}
+
+void TForm1::Timer2Timer() {
+  clockTick_->tick();
+  stationSetting_->countdownStep();
 }
 
 TForm1::~TForm1() {
@@ -131,17 +163,18 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   FormResize();
 }
 
-// A burst of resizes gives one re-layout, Timer1's interval after the first of them.
-// Only the focused control's own key presses count: a key it leaves passes on to its parents unseen.
+// Only the window's focused control's own key presses count: a key it leaves passes on to its parents
+// unseen. The window's focus widget is the active control even while the window is not active.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  QWidget* focused = QApplication::focusWidget();
-  if (event->type() == QEvent::KeyPress && watched == focused && focused->window() == this) {
+  QWidget* focused = focusWidget();
+  if (event->type() == QEvent::KeyPress && focused && watched == focused) {
     const auto* key = static_cast<QKeyEvent*>(event);
     guarded([this, key, focused] { competitorsFormat_->FormKeyPress(*key, focused); })();
   }
   return QWidget::eventFilter(watched, event);
 }
 
+// A burst of resizes gives one re-layout, Timer1's interval after the first of them.
 void TForm1::FormResize() {
   if (!Timer1.isActive()) Timer1.start();
 }

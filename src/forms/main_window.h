@@ -5,12 +5,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/save_dialog.h"
 
+class ActiveMode;
 class CardCells;
 class CheckListBox;
+class ClockTick;
 class CompetitorsFormat;
 class DigitsEdit;
 class ListBox;
@@ -23,7 +26,9 @@ class QPlainTextEdit;
 class QToolButton;
 class ReaderLink;
 class RegisterFields;
+class StationSetting;
 class StringGrid;
+class TForm2;
 class TouchKeyboard;
 
 class TForm1 : public QWidget {
@@ -38,6 +43,8 @@ class TForm1 : public QWidget {
 
   // Shows `target`, a page of PageControl1, with its tab as the only visible tab.
   void ShowPage(QWidget* target);
+  // Timer2's tick: the clock, then the countdown step.
+  void Timer2Timer();
 
   // Controls, by the names of the window definition. The window owns them.
   PageControl* PageControl1;
@@ -147,6 +154,10 @@ class TForm1 : public QWidget {
   // Number of cells on a card.
   std::int32_t CardSize = 0;
 
+  // The countdown window, created hidden after this window; a window of its own with this one as its
+  // parent, so that it has no task-bar entry.
+  TForm2* Form2 = nullptr;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   // The window's key preview: it sees every key pressed in it before the focused control does.
@@ -176,9 +187,14 @@ class TForm1 : public QWidget {
   void ReturnGoClick();
   void ReturnCoursesClick();
   void SpeedButton24Click();
+  void createOperations();
+  void onCardPress(Panel* button, std::function<void(Panel*)> operation);
 
   ReaderLink& reader_;
   std::unique_ptr<RegisterFields> registerFields_;
   std::unique_ptr<CardCells> cards_;
   std::unique_ptr<CompetitorsFormat> competitorsFormat_;
+  std::unique_ptr<ClockTick> clockTick_;
+  std::unique_ptr<StationSetting> stationSetting_;
+  std::unique_ptr<ActiveMode> activeMode_;
 };

@@ -14,6 +14,7 @@ add_library(zyq_platform_widgets STATIC
   string_grid.h string_grid.cpp
   save_dialog.h save_dialog.cpp
   message_box.h message_box.cpp
+  full_screen.h full_screen.cpp
   exception_display.h exception_display.cpp)
 target_include_directories(zyq_platform_widgets PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zyq_platform_widgets PUBLIC Qt6::Widgets)

@@ -80,7 +80,11 @@ QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Co
 
 void ReaderLink::ReaderBeep() {
   ReaderSession session(*this);
-  if (session.refused()) return;
+  if (session.refused()) {
+    // Another action holds the reader: the confirmation is due all the same, so the computer gives it.
+    if (computerBeep_) computerBeep_();
+    return;
+  }
   if (HidHandle) {
     hid_.write(HidHandle, BeepReport.data(), BeepReport.size());
     // Keep the window live for the wait, with the connection open, until WaitTimer has ticked once.

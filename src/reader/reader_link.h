@@ -21,8 +21,8 @@ class ReaderLink {
   void CloseReader();
   // Sends one command on the open connection and returns the reply text; empty when nothing came.
   QString ExchangeCommand(const std::uint8_t* Payload, std::int32_t Count, std::int32_t ReplyLength);
-  // Confirms success: the HID reader beeps itself, otherwise the computer beeps. Refused, silently,
-  // while another action holds the reader.
+  // Confirms success: the HID reader beeps itself, otherwise the computer beeps. While another action
+  // holds the reader the computer beeps, and the reader is left alone.
   void ReaderBeep();
 
   // True from OpenReader to CloseReader: a reader action holds the connection.

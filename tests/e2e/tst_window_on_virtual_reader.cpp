@@ -6,24 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "forms/main_window.h"
-#include "reader/reader_link.h"
-#include "sim/reader_ports.h"
-
-// The main window on a virtual reader, as zyq-rumbel --virtual-reader builds it.
-struct WindowOnVirtualReader {
-  std::unique_ptr<ReaderPorts> ports;
-  std::unique_ptr<ReaderLink> link;
-  std::unique_ptr<TForm1> form;
-
-  explicit WindowOnVirtualReader(const ReaderPortOptions& options) {
-    QString error;
-    ports = ReaderPorts::create(options, &error);
-    if (!ports) qFatal("virtual reader: %s", qPrintable(error));
-    link = std::make_unique<ReaderLink>(ports->hid(), ports->d2xx(), [] {});
-    form = std::make_unique<TForm1>(*link);
-  }
-};
+#include "window_on_virtual_reader.h"
 
 class TestWindowOnVirtualReader : public QObject {
   Q_OBJECT
@@ -38,11 +21,8 @@ class TestWindowOnVirtualReader : public QObject {
     QFETCH(int, kind);
     QTemporaryDir dir;
     const QString cardFile = dir.filePath("card.txt");
-    QStringList trace;
-    ReaderPortOptions options;
-    options.virtualReader = VirtualReader::Kind(kind);
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind(kind));
     options.card.cardImagePath = cardFile;
-    options.trace = [&trace](const QString& line) { trace << line; };
     WindowOnVirtualReader window(options);
     TForm1& form = *window.form;
 
@@ -55,7 +35,7 @@ class TestWindowOnVirtualReader : public QObject {
     form.CellToRead->setText("05");
     form.SimpleRead->click();
     QCOMPARE(form.ValueRead->text(), QString("1F100000"));
-    QCOMPARE(trace.size(), 4);  // write and reply, read and reply
+    QCOMPARE(window.trace.size(), 4);  // write and reply, read and reply
 
     QFile image(cardFile);
     QVERIFY(image.open(QIODevice::ReadOnly));
@@ -64,8 +44,7 @@ class TestWindowOnVirtualReader : public QObject {
   }
 
   void readWithoutCardLeavesValueReadEmpty() {
-    ReaderPortOptions options;
-    options.virtualReader = VirtualReader::Kind::Ftdi;
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Ftdi);
     options.card.noCard = true;
     WindowOnVirtualReader window(options);
     TForm1& form = *window.form;

@@ -256,6 +256,8 @@ class TestReader : public QObject {
     QCOMPARE(hid.calls.filter("open").size(), 1);
     QCOMPARE(cellToRead.text(), QString("4"));
     QVERIFY(!link->inUse());
+    // The refused confirmation is not lost: the computer gives it.
+    QCOMPARE(computerBeeps, 1);
   }
 };
 

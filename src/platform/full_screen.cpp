@@ -1,0 +1,12 @@
+#include "platform/full_screen.h"
+
+#include <QScreen>
+#include <QWidget>
+
+void showCoveringScreen(QWidget* window) {
+  const QWidget* parent = window->parentWidget();
+  QScreen* screen = parent ? parent->screen() : window->screen();
+  window->setGeometry(screen->geometry());
+  window->show();
+  window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}

@@ -1,0 +1,15 @@
+#include "platform/system_clock.h"
+
+#ifdef __linux__
+#include <sys/timex.h>
+#endif
+
+bool systemClockSynchronised() {
+#ifdef __linux__
+  timex status{};
+  const int state = adjtimex(&status);
+  return state != -1 && state != TIME_ERROR && !(status.status & STA_UNSYNC);
+#else
+  return true;
+#endif
+}

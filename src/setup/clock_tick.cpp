@@ -1,0 +1,26 @@
+#include "setup/clock_tick.h"
+
+#include <QTimer>
+
+#include "platform/colors.h"
+#include "platform/panel.h"
+#include "setup/time_of_day.h"
+#include "setup/time_texts.h"
+
+namespace {
+// The tick falls this long after the next whole second begins.
+constexpr int TicksAfterSecondMs = 1020;
+}  // namespace
+
+void ClockTick::tick() {
+  const QTime now = currentTimeOfDay();
+  const QString text = clockText(now);
+  clock_.setCaption(text);
+  const int interval = TicksAfterSecondMs - now.msec();
+  if (timer2_.interval() != interval) timer2_.setInterval(interval);
+  const QString minute = text.left(5);
+  if (minute != minuteChecked_) {
+    minuteChecked_ = minute;
+    clock_.setFontColor(QColor(clockSynchronised() ? GreyColor : UnsyncedClockColor));
+  }
+}

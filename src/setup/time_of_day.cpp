@@ -1,0 +1,30 @@
+#include "setup/time_of_day.h"
+
+#include "platform/system_clock.h"
+
+namespace {
+std::function<QTime()>& timeSource() {
+  static std::function<QTime()> source;
+  return source;
+}
+std::function<bool()>& syncSource() {
+  static std::function<bool()> source;
+  return source;
+}
+}  // namespace
+
+QTime currentTimeOfDay() {
+  return timeSource() ? timeSource()() : QTime::currentTime();
+}
+
+void setTimeOfDaySource(std::function<QTime()> source) {
+  timeSource() = std::move(source);
+}
+
+bool clockSynchronised() {
+  return syncSource() ? syncSource()() : systemClockSynchronised();
+}
+
+void setClockSyncSource(std::function<bool()> source) {
+  syncSource() = std::move(source);
+}

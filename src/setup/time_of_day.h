@@ -1,0 +1,16 @@
+#pragma once
+// The one source of the time of day for the clock, and the clock's synchronisation status. Both come
+// from the computer unless a test sets its own.
+
+#include <QTime>
+#include <functional>
+
+// The local time of day, with milliseconds.
+QTime currentTimeOfDay();
+// An empty function restores the computer's clock.
+void setTimeOfDaySource(std::function<QTime()> source);
+
+// Whether the computer's clock is synchronised to a time source.
+bool clockSynchronised();
+// An empty function restores the system's own status.
+void setClockSyncSource(std::function<bool()> source);

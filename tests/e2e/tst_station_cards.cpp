@@ -1,0 +1,317 @@
+// The "Set Unit" column end to end on the virtual readers: station setting cards with the countdown,
+// active mode cards, the signs on the buttons, and handlers that throw.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <stdexcept>
+
+#include "forms/countdown_window.h"
+#include "forms/design_screen.h"
+#include "platform/colors.h"
+#include "platform/digits_edit.h"
+#include "platform/panel.h"
+#include "platform/touch_keyboard.h"
+#include "setup/number_field.h"
+#include "setup/outcome_sign.h"
+#include "setup/time_of_day.h"
+#include "window_on_virtual_reader.h"
+
+Q_DECLARE_METATYPE(VirtualReader::Kind)
+
+namespace {
+const VirtualReader::Kind Hid = VirtualReader::Kind::Hid;
+const VirtualReader::Kind Ftdi = VirtualReader::Kind::Ftdi;
+
+QColor colorOf(const QWidget* widget, QPalette::ColorRole role) {
+  return widget->palette().color(role);
+}
+}  // namespace
+
+class TestStationCards : public QObject {
+  Q_OBJECT
+
+  QTime now;
+
+  // The window on a fresh virtual reader with the clock showing `now`; the clock timer is stopped so
+  // that the test gives every tick itself.
+  std::unique_ptr<WindowOnVirtualReader> window(VirtualReader::Kind kind, ReaderPortOptions options = {}) {
+    options.virtualReader = kind;
+    auto w = std::make_unique<WindowOnVirtualReader>(options);
+    w->form->Timer2.stop();
+    w->form->Timer2Timer();
+    return w;
+  }
+  void tickAt(TForm1& form, QTime time) {
+    now = time;
+    form.Timer2Timer();
+  }
+  Panel* button(TForm1& form, const QString& name) { return form.findChild<Panel*>(name); }
+
+ private slots:
+  void init() {
+    now = QTime(10, 0, 0);
+    setTimeOfDaySource([this] { return now; });
+  }
+  void cleanup() {
+    setTimeOfDaySource({});
+    setExceptionDisplay({});
+  }
+
+  void stationSetting_data() {
+    QTest::addColumn<VirtualReader::Kind>("kind");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("unitNumber");
+    QTest::addColumn<QString>("cell05");  // empty: refused before the reader is touched
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("unitNumberAfter");
+    QTest::newRow("Control 31") << Hid << "SAcont"
+                                << "31"
+                                << "1F100004"
+                                << "   Control 31"
+                                << "32";
+    QTest::newRow("Start") << Ftdi << "SAstart"
+                           << "31"
+                           << "F1100004"
+                           << "   Start"
+                           << "32";
+    QTest::newRow("Clearing") << Ftdi << "SAclear"
+                              << "5"
+                              << "F3100004"
+                              << "   Clearing"
+                              << "6";
+    QTest::newRow("Finish") << Hid << "SAfinish"
+                            << "5"
+                            << "F0100004"
+                            << "   Finish"
+                            << "6";
+    QTest::newRow("empty field") << Ftdi << "SAcont"
+                                 << ""
+                                 << "1F100004"
+                                 << "   Control "
+                                 << "32";
+    QTest::newRow("007") << Hid << "SAcont"
+                         << "007"
+                         << "07100004"
+                         << "   Control 007"
+                         << "8";
+    QTest::newRow("Control 255") << Ftdi << "SAcont"
+                                 << "255"
+                                 << "FF100004"
+                                 << "   Control 255"
+                                 << "256";
+    QTest::newRow("Start with 256") << Ftdi << "SAstart"
+                                    << "256"
+                                    << "F1100004"
+                                    << "   Start"
+                                    << "257";
+    QTest::newRow("Control 256 refused") << Hid << "SAcont"
+                                         << "256"
+                                         << ""
+                                         << ""
+                                         << "256";
+    QTest::newRow("Control 99999 refused") << Ftdi << "SAcont"
+                                           << "99999"
+                                           << ""
+                                           << ""
+                                           << "99999";
+    QTest::newRow("Control 12 digits refused") << Hid << "SAcont"
+                                               << "123456789012"
+                                               << ""
+                                               << ""
+                                               << "123456789012";
+  }
+  void stationSetting() {
+    QFETCH(VirtualReader::Kind, kind);
+    QFETCH(QString, pressed);
+    QFETCH(QString, unitNumber);
+    QFETCH(QString, cell05);
+    QFETCH(QString, title);
+    QFETCH(QString, unitNumberAfter);
+    auto w = window(kind);
+    TForm1& form = *w->form;
+    form.UNedit->setText(unitNumber);
+    Panel* sender = button(form, pressed);
+
+    QTest::mouseClick(sender, Qt::LeftButton);
+
+    TForm2* form2 = form.findChild<TForm2*>("Form2");
+    QCOMPARE(form.UNedit->text(), unitNumberAfter);
+    QCOMPARE(w->beeps(), 0);  // the beep comes with the countdown's zero
+    if (cell05.isEmpty()) {
+      QCOMPARE(w->framesSent(), 0);
+      QVERIFY(isMarkedRefused(form.UNedit));
+      QVERIFY(!form2->isVisible());
+      QCOMPARE(colorOf(sender, QPalette::Window), QColor(FailureColor));
+      form.UNedit->setText(unitNumber + "0");
+      QVERIFY(!isMarkedRefused(form.UNedit));
+      return;
+    }
+    QCOMPARE(w->cell(4), QString("00010000"));
+    QCOMPARE(w->cell(5), cell05);
+    QCOMPARE(w->cell(6), QString("00250000"));
+    QCOMPARE(w->framesSent(), 6);
+    QVERIFY(form2->isVisible());
+    QCOMPARE(form2->geometry(), form.screen()->geometry());
+    QCOMPARE(form2->Panel1->caption(), title);
+    QCOMPARE(form2->Panel2->caption(), QString("3"));
+    QCOMPARE(colorOf(form2->Panel2, QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(form2->Label1->text(), QString("10:00:04"));
+    QVERIFY(!form2->Label1->isVisible());
+    QCOMPARE(colorOf(sender, QPalette::Window), QColor(ButtonColor));  // success shows as the countdown
+  }
+
+  // The card reads back something else at cell 05: cell 04 is written, 06 is not, and nothing follows.
+  void readBackFailureStopsTheStationCard() {
+    auto w = window(Hid);
+    TForm1& form = *w->form;
+    w->reader().responder().changeReplyByte(4, 3, 0x00);  // the read-back of cell 05
+    Panel* control = button(form, "SAcont");
+
+    QTest::mouseClick(control, Qt::LeftButton);
+
+    QCOMPARE(w->cell(4), QString("00010000"));
+    QCOMPARE(w->cell(5), QString("1F100004"));
+    QCOMPARE(w->cell(6), QString("00000000"));
+    QVERIFY(!form.findChild<TForm2*>("Form2")->isVisible());
+    QCOMPARE(form.UNedit->text(), QString("31"));
+    QCOMPARE(w->beeps(), 0);
+    QCOMPARE(colorOf(control, QPalette::Window), QColor(FailureColor));
+    QTRY_COMPARE_WITH_TIMEOUT(colorOf(control, QPalette::Window), QColor(ButtonColor), 3 * OutcomeShownMs);
+    QVERIFY(!w->link->inUse());
+  }
+
+  // 3, 2, a yellow 1, a lime 0 with the beep, hidden on the next tick; across midnight too.
+  void countdown_data() {
+    QTest::addColumn<VirtualReader::Kind>("kind");
+    QTest::addColumn<QTime>("setAt");
+    QTest::newRow("HID reader beeps") << Hid << QTime(10, 0, 0);
+    QTest::newRow("FTDI: the computer beeps") << Ftdi << QTime(10, 0, 0);
+    QTest::newRow("target after midnight") << Ftdi << QTime(23, 59, 58);
+    QTest::newRow("target in the last second") << Ftdi << QTime(23, 59, 55);
+  }
+  void countdown() {
+    QFETCH(VirtualReader::Kind, kind);
+    QFETCH(QTime, setAt);
+    now = setAt;
+    auto w = window(kind);
+    TForm1& form = *w->form;
+    TForm2* form2 = form.findChild<TForm2*>("Form2");
+    QTest::mouseClick(button(form, "SAstart"), Qt::LeftButton);
+    QVERIFY(form2->isVisible());
+
+    const QStringList counts = {"3", "2", "1", "0"};
+    const QList<QColor> colors = {Qt::red, Qt::red, QColor(255, 255, 0), QColor(0, 255, 0)};
+    for (int second = 1; second <= 4; ++second) {
+      tickAt(form, setAt.addSecs(second));
+      QVERIFY2(form2->isVisible(), qPrintable(now.toString()));
+      QCOMPARE(form2->Panel2->caption(), counts[second - 1]);
+      QCOMPARE(colorOf(form2->Panel2, QPalette::WindowText), colors[second - 1]);
+      QCOMPARE(w->beeps(), second == 4 ? 1 : 0);
+    }
+    tickAt(form, setAt.addSecs(5));
+    QVERIFY(!form2->isVisible());
+    QCOMPARE(w->beeps(), 1);
+    QCOMPARE(w->reader().beepCount(), kind == Hid ? 1 : 0);
+  }
+
+  // The countdown's zero while another action holds the reader: the computer beeps instead.
+  void beepAtZeroWhileTheReaderIsHeld() {
+    auto w = window(Hid);
+    TForm1& form = *w->form;
+    QTest::mouseClick(button(form, "SAcont"), Qt::LeftButton);
+    ReaderSession otherAction(*w->link);
+    tickAt(form, QTime(10, 0, 4));
+    QCOMPARE(w->computerBeeps, 1);
+    QCOMPARE(w->reader().beepCount(), 0);
+  }
+
+  void activeMode_data() {
+    QTest::addColumn<VirtualReader::Kind>("kind");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<QString>("cell04");
+    QTest::newRow("On, HID") << Hid << "SAactON" << true << "05020000";
+    QTest::newRow("On, FTDI") << Ftdi << "SAactON" << true << "05020000";
+    QTest::newRow("Off, HID") << Hid << "SAactOff" << true << "03030303";
+    QTest::newRow("Off, FTDI") << Ftdi << "SAactOff" << true << "03030303";
+    QTest::newRow("no card, HID") << Hid << "SAactON" << false << "";
+    QTest::newRow("no card, FTDI") << Ftdi << "SAactOff" << false << "";
+  }
+  void activeMode() {
+    QFETCH(VirtualReader::Kind, kind);
+    QFETCH(QString, pressed);
+    QFETCH(bool, card);
+    QFETCH(QString, cell04);
+    ReaderPortOptions options;
+    options.card.noCard = !card;
+    auto w = window(kind, options);
+    TForm1& form = *w->form;
+    Panel* sender = button(form, pressed);
+
+    QTest::mouseClick(sender, Qt::LeftButton);
+
+    QCOMPARE(w->framesSent(), 2 + w->reader().beepCount());
+    QCOMPARE(w->beeps(), card ? 1 : 0);
+    QCOMPARE(w->reader().beepCount(), card && kind == Hid ? 1 : 0);
+    if (card) QCOMPARE(w->cell(4), cell04);
+    QCOMPARE(colorOf(sender, QPalette::Window), QColor(card ? SuccessColor : FailureColor));
+    QTRY_COMPARE_WITH_TIMEOUT(colorOf(sender, QPalette::Window), QColor(ButtonColor), 3 * OutcomeShownMs);
+    QVERIFY(!w->link->inUse());
+  }
+
+  // A handler that throws, at the first frame of a press or in the middle of a card: the exception is
+  // shown, the reader is closed and free, and the next press works.
+  void throwingHandlerIsShownAndReleasesTheReader_data() {
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<int>("throwAtLine");
+    QTest::newRow("first frame of a press") << "SAactON" << 1;
+    QTest::newRow("middle of a station card") << "SAcont" << 7;
+  }
+  void throwingHandlerIsShownAndReleasesTheReader() {
+    QFETCH(QString, pressed);
+    QFETCH(int, throwAtLine);
+    int lines = 0;
+    ReaderPortOptions options;
+    options.trace = [&lines, throwAtLine](const QString&) {
+      if (++lines == throwAtLine) throw std::runtime_error("reader trace failed");
+    };
+    auto w = window(Ftdi, options);
+    QStringList shown;
+    setExceptionDisplay([&shown](const QString& message) { shown << message; });
+
+    QTest::mouseClick(button(*w->form, pressed), Qt::LeftButton);
+    QCOMPARE(shown, QStringList{"reader trace failed"});
+    QVERIFY(!w->link->inUse());
+    QVERIFY(!w->form->findChild<TForm2*>("Form2")->isVisible());
+
+    QTest::mouseClick(button(*w->form, pressed), Qt::LeftButton);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(w->computerBeeps, pressed == "SAactON" ? 1 : 0);
+    QCOMPARE(w->cell(4), QString(pressed == "SAactON" ? "05020000" : "00010000"));
+  }
+
+  // With no window manager the window never becomes active, and no widget has the application's
+  // focus: a key of the number pad still reaches the field the operator chose.
+  void numberPadReachesTheFieldOfAnInactiveWindow() {
+    auto w = window(Ftdi);
+    TForm1& form = *w->form;
+    form.show();
+    form.ShowPage(form.HardwareSetupPage);
+    form.UNedit->setFocus();
+    form.UNedit->end(false);
+    if (QApplication::focusWidget()) QSKIP("this platform made the window active");
+    QPushButton* seven = nullptr;
+    for (auto* key : form.HWkeyb->findChildren<QPushButton*>())
+      if (key->text() == "7") seven = key;
+    QVERIFY(seven);
+    seven->click();
+    QTRY_COMPARE(form.UNedit->text(), QString("317"));
+  }
+};
+
+DESIGN_SCREEN_TEST_MAIN(TestStationCards)
+#include "tst_station_cards.moc"

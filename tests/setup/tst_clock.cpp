@@ -1,0 +1,119 @@
+// Time texts, the clock tick's caption and re-aim, and the clock's colour when the computer's clock is
+// not synchronised.
+
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/colors.h"
+#include "platform/panel.h"
+#include "setup/clock_tick.h"
+#include "setup/time_of_day.h"
+#include "setup/time_texts.h"
+
+class TestClock : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    setTimeOfDaySource({});
+    setClockSyncSource({});
+    QLocale::setDefault(QLocale::c());
+  }
+
+  void timeTextToMs_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("time") << "12:34:56" << 45'296'000;
+    QTest::newRow("tenths") << "12:34:56.7" << 45'296'700;
+    QTest::newRow("too short") << "1:2:3" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("separators not examined") << "12-34-56" << 45'296'000;
+    QTest::newRow("letter counts 0") << "1a:00:00" << 36'000'000;
+    QTest::newRow("no range test") << "99:99:99" << 362'439'000;
+    QTest::newRow("nine characters, no tenths") << "12:34:56." << 45'296'000;
+  }
+  void timeTextToMs() {
+    QFETCH(QString, text);
+    QFETCH(int, ms);
+    QCOMPARE(TimeTextToMs(text), ms);
+  }
+
+  void msToTimeText_data() {
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("milliseconds dropped") << 45'296'789 << "12:34:56";
+    QTest::newRow("negative") << -1'000 << "23:59:59";
+    QTest::newRow("past a day") << 86'403'000 << "00:00:03";
+    QTest::newRow("one day") << 86'400'000 << "00:00:00";
+    QTest::newRow("last second") << 86'399'999 << "23:59:59";
+    QTest::newRow("lowest") << std::numeric_limits<int>::min() << "03:28:36";
+  }
+  void msToTimeText() {
+    QFETCH(int, ms);
+    QFETCH(QString, text);
+    QCOMPARE(MsToTimeText(ms), text);
+  }
+
+  // The caption is 24-hour HH:MM:SS whatever the locale, and the next tick is aimed 20 ms past the next
+  // whole second; an unchanged interval is not set again (that would restart the count).
+  void tickSetsCaptionAndReaims_data() {
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("late in the second") << QTime(12, 0, 0, 980) << "12:00:00" << 40;
+    QTest::newRow("on the second") << QTime(12, 0, 0, 0) << "12:00:00" << 1020;
+    QTest::newRow("afternoon, one-digit hour locales") << QTime(21, 5, 3, 500) << "21:05:03" << 520;
+    QTest::newRow("morning") << QTime(9, 5, 3, 999) << "09:05:03" << 21;
+  }
+  void tickSetsCaptionAndReaims() {
+    QFETCH(QTime, now);
+    QFETCH(QString, caption);
+    QFETCH(int, interval);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // h:mm:ss AP
+    setTimeOfDaySource([now] { return now; });
+    Panel clock(nullptr);
+    QTimer timer2;
+    timer2.setInterval(1000);
+    timer2.start();
+    ClockTick tick(clock, timer2);
+    tick.tick();
+    QCOMPARE(clock.caption(), caption);
+    QCOMPARE(timer2.interval(), interval);
+    const int timerId = timer2.timerId();
+    tick.tick();
+    QCOMPARE(timer2.timerId(), timerId);
+  }
+
+  // The status is asked on the first tick and once a minute of the clock after that.
+  void digitsTurnOrangeWhileTheClockIsUnsynchronised() {
+    QTime now(10, 0, 0);
+    bool synchronised = false;
+    int asked = 0;
+    setTimeOfDaySource([&now] { return now; });
+    setClockSyncSource([&] {
+      ++asked;
+      return synchronised;
+    });
+    Panel clock(nullptr);
+    QTimer timer2;
+    ClockTick tick(clock, timer2);
+    const auto digits = [&clock] { return clock.palette().color(QPalette::WindowText); };
+
+    tick.tick();
+    QCOMPARE(digits(), QColor(UnsyncedClockColor));
+    synchronised = true;
+    now = QTime(10, 0, 59);
+    tick.tick();
+    QCOMPARE(asked, 1);
+    QCOMPARE(digits(), QColor(UnsyncedClockColor));
+    now = QTime(10, 1, 0);
+    tick.tick();
+    QCOMPARE(asked, 2);
+    QCOMPARE(digits(), QColor(GreyColor));
+    QCOMPARE(clock.caption(), QString("10:01:00"));
+  }
+};
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"
