@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "design_screen.h"
 #include "fakes/fake_ports.h"
@@ -129,29 +130,42 @@ class TestEventPages : public QObject {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("added");
-    QTest::newRow("Club") << QStringList{"Shift", "C", "l", "u", "b"} << "Club" << QStringList{};
+    QTest::addColumn<bool>("windowActive");
+    QTest::newRow("Club") << QStringList{"Shift", "C", "l", "u", "b"} << "Club" << QStringList{} << true;
     QTest::newRow("Shift holds for one key")
-        << QStringList{"Shift", "A", "a", "1", "Shift", "!"} << "Aa1!" << QStringList{};
+        << QStringList{"Shift", "A", "a", "1", "Shift", "!"} << "Aa1!" << QStringList{} << true;
     QTest::newRow("Cyrillic") << QStringList{"EN", "Shift", "С", "т", "р", "а", "н", "а", "RU", "s"}
-                              << "Странаs" << QStringList{};
-    QTest::newRow("space and Backspace") << QStringList{"a", "b", "Back", "", "c"} << "a c" << QStringList{};
+                              << "Странаs" << QStringList{} << true;
+    QTest::newRow("space and Backspace")
+        << QStringList{"a", "b", "Back", "", "c"} << "a c" << QStringList{} << true;
     QTest::newRow("Enter adds the name")
-        << QStringList{"Shift", "C", "l", "u", "b", "Enter"} << "" << QStringList{"Club"};
+        << QStringList{"Shift", "C", "l", "u", "b", "Enter"} << "" << QStringList{"Club"} << true;
+    // Without a window manager the window may never become active; typing and Enter work all the same.
+    QTest::newRow("window not active")
+        << QStringList{"Shift", "C", "l", "u", "b", "Enter"} << "" << QStringList{"Club"} << false;
   }
   void standardKeyboardTypesIntoTheEntryField() {
     QFETCH(QStringList, keys);
     QFETCH(QString, entry);
     QFETCH(QStringList, added);
+    QFETCH(bool, windowActive);
     form->ShowPage(control("CompetitorsFormatPage"));
     auto* edit = control<QLineEdit>("CDFaddEdit");
     edit->setFocus();
+    QWindow elsewhere;
+    if (!windowActive) {
+      elsewhere.show();
+      elsewhere.requestActivate();
+      QTRY_COMPARE(QGuiApplication::focusWindow(), &elsewhere);
+      QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
     QVERIFY(typeOnKeyboard(keys));
     QCOMPARE(edit->text(), entry);
     auto* additional = control<CheckListBox>("CDFadditional");
     QStringList names;
     for (int i = 0; i < additional->count(); ++i) names << additional->itemText(i);
     QCOMPARE(names, added);
-    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(form->focusWidget(), edit);
   }
 
   // Headings from CoursesHeader, "ID" hidden; once painted, every column in sight is as wide as its
