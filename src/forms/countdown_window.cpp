@@ -31,5 +31,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
                 {50, 25, 50, 50});
   Label1 = placeAt(withFont(label(Panel2, "Label1", {}, Qt::AlignHCenter), tahoma(13, Weight::Bold)), 208, 8,
                    73, 16);
+  // Its own red, kept while the number's colour changes.
+  QPalette red = Label1->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  Label1->setPalette(red);
   Label1->hide();
 }

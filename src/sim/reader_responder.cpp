@@ -36,8 +36,11 @@ ReaderAnswer ReaderResponder::answer(const Bytes& frame) {
       reply.resize(std::min<std::size_t>(reply.size(), fault->second.index));
       break;
     case ReplyFault::Kind::Change:
-      if (fault->second.index >= 0 && fault->second.index < static_cast<int>(reply.size()))
-        reply[fault->second.index] = fault->second.value;
+    case ReplyFault::Kind::Flip:
+      if (fault->second.index >= 0 && fault->second.index < static_cast<int>(reply.size())) {
+        std::uint8_t& byte = reply[fault->second.index];
+        byte = fault->second.kind == ReplyFault::Kind::Flip ? byte ^ 0xFF : fault->second.value;
+      }
       break;
   }
   return result;
@@ -89,6 +92,11 @@ void ReaderResponder::cutReply(int exchange, int keepBytes) {
 void ReaderResponder::changeReplyByte(int exchange, int index, std::uint8_t value) {
   std::lock_guard lock(mutex_);
   replyFaults_[exchange] = {ReplyFault::Kind::Change, index, value};
+}
+
+void ReaderResponder::flipReplyByte(int exchange, int index) {
+  std::lock_guard lock(mutex_);
+  replyFaults_[exchange] = {ReplyFault::Kind::Flip, index, 0};
 }
 
 void ReaderResponder::setLatency(std::chrono::milliseconds latency) {

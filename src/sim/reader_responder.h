@@ -39,13 +39,15 @@ class ReaderResponder {
   void delayReply(int exchange);
   void cutReply(int exchange, int keepBytes);
   void changeReplyByte(int exchange, int index, std::uint8_t value);
+  // Byte `index` of the reply frame XORed with FF (nothing past the frame's end).
+  void flipReplyByte(int exchange, int index);
   // Added before every reply, from the next exchange on.
   void setLatency(std::chrono::milliseconds latency);
   void clearFaults();
 
  private:
   struct ReplyFault {
-    enum class Kind { Drop, Delay, Cut, Change } kind;
+    enum class Kind { Drop, Delay, Cut, Change, Flip } kind;
     int index = 0;  // bytes kept (Cut) or the byte changed (Change)
     std::uint8_t value = 0;
   };

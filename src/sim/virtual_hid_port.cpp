@@ -21,6 +21,19 @@ VirtualHidPort::OpenDevice* VirtualHidPort::find(Device device) const {
   return it == open_.end() ? nullptr : it->get();
 }
 
+Clock::time_point VirtualHidPort::now() const {
+  return Clock::now() + Clock::duration(ahead_.load());
+}
+
+void VirtualHidPort::waitUntil(Clock::time_point time) {
+  const Clock::duration left = time - now();
+  if (left <= Clock::duration::zero()) return;
+  if (instantTime_)
+    ahead_ += left.count();
+  else
+    std::this_thread::sleep_for(left);
+}
+
 std::vector<HidDeviceInfo> VirtualHidPort::enumerate() {
   std::lock_guard lock(mutex_);
   std::vector<HidDeviceInfo> list;
@@ -52,14 +65,14 @@ int VirtualHidPort::write(Device device, const std::uint8_t* data, std::size_t l
     const ReaderAnswer answer = open->device.reader->answer(*frame);
     if (answer.reply) {
       const auto delay = answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0});
-      open->pending.push_back({Clock::now() + delay, hidReplyReport(*answer.reply)});
+      open->pending.push_back({now() + delay, hidReplyReport(*answer.reply)});
     }
   }
   return static_cast<int>(length);
 }
 
 int VirtualHidPort::readTimeout(Device device, std::uint8_t* data, std::size_t length, int milliseconds) {
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
+  const Clock::time_point deadline = now() + std::chrono::milliseconds(std::max(milliseconds, 0));
   std::optional<PendingReport> next;
   {
     std::lock_guard lock(mutex_);
@@ -73,10 +86,10 @@ int VirtualHidPort::readTimeout(Device device, std::uint8_t* data, std::size_t l
     }
   }
   if (!next) {
-    std::this_thread::sleep_until(deadline);
+    waitUntil(deadline);
     return 0;
   }
-  std::this_thread::sleep_until(next->due);
+  waitUntil(next->due);
   const std::size_t copied = std::min(length, next->report.size());
   std::copy_n(next->report.begin(), copied, data);
   return static_cast<int>(copied);

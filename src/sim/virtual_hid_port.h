@@ -3,6 +3,7 @@
 // Replies come as 64-byte input reports, after the reader's latency; a delayed reply comes past the
 // reader's read time-out, so the next read returns it.
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -32,6 +33,11 @@ class VirtualHidPort : public HidPort {
   // The devices listed from now on; devices already open stay as they were opened.
   void setDevices(std::vector<VirtualHidDevice> devices);
 
+  // With instant time a wait (a read time-out, the reader's latency, a delayed reply) returns at once,
+  // as if the time had passed: the port keeps its own clock ahead of the real one. For tests that run
+  // thousands of exchanges.
+  void setInstantTime(bool instant) { instantTime_ = instant; }
+
   // The devices in the order given.
   std::vector<HidDeviceInfo> enumerate() override;
   // nullptr for an unknown path or a device that fails to open.
@@ -58,8 +64,12 @@ class VirtualHidPort : public HidPort {
     std::deque<PendingReport> pending;
   };
   OpenDevice* find(Device device) const;  // never dereferences an unknown handle
+  std::chrono::steady_clock::time_point now() const;
+  void waitUntil(std::chrono::steady_clock::time_point time);
 
   mutable std::mutex mutex_;
   std::vector<VirtualHidDevice> devices_;
   std::vector<std::unique_ptr<OpenDevice>> open_;
+  std::atomic<bool> instantTime_{false};
+  std::atomic<std::chrono::steady_clock::duration::rep> ahead_{0};  // of the real clock
 };

@@ -210,6 +210,7 @@ class TestStationCards : public QObject {
       QVERIFY2(form2->isVisible(), qPrintable(now.toString()));
       QCOMPARE(form2->Panel2->caption(), counts[second - 1]);
       QCOMPARE(colorOf(form2->Panel2, QPalette::WindowText), colors[second - 1]);
+      QCOMPARE(colorOf(form2->Label1, QPalette::WindowText), QColor(Qt::red));
       QCOMPARE(w->beeps(), second == 4 ? 1 : 0);
     }
     tickAt(form, setAt.addSecs(5));
