@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "event/event_file.h"
 #include "platform/check_list_box.h"
 #include "platform/message_box.h"
 #include "platform/save_dialog.h"
@@ -10,6 +11,12 @@
 namespace {
 QString cannotWrite(const QString& fileName, const QString& reason) {
   return QStringLiteral("The event file \"%1\" cannot be written: %2.").arg(fileName, reason);
+}
+
+QList<DataField> fieldsOf(const CheckListBox& list) {
+  QList<DataField> fields;
+  for (int i = 0; i < list.count(); ++i) fields.append({list.itemText(i), list.isChecked(i)});
+  return fields;
 }
 }  // namespace
 
@@ -19,12 +26,6 @@ CompetitorsFormat::CompetitorsFormat(QWidget& window, Controls controls, std::fu
       controls_(controls),
       showFormatPage_(std::move(showFormatPage)),
       showEventMenu_(std::move(showEventMenu)) {}
-
-QList<DataField> CompetitorsFormat::fieldsOf(const CheckListBox& list) {
-  QList<DataField> fields;
-  for (int i = 0; i < list.count(); ++i) fields.append({list.itemText(i), list.isChecked(i)});
-  return fields;
-}
 
 void CompetitorsFormat::NewEventClick() {
   if (!controls_.SaveDialog1.execute(&window_)) return;

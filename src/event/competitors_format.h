@@ -3,10 +3,7 @@
 // standard fields and builds the list of additional ones on the competitors data format page, and "Apply"
 // adds the Fields and Checked lines to the file.
 
-#include <QList>
 #include <functional>
-
-#include "event/event_file.h"
 
 class CheckListBox;
 class QKeyEvent;
@@ -41,8 +38,6 @@ class CompetitorsFormat {
   // The window's preview of every key: Enter in CDFaddEdit adds its text. The key goes on to the
   // control in every case.
   void FormKeyPress(const QKeyEvent& key, const QWidget* activeControl);
-
-  static QList<DataField> fieldsOf(const CheckListBox& list);
 
  private:
   QWidget& window_;
