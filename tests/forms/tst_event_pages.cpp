@@ -5,11 +5,11 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include "design_screen.h"
+#include "event_page_input.h"
 #include "fakes/fake_ports.h"
 #include "forms/main_window.h"
 #include "platform/check_list_box.h"
@@ -37,30 +37,6 @@ class TestEventPages : public QObject {
   }
 
   void press(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-
-  // Presses the keys of the standard keyboard by the captions they show at the time.
-  bool typeOnKeyboard(const QStringList& captions) {
-    for (const QString& caption : captions) {
-      QPushButton* key = nullptr;
-      for (QPushButton* k : control("TouchKeyboard1")->findChildren<QPushButton*>()) {
-        if (k->text() == caption) key = k;
-      }
-      if (!key) {
-        qWarning("no key %s", qPrintable(caption));
-        return false;
-      }
-      QTest::mouseClick(key, Qt::LeftButton);
-      QCoreApplication::sendPostedEvents();
-    }
-    return true;
-  }
-
-  // Ticks an item by a press on its check box.
-  void tick(CheckListBox* list, int index) {
-    const QRect item = list->visualItemRect(list->item(index));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      QPoint(item.left() + item.height() / 2 + 2, item.center().y()));
-  }
 
  private slots:
   void init() {
@@ -90,17 +66,17 @@ class TestEventPages : public QObject {
     QCOMPARE(form->SaveDialog1.fileName(), dir.filePath("club.zrb"));
 
     auto* standard = control<CheckListBox>("CDFstandart");
-    tick(standard, 2);
-    tick(standard, 4);
+    tickItem(standard, 2);
+    tickItem(standard, 4);
     auto* edit = control<QLineEdit>("CDFaddEdit");
     edit->setFocus();
-    QVERIFY(typeOnKeyboard({"Shift", "C", "l", "u", "b"}));
+    QVERIFY(pressKeys(control("TouchKeyboard1"), {"Shift", "C", "l", "u", "b"}));
     press("CDFaddAdd");
     QTest::keyClicks(edit, "Country");
     QTest::keyClick(edit, Qt::Key_Return);
     auto* additional = control<CheckListBox>("CDFadditional");
     QCOMPARE(additional->count(), 2);
-    tick(additional, 0);
+    tickItem(additional, 0);
     QVERIFY(additional->isChecked(0));
 
     press("CDFapply");
@@ -159,7 +135,7 @@ class TestEventPages : public QObject {
       QTRY_COMPARE(QGuiApplication::focusWindow(), &elsewhere);
       QCOMPARE(QApplication::focusWidget(), nullptr);
     }
-    QVERIFY(typeOnKeyboard(keys));
+    QVERIFY(pressKeys(control("TouchKeyboard1"), keys));
     QCOMPARE(edit->text(), entry);
     auto* additional = control<CheckListBox>("CDFadditional");
     QStringList names;
