@@ -6,9 +6,9 @@
 std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* options) {
   ProgramOptions parser(
       QStringLiteral("zyq-rumbel"),
-      {QStringLiteral("[--serial-port PORT] [--trace FILE]"),
-       QStringLiteral(
-           "--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault SPEC]...")},
+      {QStringLiteral("[--serial-port PORT] [--trace FILE] [--show-new-event]"),
+       QStringLiteral("--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault SPEC]... "
+                      "[--show-new-event]")},
       QStringLiteral("The touch-screen station and card utility. Without options it uses the real USB "
                      "readers:\nthe HID reader 2047:0301 first, otherwise the first FTDI serial port."));
   const QCommandLineOption virtualOption = parser.add(
@@ -18,6 +18,9 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   const QCommandLineOption traceOption = parser.add(
       {QStringLiteral("trace")}, QStringLiteral("Write every byte exchanged with the reader to FILE."),
       QStringLiteral("FILE"));
+  const QCommandLineOption showNewEventOption = parser.add(
+      {QStringLiteral("show-new-event")},
+      QStringLiteral("Show the start page's hidden \"Start new event\" entry, to make an event file."));
   const ReaderOptions readerOptions(parser);
 
   if (const std::optional<int> exit = parser.parse(arguments)) return exit;
@@ -33,5 +36,6 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   if (const std::optional<QString> error = readerOptions.read(parser, &options->ports))
     return parser.usageError(*error);
   options->traceFile = parser.value(traceOption);
+  options->showNewEvent = parser.isSet(showNewEventOption);
   return std::nullopt;
 }

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options.ports, &error);
     if (!ports) return fail(error);
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
-    return runMainWindow(app, reader, ports->virtualDescription());
+    return runMainWindow(app, reader, ports->virtualDescription(), options.showNewEvent);
   } catch (...) {
     showException(std::current_exception());
   }

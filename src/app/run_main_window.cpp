@@ -6,6 +6,7 @@
 #include "forms/main_window.h"
 #include "platform/design_fonts.h"
 #include "platform/full_screen.h"
+#include "platform/panel.h"
 
 namespace {
 // A red line at the left end of the title row, where the centred page title never reaches, so that
@@ -22,9 +23,10 @@ void showVirtualNotice(QWidget& window, const QString& notice) {
 }
 }  // namespace
 
-int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice) {
+int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice, bool showNewEvent) {
   TForm1 form1(reader);
   if (!virtualNotice.isEmpty()) showVirtualNotice(form1, virtualNotice);
+  if (showNewEvent) form1.NewEvent->show();
   showCoveringScreen(&form1);
   app.exec();
   return 0;

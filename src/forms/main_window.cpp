@@ -1,9 +1,13 @@
 #include "forms/main_window.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "cards/card_cells.h"
+#include "event/competitors_format.h"
+#include "event/courses_table.h"
 #include "forms/countdown_window.h"
 #include "forms/line_edit_register.h"
 #include "platform/colors.h"
@@ -55,6 +59,8 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
   Welc2 = PageControl1->addPage("Welc2", "Event menu");
   buildWelcomePage();
   buildHardwareSetupPage();
+  buildCompetitorsFormatPage();
+  buildCoursesPage();
   buildEventMenuPage();
 
   Timer1.setObjectName("Timer1");
@@ -66,6 +72,7 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
   registerFields_ = std::make_unique<RegisterFields>(*CellToRead, *ValueRead, *CellToWrite, *ValueToWrite);
   cards_ = std::make_unique<CardCells>(reader_, registerFields_->registers(), SimpleRead, SimpleWrite);
   connectHandlers();
+  qApp->installEventFilter(this);
   FormCreate();
   Form2 = new TForm2(this);
   createOperations();
@@ -115,7 +122,9 @@ void TForm1::Timer2Timer() {
   stationSetting_->countdownStep();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+}
 
 // Every handler is guarded: an exception it throws is shown and the program goes on.
 void TForm1::connectHandlers() {
@@ -134,6 +143,7 @@ void TForm1::connectHandlers() {
           guarded([this] { cards_->SimpleWriteClick(SimpleWrite); }));
   connect(SpeedButton24, &QToolButton::clicked, this, guarded([this] { SpeedButton24Click(); }));
   connect(&Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
+  connectEventHandlers();
 }
 
 void TForm1::FormCreate() {
@@ -142,6 +152,7 @@ void TForm1::FormCreate() {
   const QStringList headings = Memo1->toPlainText().split('\n');
   CUgrid->setCell(0, 0, headings.value(0));
   CUgrid->setCell(1, 0, headings.value(1));
+  fillCoursesHeadings(*CoursesGrid, CoursesHeader->toPlainText().split('\n'));
   CardSize = CardCellCount;
 }
 
@@ -175,18 +186,31 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   FormResize();
 }
 
+// Only the window's focused control's own key presses count: a key it leaves passes on to its parents
+// unseen. The window's focus widget is the active control even while the window is not active.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  QWidget* focused = focusWidget();
+  if (event->type() == QEvent::KeyPress && focused && watched == focused) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    guarded([this, key, focused] { competitorsFormat_->FormKeyPress(*key, focused); })();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 // A burst of resizes gives one re-layout, Timer1's interval after the first of them.
 void TForm1::FormResize() {
   if (!Timer1.isActive()) Timer1.start();
 }
 
-// Fits the tabs, the three fixed columns of the hardware setup page, its number pad and the grid's
-// columns to the current size, on every page whether shown or not.
+// Fits the tabs, the keyboard panel of the competitors data format page, the three fixed columns of the
+// hardware setup page, its number pad and the grid's columns to the current size, on every page whether
+// shown or not.
 void TForm1::Timer1Timer() {
   Timer1.stop();
   const int pageControlWidth = PageControl1->width();
   const int pageHeight = WelcomePage->height();
   PageControl1->setTabWidth(static_cast<qint16>(pageControlWidth - 5));
+  setDockExtent(CFKeyPanel, pageHeight / 3);
   const int columnWidth = (pageControlWidth - 50) / 4;
   for (QWidget* column : {SUpanel, CUpanel, HWkeys}) setDockExtent(column, columnWidth);
   setDockExtent(HWkeyb, pageHeight * 3 / 4);

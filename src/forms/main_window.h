@@ -12,7 +12,9 @@
 
 class ActiveMode;
 class CardCells;
+class CheckListBox;
 class ClockTick;
+class CompetitorsFormat;
 class DigitsEdit;
 class ListBox;
 class Panel;
@@ -111,6 +113,32 @@ class TForm1 : public QWidget {
   TouchKeyboard* HWkeyb;
   Panel* HWreturn;
 
+  // Competitors data format page.
+  Panel* CFKeyPanel;
+  TouchKeyboard* TouchKeyboard1;
+  Panel* CDFapply;
+  Panel* CDFtop;
+  Panel* CDFleft;
+  CheckListBox* CDFstandart;
+  Panel* CDFright;
+  QLineEdit* CDFaddEdit;
+  Panel* CDFaddAdd;
+  Panel* CDFaddDel;
+  CheckListBox* CDFadditional;
+
+  // Courses page.
+  Panel* ReturnCourses;
+  Panel* Panel1;
+  Panel* Panel5;
+  Panel* AddCourse;
+  Panel* EditCourse;
+  Panel* DuplicateCourse;
+  Panel* DeleteCourse;
+  Panel* ImportCourses;
+  Panel* GoControls;
+  StringGrid* CoursesGrid;
+  QPlainTextEdit* CoursesHeader;
+
   // Event menu page.
   Panel* HS2;
   Panel* CoursesGo;
@@ -135,6 +163,8 @@ class TForm1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The window's key preview: it sees every key pressed in it before the focused control does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildWelcomePage();
@@ -145,7 +175,10 @@ class TForm1 : public QWidget {
   void buildSimpleCommandsPanel();
   void buildKeysColumn();
   void buildEventMenuPage();
+  void buildCompetitorsFormatPage();
+  void buildCoursesPage();
   void connectHandlers();
+  void connectEventHandlers();
 
   void FormCreate();
   void FormResize();
@@ -155,6 +188,7 @@ class TForm1 : public QWidget {
   void HWreturnClick();
   void CoursesGoClick();
   void ReturnGoClick();
+  void ReturnCoursesClick();
   void SpeedButton24Click();
   void createOperations();
   void onCardPress(Panel* button, std::function<void(Panel*)> operation);
@@ -162,6 +196,7 @@ class TForm1 : public QWidget {
   ReaderLink& reader_;
   std::unique_ptr<RegisterFields> registerFields_;
   std::unique_ptr<CardCells> cards_;
+  std::unique_ptr<CompetitorsFormat> competitorsFormat_;
   std::unique_ptr<ClockTick> clockTick_;
   std::unique_ptr<StationSetting> stationSetting_;
   std::unique_ptr<ActiveMode> activeMode_;

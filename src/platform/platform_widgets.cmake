@@ -1,6 +1,6 @@
 # The widget kit the windows are built from: docking with margins, panels, the page control, the
-# touch keyboards, the digits-only edit field, the string grid, the save dialog, message boxes, the
-# exception display and the design fonts.
+# touch keyboards, the digits-only edit field, the list boxes, the string grid, the save dialog, message
+# boxes, the exception display and the design fonts.
 add_library(zyq_platform_widgets STATIC
   colors.h controls.h
   design_fonts.h design_fonts.cpp
@@ -10,6 +10,7 @@ add_library(zyq_platform_widgets STATIC
   touch_keyboard.h touch_keyboard.cpp
   digits_edit.h digits_edit.cpp
   list_box.h list_box.cpp
+  check_list_box.h check_list_box.cpp
   string_grid.h string_grid.cpp
   save_dialog.h save_dialog.cpp
   message_box.h message_box.cpp

@@ -1,7 +1,7 @@
 #include "platform/save_dialog.h"
 
 #include <QFileDialog>
-#include <QStringList>
+#include <QFileInfo>
 
 namespace {
 // "Text files|*.txt|All|*.*" becomes "Text files (*.txt);;All (*.*)".
@@ -19,13 +19,18 @@ QString qtSuffix(const QString& defaultExt) {
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   return suffix;
 }
+
+// A name without an extension gets the default one, whether typed in the dialog or given by a test.
+QString withDefaultSuffix(const QString& fileName, const QString& suffix) {
+  if (suffix.isEmpty() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
+  return fileName + '.' + suffix;
+}
 }  // namespace
 
 bool SaveDialog::execute(QWidget* parent) {
   QString chosen;
-  if (nextAnswer_) {
-    chosen = *nextAnswer_;
-    nextAnswer_.reset();
+  if (!nextAnswers_.isEmpty()) {
+    chosen = nextAnswers_.takeFirst();
   } else {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -36,6 +41,6 @@ bool SaveDialog::execute(QWidget* parent) {
       chosen = dialog.selectedFiles().first();
   }
   if (chosen.isEmpty()) return false;
-  fileName_ = chosen;
+  fileName_ = withDefaultSuffix(chosen, qtSuffix(settings_.defaultExt));
   return true;
 }

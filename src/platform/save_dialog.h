@@ -2,7 +2,7 @@
 // A file save dialog that keeps its settings and the file name last chosen in it.
 
 #include <QString>
-#include <optional>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,12 +22,13 @@ class SaveDialog {
   bool execute(QWidget* parent);
   QString fileName() const { return fileName_; }
 
-  // Tests answer the next execute() with this file name instead of showing the dialog; an empty name
-  // answers as a cancel.
-  void setNextAnswer(const QString& fileName) { nextAnswer_ = fileName; }
+  // Tests answer the next execute() with this file name instead of showing the dialog, completed with
+  // the default extension as a typed name is; an empty name answers as a cancel. Answers set one after
+  // the other answer the executes that follow in their order.
+  void setNextAnswer(const QString& fileName) { nextAnswers_.append(fileName); }
 
  private:
   Settings settings_;
   QString fileName_;
-  std::optional<QString> nextAnswer_;
+  QStringList nextAnswers_;
 };

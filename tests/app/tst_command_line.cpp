@@ -86,6 +86,21 @@ class TestCommandLine : public QObject {
     const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
     QCOMPARE(exit ? -1 : int(options.ports.faults.size()), faults);
   }
+
+  void showNewEvent_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("not asked for") << QStringList{} << false;
+    QTest::newRow("real readers") << QStringList{"--show-new-event"} << true;
+    QTest::newRow("virtual reader") << QStringList{"--virtual-reader", "hid", "--show-new-event"} << true;
+  }
+  void showNewEvent() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, shown);
+    MainOptions options;
+    QCOMPARE(parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options), std::nullopt);
+    QCOMPARE(options.showNewEvent, shown);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

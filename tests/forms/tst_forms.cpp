@@ -99,11 +99,12 @@ class TestForms : public QObject {
     QTest::addColumn<QRect>("setCardColumn");
     QTest::addColumn<int>("returnHeight");
     QTest::addColumn<int>("gridColWidth");
+    QTest::addColumn<int>("keyPanelHeight");
     QTest::newRow("design size") << QSize(1024, 600) << "WelcomePage" << QSize(1014, 590) << QSize(1006, 530)
-                                 << 1009 << 241 << 397 << QRect(507, 5, 243, 520) << 81 << 103;
+                                 << 1009 << 241 << 397 << QRect(507, 5, 243, 520) << 81 << 103 << 176;
     QTest::newRow("1280 x 800, finish page shown")
         << QSize(1280, 800) << "FinishPage" << QSize(1270, 790) << QSize(1262, 730) << 1265 << 305 << 547
-        << QRect(635, 5, 307, 720) << 131 << 135;
+        << QRect(635, 5, 307, 720) << 131 << 135 << 243;
   }
   void relayout() {
     QFETCH(QSize, windowSize);
@@ -116,6 +117,7 @@ class TestForms : public QObject {
     QFETCH(QRect, setCardColumn);
     QFETCH(int, returnHeight);
     QFETCH(int, gridColWidth);
+    QFETCH(int, keyPanelHeight);
     form->ShowPage(control(qPrintable(shownPage)));
     if (form->size() != windowSize) resizeAndLayOut(windowSize);
 
@@ -134,6 +136,10 @@ class TestForms : public QObject {
     QVERIFY2(cell <= hwReturn->height() / 3 && cell >= hwReturn->height() / 3 - 2,
              qPrintable(QString::number(cell)));
     QCOMPARE(control<StringGrid>("CUgrid")->defaultColWidth(), gridColWidth);
+    // The standard keyboard takes the bottom third of its page, "Apply" (with its margin) right above it.
+    QWidget* keyPanel = control("CFKeyPanel");
+    QCOMPARE(keyPanel->geometry(), QRect(0, page.height() - keyPanelHeight, page.width(), keyPanelHeight));
+    QCOMPARE(control("CDFapply")->geometry(), QRect(3, keyPanel->y() - 3 - 60, page.width() - 6, 60));
   }
 
   // Resizing without a pause keeps Timer1 running instead of restarting it: the re-layout comes during
@@ -184,6 +190,9 @@ class TestForms : public QObject {
     QTest::newRow("Return, event menu") << "ReturnGo"
                                         << "Welc2"
                                         << "WelcomePage";
+    QTest::newRow("Return, courses") << "ReturnCourses"
+                                     << "CoursesSetupPage"
+                                     << "Welc2";
   }
   void navigation() {
     QFETCH(QString, button);

@@ -40,6 +40,7 @@ class TestScreenshots : public QObject {
     for (int i = 0; i < form.PageControl1->pageCount(); ++i) {
       QWidget* page = form.PageControl1->page(i);
       form.ShowPage(page);
+      form.grab();  // the courses table widens its columns to their headings as it is painted first
       const QImage image = save(&form, QString("Form1-%1-%2").arg(i).arg(page->objectName()));
       QCOMPARE(image.size(), QSize(1024, 600));
       if (page->objectName() == "WelcomePage") {

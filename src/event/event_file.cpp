@@ -1,0 +1,50 @@
+#include "event/event_file.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+constexpr char LineEnd[] = "\r\n";
+
+QByteArray line(const QString& text) {
+  return text.toUtf8() + LineEnd;
+}
+}  // namespace
+
+QByteArray eventFileHeader() {
+  return QByteArray("!ZYQ Rumbel File 1.0") + LineEnd;
+}
+
+QByteArray dataFormatLines(const QList<DataField>& standard, const QList<DataField>& additional) {
+  QString fields = "!&Fields;";
+  QString checked = "!&Checked;";
+  for (const DataField& field : standard) {
+    fields += field.name + ';';
+    if (field.checked) checked += field.name + ';';
+  }
+  QStringList additionalNames;
+  for (qsizetype i = 0; i < additional.size(); ++i) {
+    additionalNames << additional[i].name;
+    if (!additional[i].checked) continue;
+    // The last additional field ends the line without a separator after it.
+    checked += additional[i].name + (i + 1 < additional.size() ? ";" : "");
+  }
+  fields += additionalNames.join(';');
+  return line(fields) + line(checked);
+}
+
+bool writeEventFile(const QString& fileName, FileWrite mode, const QByteArray& bytes, QString* error) {
+  QFile file(fileName);
+  const QIODevice::OpenMode openMode =
+      QIODevice::WriteOnly | (mode == FileWrite::Create ? QIODevice::Truncate : QIODevice::Append);
+  if (!file.open(openMode) || file.write(bytes) != bytes.size() || !file.flush()) {
+    *error = file.errorString();
+    return false;
+  }
+  file.close();
+  if (file.error() != QFileDevice::NoError) {
+    *error = file.errorString();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The event file (".zrb"): a header line written when the file is created, then the Fields line and the
+// Checked line that record the competitor data format. Every line ends with CR LF on every platform; the
+// header is ASCII, the field lines UTF-8, with no byte-order mark.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct DataField {
+  QString name;
+  bool checked;
+};
+
+// "!ZYQ Rumbel File 1.0" and its line end.
+QByteArray eventFileHeader();
+
+// The Fields line and the Checked line, each with its line end. Names are written as they are, ";"
+// included. The Fields line lists every field, the Checked line the ticked ones; each standard field
+// is followed by ";", the additional ones are separated by ";".
+QByteArray dataFormatLines(const QList<DataField>& standard, const QList<DataField>& additional);
+
+// Creates `fileName` (replacing what it held) with `bytes`, or appends `bytes` to its end (creating
+// it when it is missing). Returns false with *error saying why when the file cannot be written.
+enum class FileWrite { Create, Append };
+bool writeEventFile(const QString& fileName, FileWrite mode, const QByteArray& bytes, QString* error);

@@ -1,0 +1,116 @@
+// The event pages: the competitors data format page with its standard keyboard, and the courses page
+// with the courses table; and the wiring of both to the event operations.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "event/competitors_format.h"
+#include "event/courses_table.h"
+#include "forms/main_window.h"
+#include "platform/check_list_box.h"
+#include "platform/colors.h"
+#include "platform/controls.h"
+#include "platform/design_fonts.h"
+#include "platform/dock_layout.h"
+#include "platform/exception_display.h"
+#include "platform/panel.h"
+#include "platform/string_grid.h"
+#include "platform/touch_keyboard.h"
+
+namespace {
+constexpr int ListItemHeight = 18;
+constexpr int CourseButtonHeight = 50;
+constexpr QMargins CourseButtonMargins{10, 5, 10, 5};
+
+Panel* fieldGroup(QWidget* parent, const QString& name, const QString& caption) {
+  Panel* group = withFont(groupPanel(parent, name, caption), arial(16));
+  group->setFontColor(Qt::black);
+  return group;
+}
+
+CheckListBox* checkList(QWidget* parent, const QString& name, const QStringList& items) {
+  auto* list = named(new CheckListBox(parent, ListItemHeight, QColor(WindowColor)), name);
+  for (const QString& item : items) list->appendItem(item);
+  return list;
+}
+
+// "ID", the course data, the numbered positions "1" to "121", "Finish": one heading per column.
+QStringList coursesHeadings() {
+  QStringList headings{"ID", "Type", "Class", "Course", "Number", "Length", "Climb", "Start"};
+  for (int position = 1; position <= 121; ++position) headings << QString::number(position);
+  headings << "Finish";
+  return headings;
+}
+}  // namespace
+
+void TForm1::buildCompetitorsFormatPage() {
+  QWidget* page = CompetitorsFormatPage;
+  CFKeyPanel = dock(plainPanel(page, "CFKeyPanel"), Dock::Bottom, 225, NoMargins);
+  TouchKeyboard1 =
+      fill(named(new TouchKeyboard(CFKeyPanel, standardKeys(), QColor(WindowColor)), "TouchKeyboard1"));
+  CDFapply = dock(buttonPanel(page, "CDFapply", "Apply", arial(37), Caption::Centred, Bevel::Raised),
+                  Dock::Bottom, 60);
+  CDFtop = fill(withFont(plainPanel(page, "CDFtop"), arial(37, Weight::Bold)));
+  CDFtop->setFontColor(Qt::white);
+
+  CDFleft = dock(fieldGroup(CDFtop, "CDFleft", "Standart fields"), Dock::Left, 185);
+  CDFstandart = fill(checkList(CDFleft, "CDFstandart",
+                               {"Course", "Class", "Number", "Team", "Start", "Finish", "Bonus", "Penalty",
+                                "Result", "Score"}),
+                     {10, 30, 10, 10});
+
+  CDFright = fill(fieldGroup(CDFtop, "CDFright", "Additional fields"));
+  CDFaddEdit = placeAt(withFont(lineEdit(CDFright, "CDFaddEdit"), arial(16)), 10, 30, 201, 24);
+  CDFaddAdd = placeAt(buttonPanel(CDFright, "CDFaddAdd", "Add", arial(19)), 10, 60, 201, 50);
+  CDFaddDel = placeAt(buttonPanel(CDFright, "CDFaddDel", "Delete", arial(19)), 10, 116, 201, 50);
+  CDFadditional = fill(checkList(CDFright, "CDFadditional", {}), {230, 30, 10, 10});
+}
+
+void TForm1::buildCoursesPage() {
+  QWidget* page = CoursesSetupPage;
+  ReturnCourses =
+      dock(buttonPanel(page, "ReturnCourses", "Return", arial(27)), Dock::Bottom, 60, CourseButtonMargins);
+  Panel1 = fill(plainPanel(page, "Panel1"), NoMargins);
+  Panel5 = dock(groupPanel(Panel1, "Panel5"), Dock::Left, 209, margins(5));
+  const auto button = [this](const char* name, const char* caption, Dock side, QMargins margins) {
+    return dock(buttonPanel(Panel5, name, caption, arial(23), Caption::Left), side, CourseButtonHeight,
+                margins);
+  };
+  AddCourse = button("AddCourse", "  Add", Dock::Top, CourseButtonMargins);
+  EditCourse = button("EditCourse", "  Edit", Dock::Top, CourseButtonMargins);
+  DuplicateCourse = button("DuplicateCourse", "  Duplicate", Dock::Top, CourseButtonMargins);
+  DeleteCourse = button("DeleteCourse", "  Delete", Dock::Top, CourseButtonMargins);
+  ImportCourses = button("ImportCourses", "  Import OCAD8", Dock::Top, {10, 25, 10, 5});
+  GoControls = button("GoControls", "  Controls", Dock::Bottom, CourseButtonMargins);
+
+  CoursesGrid =
+      fill(withFont(named(new StringGrid(Panel1, 130, 2, 1), "CoursesGrid"), arial(19)), margins(5));
+  CoursesGrid->setDefaultColWidth(1);
+  CoursesGrid->setDefaultRowHeight(40);
+  CoursesGrid->setDefaultDrawing(false);
+  CoursesHeader = placeAt(memo(Panel1, "CoursesHeader", coursesHeadings(), WordWrap::No), 440, 88, 201, 241);
+  CoursesHeader->hide();
+}
+
+void TForm1::connectEventHandlers() {
+  competitorsFormat_ = std::make_unique<CompetitorsFormat>(
+      *this, CompetitorsFormat::Controls{*CDFaddEdit, *CDFstandart, *CDFadditional, SaveDialog1},
+      [this] { ShowPage(CompetitorsFormatPage); }, [this] { ShowPage(Welc2); });
+  const auto onPress = [this](Panel* button, void (CompetitorsFormat::*handler)()) {
+    connect(button, &Panel::clicked, this,
+            guarded([this, handler] { (competitorsFormat_.get()->*handler)(); }));
+  };
+  onPress(NewEvent, &CompetitorsFormat::NewEventClick);
+  onPress(CDFaddAdd, &CompetitorsFormat::CDFaddAddClick);
+  onPress(CDFaddDel, &CompetitorsFormat::CDFaddDelClick);
+  onPress(CDFapply, &CompetitorsFormat::CDFapplyClick);
+  connect(ReturnCourses, &Panel::clicked, this, guarded([this] { ReturnCoursesClick(); }));
+  CoursesGrid->setCellPainter(
+      [grid = CoursesGrid](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
+        CoursesGridDrawCell(*grid, canvas, col, row, rect);
+      });
+}
+
+void TForm1::ReturnCoursesClick() {
+  ShowPage(Welc2);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A list box whose items each carry a check box, ticked or not.
+
+#include "platform/list_box.h"
+
+class CheckListBox : public ListBox {
+  Q_OBJECT
+ public:
+  // No border; `background` fills the list behind the items.
+  CheckListBox(QWidget* parent, int itemHeight, QColor background);
+
+  // Adds an item at the end, unticked.
+  void appendItem(const QString& text);
+  QString itemText(int index) const;
+  bool isChecked(int index) const;
+  void setChecked(int index, bool checked);
+  // The selected item, or -1.
+  int selectedIndex() const;
+  // Removes the item; afterwards no item is selected.
+  void deleteItem(int index);
+};

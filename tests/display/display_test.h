@@ -1,0 +1,57 @@
+#pragma once
+// The frame of the display tests: the program's main window on a real X display (Xvfb, the xcb
+// platform) on the virtual HID reader, run as zyq-rumbel runs it, with a driver that presses through it
+// from inside the message loop and checks what it sees. What only a display brings (a leak at exit, a
+// dialog that blocks, a key without a target) shows up here and not in the offscreen tests.
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "app/application.h"
+#include "app/run_main_window.h"
+#include "forms/main_window.h"
+#include "platform/design_fonts.h"
+#include "reader/reader_link.h"
+#include "sim/reader_ports.h"
+
+inline int displayFailures = 0;
+
+inline void check(bool condition, const char* what) {
+  if (condition) return;
+  ++displayFailures;
+  qWarning("FAIL: %s", what);
+}
+
+template <class T>
+T* control(QWidget* window, const char* name) {
+  T* found = window->findChild<T*>(name);
+  if (!found) qFatal("no control %s", name);
+  return found;
+}
+
+inline TForm1* mainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QLatin1String("Form1")) return static_cast<TForm1*>(window);
+  qFatal("no main window");
+}
+
+// Runs the main window (with "Start new event" shown when asked) and `drive` once the loop runs; the
+// driver ends with a press on Exit. Returns 0 when every check held and the program ended with 0.
+inline int runDriven(int argc, char** argv, const std::function<void()>& drive, bool showNewEvent = false) {
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  Application app(argc, argv);
+  addDesignFonts();
+  ReaderPortOptions options;
+  options.virtualReader = VirtualReader::Kind::Hid;
+  QString error;
+  const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
+  if (!ports) qFatal("virtual reader: %s", qPrintable(error));
+  ReaderLink reader(ports->hid(), ports->d2xx(), [] {});
+  QTimer::singleShot(0, drive);
+  const int exitCode = runMainWindow(app, reader, ports->virtualDescription(), showNewEvent);
+  check(exitCode == 0, "Exit ends the program with code 0");
+  std::printf("%d passed, %d failed\n", displayFailures ? 0 : 1, displayFailures ? 1 : 0);
+  return displayFailures ? 1 : 0;
+}

@@ -1,0 +1,178 @@
+// The event pages in the main window: an event file made with the window's controls alone, the standard
+// on-screen keyboard typing into the entry field, and the courses table as it is first painted.
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "design_screen.h"
+#include "event_page_input.h"
+#include "fakes/fake_ports.h"
+#include "forms/main_window.h"
+#include "platform/check_list_box.h"
+#include "platform/message_box.h"
+#include "platform/page_control.h"
+#include "platform/panel.h"
+#include "platform/string_grid.h"
+#include "platform/touch_keyboard.h"
+#include "reader/reader_link.h"
+
+class TestEventPages : public QObject {
+  Q_OBJECT
+
+  FakeHidPort hid;
+  FakeD2xx d2xx;
+  std::unique_ptr<ReaderLink> link;
+  std::unique_ptr<TForm1> form;
+  QStringList messages;
+
+  template <class T = QWidget>
+  T* control(const char* name) {
+    T* found = form->findChild<T*>(name);
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+
+  void press(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+ private slots:
+  void init() {
+    link = std::make_unique<ReaderLink>(hid, d2xx, [] {});
+    form = std::make_unique<TForm1>(*link);
+    messages.clear();
+    setMessageSinkForTests([this](const QString& text) { messages << text; });
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_COMPARE(control("CFKeyPanel")->height(), 176);
+  }
+  void cleanup() {
+    setMessageSinkForTests({});
+    form.reset();
+    link.reset();
+  }
+
+  // The example event: Number and Start ticked, Club typed on the on-screen keyboard and added with
+  // "Add", Country typed and added with Enter, Club ticked.
+  void eventFileThroughTheWindow() {
+    QTemporaryDir dir;
+    form->NewEvent->show();
+    form->SaveDialog1.setNextAnswer(dir.filePath("club"));
+    press("NewEvent");
+    QCOMPARE(form->PageControl1->activePage(), control("CompetitorsFormatPage"));
+    QCOMPARE(form->SaveDialog1.fileName(), dir.filePath("club.zrb"));
+
+    auto* standard = control<CheckListBox>("CDFstandart");
+    tickItem(standard, 2);
+    tickItem(standard, 4);
+    auto* edit = control<QLineEdit>("CDFaddEdit");
+    edit->setFocus();
+    QVERIFY(pressKeys(control("TouchKeyboard1"), {"Shift", "C", "l", "u", "b"}));
+    press("CDFaddAdd");
+    QTest::keyClicks(edit, "Country");
+    QTest::keyClick(edit, Qt::Key_Return);
+    auto* additional = control<CheckListBox>("CDFadditional");
+    QCOMPARE(additional->count(), 2);
+    tickItem(additional, 0);
+    QVERIFY(additional->isChecked(0));
+
+    press("CDFapply");
+    QCOMPARE(form->PageControl1->activePage(), control("Welc2"));
+    QFile file(dir.filePath("club.zrb"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("!ZYQ Rumbel File 1.0\r\n"
+                        "!&Fields;Course;Class;Number;Team;Start;Finish;Bonus;Penalty;Result;Score;"
+                        "Club;Country\r\n"
+                        "!&Checked;Number;Start;Club;\r\n"));
+    QVERIFY(messages.isEmpty());
+  }
+
+  void fileThatCannotBeCreatedKeepsTheStartPage() {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("gone/event.zrb");
+    form->NewEvent->show();
+    form->SaveDialog1.setNextAnswer(fileName);
+    press("NewEvent");
+    QCOMPARE(form->PageControl1->activePage(), control("WelcomePage"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(fileName), qPrintable(messages[0]));
+  }
+
+  void standardKeyboardTypesIntoTheEntryField_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<bool>("windowActive");
+    QTest::newRow("Club") << QStringList{"Shift", "C", "l", "u", "b"} << "Club" << QStringList{} << true;
+    QTest::newRow("Shift holds for one key")
+        << QStringList{"Shift", "A", "a", "1", "Shift", "!"} << "Aa1!" << QStringList{} << true;
+    QTest::newRow("Cyrillic") << QStringList{"EN", "Shift", "С", "т", "р", "а", "н", "а", "RU", "s"}
+                              << "Странаs" << QStringList{} << true;
+    QTest::newRow("space and Backspace")
+        << QStringList{"a", "b", "Back", "", "c"} << "a c" << QStringList{} << true;
+    QTest::newRow("Enter adds the name")
+        << QStringList{"Shift", "C", "l", "u", "b", "Enter"} << "" << QStringList{"Club"} << true;
+    // Without a window manager the window may never become active; typing and Enter work all the same.
+    QTest::newRow("window not active")
+        << QStringList{"Shift", "C", "l", "u", "b", "Enter"} << "" << QStringList{"Club"} << false;
+  }
+  void standardKeyboardTypesIntoTheEntryField() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, added);
+    QFETCH(bool, windowActive);
+    form->ShowPage(control("CompetitorsFormatPage"));
+    auto* edit = control<QLineEdit>("CDFaddEdit");
+    edit->setFocus();
+    QWindow elsewhere;
+    if (!windowActive) {
+      elsewhere.show();
+      elsewhere.requestActivate();
+      QTRY_COMPARE(QGuiApplication::focusWindow(), &elsewhere);
+      QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+    QVERIFY(pressKeys(control("TouchKeyboard1"), keys));
+    QCOMPARE(edit->text(), entry);
+    auto* additional = control<CheckListBox>("CDFadditional");
+    QStringList names;
+    for (int i = 0; i < additional->count(); ++i) names << additional->itemText(i);
+    QCOMPARE(names, added);
+    QCOMPARE(form->focusWidget(), edit);
+  }
+
+  // Headings from CoursesHeader, "ID" hidden; once painted, every column in sight is as wide as its
+  // heading in 10-point Arial plus 4 pixels. The course buttons do nothing.
+  void coursesTable() {
+    auto* grid = control<StringGrid>("CoursesGrid");
+    const QStringList headings = control<QPlainTextEdit>("CoursesHeader")->toPlainText().split('\n');
+    QCOMPARE(headings.size(), 130);
+    QCOMPARE(grid->colCount(), 130);
+    QCOMPARE(grid->rowCount(), 2);
+    for (int c = 0; c < 130; ++c) QCOMPARE(grid->cell(c, 0), headings[c]);
+    QCOMPARE(headings.mid(0, 9),
+             (QStringList{"ID", "Type", "Class", "Course", "Number", "Length", "Climb", "Start", "1"}));
+    QCOMPARE(headings.mid(127), (QStringList{"120", "121", "Finish"}));
+
+    form->ShowPage(control("CoursesSetupPage"));
+    QVERIFY(!control("CoursesHeader")->isVisible());
+    form->grab();
+    QFont headingFont = grid->font();
+    headingFont.setPointSize(10);
+    const QFontMetrics metrics(headingFont);
+    QCOMPARE(grid->colWidth(0), 0);
+    for (int c = 1; c < 20; ++c) QCOMPARE(grid->colWidth(c), metrics.horizontalAdvance(headings[c]) + 4);
+
+    for (const char* button :
+         {"AddCourse", "EditCourse", "DuplicateCourse", "DeleteCourse", "ImportCourses", "GoControls"})
+      press(button);
+    QCOMPARE(form->PageControl1->activePage(), control("CoursesSetupPage"));
+    QVERIFY(messages.isEmpty());
+  }
+};
+
+DESIGN_SCREEN_TEST_MAIN(TestEventPages)
+#include "tst_event_pages.moc"
