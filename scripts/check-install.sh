@@ -17,7 +17,7 @@ if [[ $target == *.deb ]]; then
     grep -q "$dep" <<<"$depends" || problem "Depends lacks $dep: $depends"
   done
   recommends=$(dpkg-deb -f "$target" Recommends)
-  for rec in fonts-liberation fonts-wine; do
+  for rec in fonts-liberation fonts-wine xdg-utils; do
     grep -q "$rec" <<<"$recommends" || problem "Recommends lacks $rec: $recommends"
   done
   [[ $(basename "$target") == zyq-rumbel_$(dpkg-deb -f "$target" Version)_$(dpkg-deb -f "$target" Architecture).deb ]] ||

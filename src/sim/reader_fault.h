@@ -27,7 +27,7 @@ inline constexpr char ReaderFaultForms[] =
     "no-card@N, drop@N, late@N, cut@N:K, flip@N:B, unplug@N, latency=MS";
 
 // The fault a SPEC names; nothing for any other text (N counts from 1).
-std::optional<ReaderFault> parseReaderFault(const QString& spec);
+std::optional<ReaderFault> parseReaderFault(const QString& text);
 
 // Every SPEC, or nothing with *error naming the first bad one and the forms.
-std::optional<std::vector<ReaderFault>> parseReaderFaults(const QStringList& specs, QString* error);
+std::optional<std::vector<ReaderFault>> parseReaderFaults(const QStringList& texts, QString* error);

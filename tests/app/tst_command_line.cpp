@@ -76,7 +76,7 @@ class TestCommandLine : public QObject {
                                                "cut@1:3",          "--fault", "latency=5"}
                                 << 2;
     QTest::newRow("none") << QStringList{"--virtual-reader", "ftdi"} << 0;
-    QTest::newRow("bad spec") << QStringList{"--virtual-reader", "hid", "--fault", "cut@0:3"} << -1;
+    QTest::newRow("malformed fault") << QStringList{"--virtual-reader", "hid", "--fault", "cut@0:3"} << -1;
     QTest::newRow("real readers") << QStringList{"--fault", "drop@1"} << -1;
   }
   void faults() {

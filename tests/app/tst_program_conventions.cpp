@@ -37,8 +37,9 @@ class TestProgramConventions : public QObject {
     QTest::addColumn<QStringList>("err");  // each must appear on stderr
     const QString main = QStringLiteral(MAIN_PROGRAM);
     const QString tool = QStringLiteral(CARD_TOOL);
-    const QStringList mainOptions{"--help",    "--version",    "--virtual-reader KIND", "--card FILE",
-                                  "--no-card", "--trace FILE", "--serial-port PORT",    "--fault SPEC"};
+    const QStringList mainOptions{"--help",          "--version",    "--virtual-reader KIND", "--card FILE",
+                                  "--no-card",       "--trace FILE", "--serial-port PORT",    "--fault SPEC",
+                                  "--show-new-event"};
     const QStringList toolOptions{"--help",
                                   "--version",
                                   "--reader KIND",

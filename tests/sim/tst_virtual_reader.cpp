@@ -351,7 +351,7 @@ class TestVirtualReader : public QObject {
   }
 
   void parseFault_data() {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("exchange");
@@ -379,12 +379,12 @@ class TestVirtualReader : public QObject {
     QTest::newRow("empty") << "" << false << 0 << 0 << 0;
   }
   void parseFault() {
-    QFETCH(QString, spec);
+    QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, kind);
     QFETCH(int, exchange);
     QFETCH(int, value);
-    const std::optional<ReaderFault> fault = parseReaderFault(spec);
+    const std::optional<ReaderFault> fault = parseReaderFault(text);
     QCOMPARE(fault.has_value(), valid);
     if (!fault) return;
     QCOMPARE(int(fault->kind), kind);
