@@ -6,10 +6,12 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 #include "forms/design_screen.h"
+#include "platform/digits_edit.h"
 #include "platform/list_box.h"
 #include "platform/message_box.h"
 #include "platform/string_grid.h"
@@ -190,28 +192,23 @@ class TestPressesWhilePumping : public QObject {
     form.NumToWrite->setText("8");
     const QString cellZero = w.cell(0);
 
-    // Every other card button, in turn, at each pump while the Format holds the reader.
+    // Every other card button, each at every pump while the Format holds the reader.
     const QList<QWidget*> buttons = {form.SAcont,      form.SAclear,      form.SAstart,    form.SAfinish,
                                      form.SAactON,     form.SAactOff,     form.CheckU,     form.NumberWrite,
                                      form.FormatCard,  form.CopyCUgrid,   form.SaveCUgrid, form.SimpleRead,
                                      form.SimpleWrite, form.SpeedButton24};
     const QList<Panel*> cardOperations = {form.SAcont,  form.SAclear,  form.SAstart, form.SAfinish,
                                           form.SAactON, form.SAactOff, form.CheckU};
-    QList<int> presses(buttons.size());
-    int next = 0;
-    int beepPresses = 0;
+    int pumps = 0;
     bool pressing = false;
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    const auto connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
-      if (pressing || !w.link->inUse()) return;
-      pressing = true;
-      QWidget* button = buttons[next];
-      const QString where = QStringLiteral("%1, press %2").arg(button->objectName()).arg(++presses[next]);
-      next = (next + 1) % int(buttons.size());
+    const auto press = [&](QWidget* button) {
+      const QString where = QStringLiteral("%1 at pump %2").arg(button->objectName()).arg(pumps);
+      auto* panel = qobject_cast<Panel*>(button);
+      // A red shown by an earlier press is painted over first, so that every refusal shows anew.
+      const auto* shown = button->findChild<QTimer*>("OutcomeTimer");
+      if (panel && shown && shown->isActive()) panel->setColor(Qt::blue);
       if (auto* raw = qobject_cast<QToolButton*>(button)) {
-        // The raw buttons sit on the hidden panel: pressed as a click of theirs.
-        raw->click();
-        if (raw == form.SpeedButton24) ++beepPresses;
+        raw->click();  // the raw buttons sit on the hidden panel
       } else {
         if (button == form.SaveCUgrid) form.SaveDialog2.setNextAnswer(dir.filePath("log.txt"));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -219,17 +216,24 @@ class TestPressesWhilePumping : public QObject {
       // The buttons of the running Format are off; every other card operation is refused in red.
       if (button == form.NumberWrite || button == form.FormatCard)
         QVERIFY2(!button->isEnabled(), qPrintable(where));
-      if (auto* panel = qobject_cast<Panel*>(button); cardOperations.contains(panel))
-        QVERIFY2(colorOf(panel) == QColor(FailureColor), qPrintable(where));
+      if (cardOperations.contains(panel)) QVERIFY2(colorOf(panel) == QColor(FailureColor), qPrintable(where));
+    };
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    const auto connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
+      if (pressing || !w.link->inUse()) return;
+      pressing = true;
+      ++pumps;
+      for (QWidget* button : buttons) press(button);
       pressing = false;
     });
 
     QTest::mouseClick(form.FormatCard, Qt::LeftButton);
     QObject::disconnect(connection);
+    if (QTest::currentTestFailed()) return;
 
-    // Every button at many pumps: a Format pumps at least twice per cell.
-    for (int i = 0; i < buttons.size(); ++i)
-      QVERIFY2(presses[i] >= 254 / buttons.size(), qPrintable(buttons[i]->objectName()));
+    qInfo("every button pressed at each of %d pumps", pumps);
+    // At least a pump after each cell's write and after its read.
+    QVERIFY(pumps >= 2 * 0x7F);
     QStringList traced;
     for (const QString& line : std::as_const(w.trace)) traced << shortLine(line);
     QCOMPARE(traced, formatTrace(hid));
@@ -240,11 +244,11 @@ class TestPressesWhilePumping : public QObject {
     QCOMPARE(w.cell(0), cellZero);
     QCOMPARE(w.cell(1), QStringLiteral("00100000"));
     for (int cell = 2; cell <= 0x7F; ++cell)
-      QCOMPARE(w.cell(cell), QStringLiteral(cell == 4 ? "05000000" : "00000000"));
+      QCOMPARE(w.cell(cell), QString(cell == 4 ? "05000000" : "00000000"));
     // One confirmation: the HID reader's own, or over FTDI the computer's. A refused Beep press has the
     // computer beep in the reader's place, so the computer's beeps are those presses besides.
     QCOMPARE(w.reader().beepCount(), hid ? 1 : 0);
-    QCOMPARE(w.computerBeeps, beepPresses + (hid ? 0 : 1));
+    QCOMPARE(w.computerBeeps, pumps + (hid ? 0 : 1));
     QCOMPARE(form.WrNumHist->count(), 1);
     QCOMPARE(form.NumToWrite->text(), QStringLiteral("8"));
     QCOMPARE(form.CUgrid->cell(0, 1), QStringLiteral("31"));
@@ -253,7 +257,7 @@ class TestPressesWhilePumping : public QObject {
     QVERIFY(!w.link->HidHandle);
     // The list's own buttons are no card operations: they did their work.
     QVERIFY(messages.isEmpty());
-    QCOMPARE(editorStarts, presses[buttons.indexOf(form.SaveCUgrid)]);
+    QCOMPARE(editorStarts, pumps);
   }
 };
 
