@@ -220,7 +220,7 @@ class TestPressesWhilePumping : public QObject {
     };
     auto* dispatcher = QAbstractEventDispatcher::instance();
     const auto connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
-      if (pressing || !w.link->inUse()) return;
+      if (pressing || !w.link->inUse() || QTest::currentTestFailed()) return;
       pressing = true;
       ++pumps;
       for (QWidget* button : buttons) press(button);
