@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/string_grid.h"
 #include "platform/text_editor.h"
+#include "reader/forwarding_ports.h"
 #include "reader/reader_command.h"
 #include "setup/outcome_sign.h"
 #include "setup/time_of_day.h"
@@ -40,58 +41,33 @@ struct OpenCounter {
   }
 };
 
-class CountingHidPort : public HidPort {
+class CountingHidPort : public ForwardingHidPort {
  public:
-  CountingHidPort(HidPort& inner, OpenCounter& counter) : inner_(inner), counter_(counter) {}
-  std::vector<HidDeviceInfo> enumerate() override { return inner_.enumerate(); }
+  CountingHidPort(HidPort& inner, OpenCounter& counter) : ForwardingHidPort(inner), counter_(counter) {}
   Device openPath(const std::string& path) override {
-    Device device = inner_.openPath(path);
+    Device device = ForwardingHidPort::openPath(path);
     if (device) counter_.opened();
     return device;
   }
-  int setNonblocking(Device device, int nonblock) override { return inner_.setNonblocking(device, nonblock); }
-  int write(Device device, const std::uint8_t* data, std::size_t length) override {
-    return inner_.write(device, data, length);
-  }
-  int readTimeout(Device device, std::uint8_t* data, std::size_t length, int milliseconds) override {
-    return inner_.readTimeout(device, data, length, milliseconds);
-  }
   void close(Device device) override {
     if (device) counter_.closed();
-    inner_.close(device);
+    ForwardingHidPort::close(device);
   }
 
  private:
-  HidPort& inner_;
   OpenCounter& counter_;
 };
 
-class CountingD2xx : public D2xx {
+class CountingD2xx : public ForwardingD2xx {
  public:
-  CountingD2xx(D2xx& inner, OpenCounter& counter) : inner_(inner), counter_(counter) {}
+  CountingD2xx(D2xx& inner, OpenCounter& counter) : ForwardingD2xx(inner), counter_(counter) {}
   FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override {
-    const FT_STATUS status = inner_.FT_Open(deviceNumber, handle);
+    const FT_STATUS status = ForwardingD2xx::FT_Open(deviceNumber, handle);
     if (status == FT_OK) {
       counter_.opened();
       open_ = *handle;
     }
     return status;
-  }
-  FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) override {
-    return inner_.FT_SetTimeouts(handle, readTimeoutMs, writeTimeoutMs);
-  }
-  FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
-                                      UCHAR parity) override {
-    return inner_.FT_SetDataCharacteristics(handle, wordLength, stopBits, parity);
-  }
-  FT_STATUS FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) override {
-    return inner_.FT_SetBaudRate(handle, baudRate);
-  }
-  FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override {
-    return inner_.FT_Write(handle, buffer, length, written);
-  }
-  FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWORD* returned) override {
-    return inner_.FT_Read(handle, buffer, length, returned);
   }
   // Closing twice is harmless, so only the close of the open handle counts.
   FT_STATUS FT_Close(FT_HANDLE handle) override {
@@ -99,11 +75,10 @@ class CountingD2xx : public D2xx {
       open_ = nullptr;
       counter_.closed();
     }
-    return inner_.FT_Close(handle);
+    return ForwardingD2xx::FT_Close(handle);
   }
 
  private:
-  D2xx& inner_;
   OpenCounter& counter_;
   FT_HANDLE open_ = nullptr;
 };
