@@ -3,6 +3,7 @@
 // theirs between the Format's own, no second connection to the reader, and the Format's result the same.
 
 #include <QAbstractEventDispatcher>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -233,6 +234,9 @@ class TestPressesWhilePumping : public QObject {
     // The list's own buttons are no card operations: they did their work.
     QVERIFY(messages.isEmpty());
     QCOMPARE(editorStarts, pumps);
+    QFile saved(dir.filePath("log.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("31\t10:00:00\r\n"));
   }
 };
 
