@@ -13,22 +13,22 @@ QString traceLine(char direction, const void* bytes, std::size_t count) {
 
 int TracingHidPort::write(Device device, const std::uint8_t* data, std::size_t length) {
   sink_(traceLine('>', data, length));
-  return inner_.write(device, data, length);
+  return ForwardingHidPort::write(device, data, length);
 }
 
 int TracingHidPort::readTimeout(Device device, std::uint8_t* data, std::size_t length, int milliseconds) {
-  const int r = inner_.readTimeout(device, data, length, milliseconds);
+  const int r = ForwardingHidPort::readTimeout(device, data, length, milliseconds);
   sink_(traceLine('<', data, r > 0 ? std::size_t(r) : 0));
   return r;
 }
 
 FT_STATUS TracingD2xx::FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) {
   sink_(traceLine('>', buffer, length));
-  return inner_.FT_Write(handle, buffer, length, written);
+  return ForwardingD2xx::FT_Write(handle, buffer, length, written);
 }
 
 FT_STATUS TracingD2xx::FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWORD* returned) {
-  const FT_STATUS status = inner_.FT_Read(handle, buffer, length, returned);
+  const FT_STATUS status = ForwardingD2xx::FT_Read(handle, buffer, length, returned);
   sink_(traceLine('<', buffer, status == FT_OK && returned ? *returned : 0));
   return status;
 }
