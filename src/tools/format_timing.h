@@ -1,0 +1,24 @@
+#pragma once
+// Times "Format Card" presses on the main window over the virtual reader: the real handler with its
+// per-cell exchanges, message pumps and repaints, the window shown (offscreen when no display is set).
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "sim/virtual_reader.h"
+
+struct FormatTiming {
+  int cells = 0;  // written and read back
+  // From the press to the reader's close, before the confirmation beep; HID only (the FTDI reader's
+  // confirmation is the computer's beep, which does not wait).
+  std::optional<double> cellsMs;
+  std::optional<double> cellsFloorMs;  // the reader's own line waits within cellsMs
+  double pressMs = 0;                  // the whole press, from the mouse press to the handler's return
+  double pressFloorMs = 0;             // the reader's line waits over the press, plus the HID beep's wait
+};
+
+// Over HID every report takes 1 ms each way; over FTDI the pseudo-terminal is paced at 19,200 baud.
+// One untimed press without line timing comes first, so that fonts and the first paint are not timed.
+// nullopt with *error set when the reader cannot be made or a Format fails.
+std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, int runs, QString* error);
