@@ -3,7 +3,8 @@
 // bound ("floor", the time the virtual reader itself spent waiting, as it measured it) and their ratio.
 //   format_hid_ms        a 127-cell "Format Card" press over HID with 1 ms each way, from the press to
 //                        the reader's close; the confirmation beep's wait that follows is left out.
-//   format_hid_press_ms  the same whole press; its floor adds the beep's wait (the reader's WaitTimer).
+//   format_hid_press_ms  the same whole press; its floor adds the beep's wait as it passed, from the beep
+//                        report written to the reader's close.
 //   format_ftdi_ms       a whole "Format Card" press over the FTDI reader on the pty, paced at 19,200 baud.
 //   exchange_us          one read-cell exchange, the program's side alone (HID, no latency).
 //   dump_*_ms            a whole-card dump through the card tool's code.
@@ -55,8 +56,8 @@ void timeDump(VirtualReader::Kind kind, std::chrono::milliseconds latency, const
   const CommandResult result = commands.run({QStringLiteral("dump")});
   const double ms = double(timer.nsecsElapsed()) / 1e6;
   if (result.exitCode != ExitOk) qFatal("%s", qPrintable(result.message));
-  const std::optional<double> floor =
-      latency.count() > 0 ? std::optional(double(reader->lineWaitTime().count()) / 1e6) : std::nullopt;
+  std::optional<double> floor;
+  if (latency.count() > 0) floor = double(reader->lineWaitTime().count()) / 1e6;
   printFigure(name, ms, floor, {{QStringLiteral("exchanges"), reader->responder().exchangeCount()}});
 }
 

@@ -17,15 +17,18 @@ constexpr std::chrono::microseconds HidReportTime{1000};
 constexpr int SerialBaudRate = 19200;
 constexpr int ShowTimeoutMs = 10000;
 
-// The HID port the window is given, telling when a device is closed.
-class ClosingHidPort : public HidPort {
+// The HID port the window is given, telling when a report has been written and when a device is closed.
+class TimedHidPort : public HidPort {
  public:
-  ClosingHidPort(HidPort& port, std::function<void()> closed) : port_(port), closed_(std::move(closed)) {}
+  TimedHidPort(HidPort& port, std::function<void()> wrote, std::function<void()> closed)
+      : port_(port), wrote_(std::move(wrote)), closed_(std::move(closed)) {}
   std::vector<HidDeviceInfo> enumerate() override { return port_.enumerate(); }
   Device openPath(const std::string& path) override { return port_.openPath(path); }
   int setNonblocking(Device device, int nonblock) override { return port_.setNonblocking(device, nonblock); }
   int write(Device device, const std::uint8_t* data, std::size_t length) override {
-    return port_.write(device, data, length);
+    const int written = port_.write(device, data, length);
+    wrote_();
+    return written;
   }
   int readTimeout(Device device, std::uint8_t* data, std::size_t length, int milliseconds) override {
     return port_.readTimeout(device, data, length, milliseconds);
@@ -37,6 +40,7 @@ class ClosingHidPort : public HidPort {
 
  private:
   HidPort& port_;
+  std::function<void()> wrote_;
   std::function<void()> closed_;
 };
 
@@ -63,10 +67,19 @@ std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, i
   VirtualReader& reader = *ports->virtualReader();
 
   QElapsedTimer clock;
+  // Over HID a Format closes the reader after its cells, then opens it again for the beep report and
+  // closes it once the beep's wait is over.
   std::optional<std::pair<std::int64_t, std::chrono::nanoseconds>> firstClose;  // elapsed ns, line waits
-  ClosingHidPort hid(ports->hid(), [&] {
-    if (!firstClose) firstClose.emplace(clock.nsecsElapsed(), reader.lineWaitTime());
-  });
+  std::int64_t lastWrite = 0;
+  std::optional<std::int64_t> beepWait;  // from the beep report written to the close
+  TimedHidPort hid(
+      ports->hid(), [&] { lastWrite = clock.nsecsElapsed(); },
+      [&] {
+        if (!firstClose)
+          firstClose.emplace(clock.nsecsElapsed(), reader.lineWaitTime());
+        else if (!beepWait)
+          beepWait = clock.nsecsElapsed() - lastWrite;
+      });
   int computerBeeps = 0;
   ReaderLink link(hid, ports->d2xx(), [&computerBeeps] { ++computerBeeps; });
   TForm1 form(link);
@@ -96,10 +109,10 @@ std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, i
   if (!format()) return std::nullopt;
 
   reader.setLineTiming(HidReportTime, SerialBaudRate);
-  const double beepWaitMs = kind == VirtualReader::Kind::Hid ? link.WaitTimer.interval() : 0.0;
   std::vector<FormatTiming> timings;
   for (int run = 0; run < runs; ++run) {
     firstClose.reset();
+    beepWait.reset();
     const std::chrono::nanoseconds waitedBefore = reader.lineWaitTime();
     clock.start();
     const bool formatted = format();
@@ -108,7 +121,8 @@ std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, i
     FormatTiming timing;
     timing.cells = form.CardSize - 1;
     timing.pressMs = double(pressNs) / 1e6;
-    timing.pressFloorMs = ms(reader.lineWaitTime() - waitedBefore) + beepWaitMs;
+    timing.pressFloorMs =
+        ms(reader.lineWaitTime() - waitedBefore + std::chrono::nanoseconds(beepWait.value_or(0)));
     if (kind == VirtualReader::Kind::Hid && firstClose) {
       timing.cellsMs = double(firstClose->first) / 1e6;
       timing.cellsFloorMs = ms(firstClose->second - waitedBefore);

@@ -15,7 +15,9 @@ struct FormatTiming {
   std::optional<double> cellsMs;
   std::optional<double> cellsFloorMs;  // the reader's own line waits within cellsMs
   double pressMs = 0;                  // the whole press, from the mouse press to the handler's return
-  double pressFloorMs = 0;             // the reader's line waits over the press, plus the HID beep's wait
+  // The reader's line waits over the press, plus over HID the beep's wait as it passed: from the beep
+  // report written to the reader's close (the window's WaitTimer is a coarse timer and may end early).
+  double pressFloorMs = 0;
 };
 
 // Over HID every report takes 1 ms each way; over FTDI the pseudo-terminal is paced at 19,200 baud.
