@@ -6,6 +6,7 @@
 //   format_hid_press_ms  the same whole press; its floor adds the beep's wait as it passed, from the beep
 //                        report written to the reader's close.
 //   format_ftdi_ms       a whole "Format Card" press over the FTDI reader on the pty, paced at 19,200 baud.
+//   format_*_no_line_time_ms  the same with no line time: what the program adds (FTDI: with the pty).
 //   exchange_us          one read-cell exchange, the program's side alone (HID, no latency).
 //   dump_*_ms            a whole-card dump through the card tool's code.
 //   peak_rss_kib         the peak resident memory of the run.
@@ -83,16 +84,19 @@ void timeExchange(int rounds) {
 
 void timeFormat(VirtualReader::Kind kind, int runs) {
   QString error;
-  const std::optional<std::vector<FormatTiming>> timings = timeFormats(kind, runs, &error);
+  const std::optional<FormatTimings> timings = timeFormats(kind, runs, &error);
   if (!timings) qFatal("Format: %s", qPrintable(error));
   const bool hid = kind == VirtualReader::Kind::Hid;
-  for (const FormatTiming& timing : *timings) {
+  for (const FormatTiming& timing : timings->runs) {
     const QJsonObject cells{{QStringLiteral("cells"), timing.cells}};
     if (timing.cellsMs)
       printFigure(QStringLiteral("format_hid_ms"), *timing.cellsMs, timing.cellsFloorMs, cells);
     printFigure(hid ? QStringLiteral("format_hid_press_ms") : QStringLiteral("format_ftdi_ms"),
                 timing.pressMs, timing.pressFloorMs, cells);
   }
+  printFigure(
+      hid ? QStringLiteral("format_hid_no_line_time_ms") : QStringLiteral("format_ftdi_no_line_time_ms"),
+      timings->withoutLineTimeMs);
 }
 
 constexpr std::uint32_t SoakSeed = 20261216;

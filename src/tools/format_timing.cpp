@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWindow>
 #include <functional>
@@ -59,7 +60,7 @@ double ms(std::chrono::nanoseconds time) {
 }
 }  // namespace
 
-std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, int runs, QString* error) {
+std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error) {
   ReaderPortOptions options;
   options.virtualReader = kind;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, error);
@@ -67,6 +68,7 @@ std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, i
   VirtualReader& reader = *ports->virtualReader();
 
   QElapsedTimer clock;
+  clock.start();
   // Over HID a Format closes the reader after its cells, then opens it again for the beep report and
   // closes it once the beep's wait is over.
   std::optional<std::pair<std::int64_t, std::chrono::nanoseconds>> firstClose;  // elapsed ns, line waits
@@ -103,13 +105,23 @@ std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, i
     const int exchanged = reader.responder().exchangeCount() - exchanges;
     const int beeped = reader.beepCount() + computerBeeps - beeps;
     if (exchanged == 2 * (form.CardSize - 1) && beeped == 1) return true;
-    *error = QStringLiteral("the Format failed after %1 exchanges, with %2 beeps").arg(exchanged).arg(beeped);
+    *error =
+        QStringLiteral("the Format failed after %1 exchanges, with %2 beeps: cell %3 read back \"%4\" for %5")
+            .arg(exchanged)
+            .arg(beeped)
+            .arg(form.CellToWrite->text(), form.ValueRead->text(), form.ValueToWrite->text());
     return false;
   };
   if (!format()) return std::nullopt;
+  FormatTimings timings;
+  firstClose.reset();
+  beepWait.reset();
+  clock.start();
+  if (!format()) return std::nullopt;
+  // Over HID to the reader's close: the beep's wait that follows is no line time.
+  timings.withoutLineTimeMs = double(firstClose ? firstClose->first : clock.nsecsElapsed()) / 1e6;
 
   reader.setLineTiming(HidReportTime, SerialBaudRate);
-  std::vector<FormatTiming> timings;
   for (int run = 0; run < runs; ++run) {
     firstClose.reset();
     beepWait.reset();
@@ -127,7 +139,7 @@ std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, i
       timing.cellsMs = double(firstClose->first) / 1e6;
       timing.cellsFloorMs = ms(firstClose->second - waitedBefore);
     }
-    timings.push_back(timing);
+    timings.runs.push_back(timing);
   }
   return timings;
 }

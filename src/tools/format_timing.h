@@ -20,7 +20,13 @@ struct FormatTiming {
   double pressFloorMs = 0;
 };
 
-// Over HID every report takes 1 ms each way; over FTDI the pseudo-terminal is paced at 19,200 baud.
-// One untimed press without line timing comes first, so that fonts and the first paint are not timed.
-// nullopt with *error set when the reader cannot be made or a Format fails.
-std::optional<std::vector<FormatTiming>> timeFormats(VirtualReader::Kind kind, int runs, QString* error);
+struct FormatTimings {
+  // A press with no line time, what the program adds (over FTDI with the pty's round trips): over HID
+  // to the reader's close, before the beep's wait; over FTDI the whole press.
+  double withoutLineTimeMs = 0;
+  std::vector<FormatTiming> runs;  // over HID every report takes 1 ms each way, over FTDI 19,200 baud
+};
+
+// One untimed press comes first, so that fonts and the first paint are not timed. nullopt with *error
+// set when the reader cannot be made or a Format fails.
+std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error);
