@@ -13,6 +13,8 @@
 namespace {
 // How often the worker looks whether it should stop.
 constexpr int PollMs = 20;
+// A byte on the line at 8N1: a start bit, eight data bits, a stop bit.
+constexpr std::int64_t BitsPerByte = 10;
 
 QString systemError(const char* what) {
   return QStringLiteral("%1: %2").arg(what, std::strerror(errno));
@@ -63,9 +65,21 @@ PtyFtdiReader::~PtyFtdiReader() {
   ::close(master_);
 }
 
-bool PtyFtdiReader::pause(std::chrono::milliseconds time) {
+bool PtyFtdiReader::pause(std::chrono::nanoseconds time) {
   std::unique_lock lock(mutex_);
   return !wake_.wait_for(lock, time, [this] { return stopping_.load(); });
+}
+
+bool PtyFtdiReader::pace(std::size_t bytes) {
+  const int baudRate = baudRate_;
+  if (baudRate <= 0 || bytes == 0) return !stopping_;
+  const std::chrono::nanoseconds lineTime(static_cast<std::int64_t>(bytes) * BitsPerByte * 1'000'000'000 /
+                                          baudRate);
+  const auto start = std::chrono::steady_clock::now();
+  const bool going = pause(lineTime);
+  paced_ +=
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+  return going;
 }
 
 void PtyFtdiReader::serve() {
@@ -81,12 +95,15 @@ void PtyFtdiReader::serve() {
       if (!transient && !pause(std::chrono::milliseconds(PollMs))) return;
       continue;
     }
+    if (!pace(static_cast<std::size_t>(count))) return;
     splitter.append(buffer.data(), static_cast<std::size_t>(count));
     while (std::optional<Bytes> frame = splitter.next()) {
       const std::uint64_t connection = currentConnection();
       const ReaderAnswer answer = responder_.answer(*frame);
       if (!answer.reply) continue;
-      if (!pause(answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0}))) return;
+      if (!pause(answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0})) ||
+          !pace(answer.reply->size()))
+        return;
       send(*answer.reply, connection);
     }
   }

@@ -26,6 +26,13 @@ class PtyFtdiReader {
 
   QString devicePath() const { return devicePath_; }
 
+  // A pseudo-terminal passes bytes at once, whatever the baud rate. Paced, the reader itself waits each
+  // byte's time on a line at `baudRate` 8N1 (ten bits a byte): after the bytes of a frame arrive, and
+  // before it sends a reply. 0, the default, for no pacing. For the benchmark.
+  void setPacing(int baudRate) { baudRate_ = baudRate; }
+  // The real time spent in pacing waits so far, measured around each wait.
+  std::chrono::nanoseconds pacedTime() const { return std::chrono::nanoseconds(paced_.load()); }
+
   // The serial port has been closed: replies still owed to it are dropped, and bytes it did not read are
   // discarded, as a real reader's are when its port is closed. The next port opened starts clean.
   void connectionClosed();
@@ -34,7 +41,9 @@ class PtyFtdiReader {
   PtyFtdiReader(ReaderResponder& responder, int master, int slave, QString devicePath);
   void serve();
   // Waits, or returns false at once when the reader is stopping.
-  bool pause(std::chrono::milliseconds time);
+  bool pause(std::chrono::nanoseconds time);
+  // Waits the time `bytes` take on the paced line; false when the reader is stopping.
+  bool pace(std::size_t bytes);
   std::uint64_t currentConnection();
   // Sends the reply unless the connection it answers has been closed since.
   void send(const Bytes& reply, std::uint64_t connection);
@@ -47,6 +56,8 @@ class PtyFtdiReader {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::atomic<bool> stopping_{false};
+  std::atomic<int> baudRate_{0};
+  std::atomic<std::chrono::nanoseconds::rep> paced_{0};
   std::uint64_t connection_ = 0;  // counts closed connections; guarded by mutex_
   std::thread worker_;
 };

@@ -36,10 +36,13 @@ Clock::time_point VirtualHidPort::now() const {
 void VirtualHidPort::waitUntil(Clock::time_point time) {
   const Clock::duration left = time - now();
   if (left <= Clock::duration::zero()) return;
-  if (instantTime_)
+  if (instantTime_) {
     ahead_ += left.count();
-  else
-    std::this_thread::sleep_for(left);
+    return;
+  }
+  const Clock::time_point start = Clock::now();
+  std::this_thread::sleep_for(left);
+  slept_ += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
 }
 
 std::vector<HidDeviceInfo> VirtualHidPort::enumerate() {
@@ -66,6 +69,8 @@ int VirtualHidPort::setNonblocking(Device device, int) {
 }
 
 int VirtualHidPort::write(Device device, const std::uint8_t* data, std::size_t length) {
+  const std::chrono::microseconds reportTime(reportTime_.load());
+  waitUntil(now() + reportTime);  // the report on its way, outside the lock
   std::lock_guard lock(mutex_);
   OpenDevice* open = find(device);
   if (!open || !data || unplugged(open->device)) return -1;
@@ -74,7 +79,8 @@ int VirtualHidPort::write(Device device, const std::uint8_t* data, std::size_t l
     if (open->device.reader->unplugsBefore(*frame)) return -1;
     const ReaderAnswer answer = open->device.reader->answer(*frame);
     if (answer.reply) {
-      const auto delay = answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0});
+      const auto delay =
+          reportTime + answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0});
       open->pending.push_back({now() + delay, hidReplyReport(*answer.reply)});
     }
   }

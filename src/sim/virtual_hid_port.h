@@ -39,6 +39,14 @@ class VirtualHidPort : public HidPort {
   // thousands of exchanges.
   void setInstantTime(bool instant) { instantTime_ = instant; }
 
+  // Every report takes this long each way on the bus (0, the default, for none): a write waits this long
+  // before the reader takes the report, and the reply is due this long after the reader answers, its
+  // latency added. For the benchmark.
+  void setReportTime(std::chrono::microseconds time) { reportTime_ = time.count(); }
+  // The real time the port has spent sleeping in its waits so far, measured around each sleep (a sleep
+  // overshoots the time asked).
+  std::chrono::nanoseconds sleptTime() const { return std::chrono::nanoseconds(slept_.load()); }
+
   // The devices in the order given.
   std::vector<HidDeviceInfo> enumerate() override;
   // nullptr for an unknown path or a device that fails to open.
@@ -73,4 +81,6 @@ class VirtualHidPort : public HidPort {
   std::vector<std::unique_ptr<OpenDevice>> open_;
   std::atomic<bool> instantTime_{false};
   std::atomic<std::chrono::steady_clock::duration::rep> ahead_{0};  // of the real clock
+  std::atomic<std::chrono::microseconds::rep> reportTime_{0};
+  std::atomic<std::chrono::nanoseconds::rep> slept_{0};
 };

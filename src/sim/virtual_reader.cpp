@@ -20,3 +20,12 @@ VirtualReader::VirtualReader(Kind kind)
     : kind_(kind), d2xx_([this] { return pty_ ? QStringList{pty_->devicePath()} : QStringList{}; }) {}
 
 VirtualReader::~VirtualReader() = default;
+
+void VirtualReader::setLineTiming(std::chrono::microseconds hidReportTime, int serialBaudRate) {
+  hid_.setReportTime(hidReportTime);
+  if (pty_) pty_->setPacing(serialBaudRate);
+}
+
+std::chrono::nanoseconds VirtualReader::lineWaitTime() const {
+  return pty_ ? pty_->pacedTime() : hid_.sleptTime();
+}

@@ -41,6 +41,13 @@ class VirtualReader {
   ReaderResponder& responder() { return responder_; }
   int beepCount() const { return responder_.beepCount(); }
 
+  // The line's timing, for the benchmark: over HID each report takes `hidReportTime` each way, over the
+  // pseudo-terminal each byte takes its time at `serialBaudRate` 8N1. Zero for none, the default.
+  void setLineTiming(std::chrono::microseconds hidReportTime, int serialBaudRate);
+  // The time the reader has spent waiting on its line so far, as it measured it: the HID reader's sleeps,
+  // the FTDI reader's pacing.
+  std::chrono::nanoseconds lineWaitTime() const;
+
  private:
   explicit VirtualReader(Kind kind);
 

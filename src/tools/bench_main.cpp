@@ -1,28 +1,49 @@
-// zyq-rumbel-bench: what a card exchange costs the program, and how long a whole-card dump takes, on the
-// virtual readers (the real serial code runs for the FTDI one). Prints one table; asserts nothing.
-// With --soak N it instead reads N random replies on each reader kind and prints one JSON object per
-// kind; it exits 1 when a read left anything but nothing or the value the reply carried.
+// zyq-rumbel-bench: what the program adds to the time a card operation takes on the virtual readers.
+// Prints one JSON object per line: a figure ("value"), and where the reader sets a lower bound, that
+// bound ("floor", the time the virtual reader itself spent waiting, as it measured it) and their ratio.
+//   format_hid_ms        a 127-cell "Format Card" press over HID with 1 ms each way, from the press to
+//                        the reader's close; the confirmation beep's wait that follows is left out.
+//   format_hid_press_ms  the same whole press; its floor adds the beep's wait as it passed, from the beep
+//                        report written to the reader's close.
+//   format_ftdi_ms       a whole "Format Card" press over the FTDI reader on the pty, paced at 19,200 baud.
+//   format_*_no_line_time_ms  the same with no line time: what the program adds (FTDI: with the pty).
+//   exchange_us          one read-cell exchange, the program's side alone (HID, no latency).
+//   dump_*_ms            a whole-card dump through the card tool's code.
+//   peak_rss_kib         the peak resident memory of the run.
+// It asserts nothing. With --soak N it instead reads N random replies on each reader kind and prints one
+// JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply carried.
 
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include "reader/reader_link.h"
 #include "sim/virtual_reader.h"
 #include "tools/card_commands.h"
+#include "tools/format_timing.h"
 #include "tools/random_replies.h"
 
 namespace {
-struct Figure {
-  QString what;
-  double totalMs;
-  int exchanges;
-};
+// One JSON line: the figure, and its floor and their ratio when it has one.
+void printFigure(const QString& name, double value, std::optional<double> floor = std::nullopt,
+                 const QJsonObject& more = {}) {
+  QJsonObject line = more;
+  line.insert(QStringLiteral("name"), name);
+  line.insert(QStringLiteral("value"), std::round(value * 1000.0) / 1000.0);
+  if (floor && *floor > 0) {
+    line.insert(QStringLiteral("floor"), std::round(*floor * 1000.0) / 1000.0);
+    line.insert(QStringLiteral("ratio"), std::round(value / *floor * 10000.0) / 10000.0);
+  }
+  QTextStream(stdout) << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
+}
 
-Figure timeDump(VirtualReader::Kind kind, std::chrono::milliseconds latency, const QString& what) {
+// A whole-card dump through the card tool's code; the floor is the HID reader's sleeps (its latency).
+void timeDump(VirtualReader::Kind kind, std::chrono::milliseconds latency, const QString& name) {
   QString error;
   auto reader = VirtualReader::create(kind, {}, &error);
   if (!reader) qFatal("%s", qPrintable(error));
@@ -36,12 +57,14 @@ Figure timeDump(VirtualReader::Kind kind, std::chrono::milliseconds latency, con
   const CommandResult result = commands.run({QStringLiteral("dump")});
   const double ms = double(timer.nsecsElapsed()) / 1e6;
   if (result.exitCode != ExitOk) qFatal("%s", qPrintable(result.message));
-  return {what, ms, reader->responder().exchangeCount()};
+  std::optional<double> floor;
+  if (latency.count() > 0) floor = double(reader->lineWaitTime().count()) / 1e6;
+  printFigure(name, ms, floor, {{QStringLiteral("exchanges"), reader->responder().exchangeCount()}});
 }
 
 // The program's own side of one exchange: checksum, frame, report, reply text, register texts; the
 // virtual HID device answers at once, in the same thread.
-Figure timeExchanges(int rounds) {
+void timeExchange(int rounds) {
   QString error;
   auto reader = VirtualReader::create(VirtualReader::Kind::Hid, {}, &error);
   ReaderLink link(reader->hidPort(), reader->d2xx(), [] {});
@@ -55,9 +78,27 @@ Figure timeExchanges(int rounds) {
     cellToRead.setText(QStringLiteral("04"));
     cells.SimpleReadClick(&operation);
   }
-  return {QStringLiteral("one read-cell exchange, program side (HID, no latency)"),
-          double(timer.nsecsElapsed()) / 1e6, rounds};
+  printFigure(QStringLiteral("exchange_us"), double(timer.nsecsElapsed()) / 1e3 / rounds, std::nullopt,
+              {{QStringLiteral("exchanges"), rounds}});
 }
+
+void timeFormat(VirtualReader::Kind kind, int runs) {
+  QString error;
+  const std::optional<FormatTimings> timings = timeFormats(kind, runs, &error);
+  if (!timings) qFatal("Format: %s", qPrintable(error));
+  const bool hid = kind == VirtualReader::Kind::Hid;
+  for (const FormatTiming& timing : timings->runs) {
+    const QJsonObject cells{{QStringLiteral("cells"), timing.cells}};
+    if (timing.cellsMs)
+      printFigure(QStringLiteral("format_hid_ms"), *timing.cellsMs, timing.cellsFloorMs, cells);
+    printFigure(hid ? QStringLiteral("format_hid_press_ms") : QStringLiteral("format_ftdi_ms"),
+                timing.pressMs, timing.pressFloorMs, cells);
+  }
+  printFigure(
+      hid ? QStringLiteral("format_hid_no_line_time_ms") : QStringLiteral("format_ftdi_no_line_time_ms"),
+      timings->withoutLineTimeMs);
+}
+
 constexpr std::uint32_t SoakSeed = 20261216;
 
 int soak(long long count) {
@@ -88,41 +129,44 @@ int soak(long long count) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  // The Format is timed on the main window; without a display it is shown offscreen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();
   const QCommandLineOption soakOption(
       QStringLiteral("soak"), QStringLiteral("Read this many random replies on each reader kind instead."),
       QStringLiteral("reads"));
+  const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                      QStringLiteral("Time this many Formats on each reader kind (1)."),
+                                      QStringLiteral("count"), QStringLiteral("1"));
   parser.addOption(soakOption);
+  parser.addOption(runsOption);
   parser.process(app);
-  if (parser.isSet(soakOption)) {
+  const auto count = [&parser](const QCommandLineOption& option, const char* what) {
     bool ok = false;
-    const long long count = parser.value(soakOption).toLongLong(&ok);
-    if (!ok || count < 1) {
-      QTextStream(stderr) << "zyq-rumbel-bench: --soak wants a number of reads from 1" << Qt::endl;
-      return 2;
+    const long long value = parser.value(option).toLongLong(&ok);
+    if (!ok || value < 1) {
+      QTextStream(stderr) << "zyq-rumbel-bench: --" << option.names().first() << " wants a number of " << what
+                          << " from 1" << Qt::endl;
+      std::exit(2);
     }
-    return soak(count);
-  }
-  using std::chrono::milliseconds;
-  const QList<Figure> figures = {
-      timeExchanges(20000),
-      timeDump(VirtualReader::Kind::Hid, milliseconds(0), QStringLiteral("dump, virtual HID, no latency")),
-      timeDump(VirtualReader::Kind::Ftdi, milliseconds(0),
-               QStringLiteral("dump, virtual FTDI on a pty, no latency")),
-      timeDump(VirtualReader::Kind::Hid, milliseconds(5),
-               QStringLiteral("dump, virtual HID, 5 ms reader latency")),
+    return value;
   };
-  QTextStream out(stdout);
-  out << QStringLiteral("%1  %2  %3\n").arg("what", -58).arg("total ms", 10).arg("us/exchange", 12);
-  for (const Figure& f : figures)
-    out << QStringLiteral("%1  %2  %3\n")
-               .arg(f.what, -58)
-               .arg(f.totalMs, 10, 'f', 1)
-               .arg(f.totalMs * 1000.0 / f.exchanges, 12, 'f', 1);
+  if (parser.isSet(soakOption)) return soak(count(soakOption, "reads"));
+  const int runs = int(std::min<long long>(count(runsOption, "Formats"), 1000));
+
+  using std::chrono::milliseconds;
+  timeFormat(VirtualReader::Kind::Hid, runs);
+  timeFormat(VirtualReader::Kind::Ftdi, runs);
+  timeExchange(20000);
+  timeDump(VirtualReader::Kind::Hid, milliseconds(0), QStringLiteral("dump_hid_ms"));
+  timeDump(VirtualReader::Kind::Ftdi, milliseconds(0), QStringLiteral("dump_ftdi_ms"));
+  timeDump(VirtualReader::Kind::Hid, milliseconds(5), QStringLiteral("dump_hid_latency_5ms_ms"));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  out << "peak resident memory: " << usage.ru_maxrss / 1024 << " MiB\n";
+  printFigure(QStringLiteral("peak_rss_kib"), double(usage.ru_maxrss));
   return 0;
 }

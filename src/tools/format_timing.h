@@ -1,0 +1,32 @@
+#pragma once
+// Times "Format Card" presses on the main window over the virtual reader: the real handler with its
+// per-cell exchanges, message pumps and repaints, the window shown (offscreen when no display is set).
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "sim/virtual_reader.h"
+
+struct FormatTiming {
+  int cells = 0;  // written and read back
+  // From the press to the reader's close, before the confirmation beep; HID only (the FTDI reader's
+  // confirmation is the computer's beep, which does not wait).
+  std::optional<double> cellsMs;
+  std::optional<double> cellsFloorMs;  // the reader's own line waits within cellsMs
+  double pressMs = 0;                  // the whole press, from the mouse press to the handler's return
+  // The reader's line waits over the press, plus over HID the beep's wait as it passed: from the beep
+  // report written to the reader's close (the window's WaitTimer is a coarse timer and may end early).
+  double pressFloorMs = 0;
+};
+
+struct FormatTimings {
+  // A press with no line time, what the program adds (over FTDI with the pty's round trips): over HID
+  // to the reader's close, before the beep's wait; over FTDI the whole press.
+  double withoutLineTimeMs = 0;
+  std::vector<FormatTiming> runs;  // over HID every report takes 1 ms each way, over FTDI 19,200 baud
+};
+
+// One untimed press comes first, so that fonts and the first paint are not timed. nullopt with *error
+// set when the reader cannot be made or a Format fails.
+std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error);
