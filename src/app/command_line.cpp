@@ -7,7 +7,7 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   ProgramOptions parser(
       QStringLiteral("zyq-rumbel"),
       {QStringLiteral("[--serial-port PORT] [--trace FILE] [--show-new-event]"),
-       QStringLiteral("--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault SPEC]... "
+       QStringLiteral("--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault FAULT]... "
                       "[--show-new-event]")},
       QStringLiteral("The touch-screen station and card utility. Without options it uses the real USB "
                      "readers:\nthe HID reader 2047:0301 first, otherwise the first FTDI serial port."));

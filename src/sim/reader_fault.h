@@ -1,5 +1,5 @@
 #pragma once
-// Reader faults asked for on the command line (--fault SPEC), for the virtual reader. N counts the command
+// Reader faults asked for on the command line (--fault FAULT), for the virtual reader. N counts the command
 // frames the program sends, from 1 over the program's life; beeps do not count.
 
 #include <QString>
@@ -22,12 +22,12 @@ struct ReaderFault {
   int value = 0;     // K, B or MS
 };
 
-// The forms a SPEC takes, for usage texts.
+// The forms a fault takes, for usage texts.
 inline constexpr char ReaderFaultForms[] =
     "no-card@N, drop@N, late@N, cut@N:K, flip@N:B, unplug@N, latency=MS";
 
-// The fault a SPEC names; nothing for any other text (N counts from 1).
+// The fault a text names; nothing for any other text (N counts from 1).
 std::optional<ReaderFault> parseReaderFault(const QString& text);
 
-// Every SPEC, or nothing with *error naming the first bad one and the forms.
+// Every fault text, or nothing with *error naming the first bad one and the forms.
 std::optional<std::vector<ReaderFault>> parseReaderFaults(const QStringList& texts, QString* error);

@@ -12,12 +12,13 @@ ReaderOptions::ReaderOptions(ProgramOptions& options)
                       QStringLiteral("Use PORT (/dev/ttyUSB1, COM3) as the FTDI reader instead of the "
                                      "first FTDI serial port. The HID reader is still tried first."),
                       QStringLiteral("PORT"))),
-      fault_(options.add({QStringLiteral("fault")},
-                         QStringLiteral("Inject a fault into the virtual reader, repeatable: %1. N counts the "
-                                        "command frames sent, from 1 over the program's life; beeps do not "
-                                        "count.")
-                             .arg(QLatin1String(ReaderFaultForms)),
-                         QStringLiteral("SPEC"))) {}
+      fault_(
+          options.add({QStringLiteral("fault")},
+                      QStringLiteral("Inject a fault into the virtual reader, repeatable: %1. N counts the "
+                                     "command frames sent, from 1 over the program's life; beeps do not "
+                                     "count.")
+                          .arg(QLatin1String(ReaderFaultForms)),
+                      QStringLiteral("FAULT"))) {}
 
 std::optional<QString> ReaderOptions::read(const ProgramOptions& options, ReaderPortOptions* ports) const {
   if (ports->virtualReader) {

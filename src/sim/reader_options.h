@@ -2,7 +2,7 @@
 // The reader options both programs take, added to their command line:
 //   --card FILE, --no-card   the virtual reader's card (virtual reader only);
 //   --serial-port PORT       the port that serves as the FTDI reader (real readers only);
-//   --fault SPEC             a reader fault, repeatable (virtual reader only).
+//   --fault FAULT             a reader fault, repeatable (virtual reader only).
 // Further reader options belong here too, so that both programs take them alike.
 
 #include <QCommandLineOption>

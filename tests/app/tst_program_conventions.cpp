@@ -38,7 +38,7 @@ class TestProgramConventions : public QObject {
     const QString main = QStringLiteral(MAIN_PROGRAM);
     const QString tool = QStringLiteral(CARD_TOOL);
     const QStringList mainOptions{"--help",          "--version",    "--virtual-reader KIND", "--card FILE",
-                                  "--no-card",       "--trace FILE", "--serial-port PORT",    "--fault SPEC",
+                                  "--no-card",       "--trace FILE", "--serial-port PORT",    "--fault FAULT",
                                   "--show-new-event"};
     const QStringList toolOptions{"--help",
                                   "--version",
@@ -47,7 +47,7 @@ class TestProgramConventions : public QObject {
                                   "--no-card",
                                   "--trace",
                                   "--serial-port PORT",
-                                  "--fault SPEC",
+                                  "--fault FAULT",
                                   "read CELL",
                                   "write CELL VALUE",
                                   "dump",
