@@ -9,7 +9,6 @@
 
 namespace {
 constexpr int CellTextLength = 2;
-constexpr int ValueTextLength = 8;
 constexpr int ReadReplyLength = 9;
 // FD, 01, the cell and its four value bytes: a read reply shorter than this carries no whole value.
 constexpr int ReadReplyValueEnd = 7;
@@ -24,11 +23,6 @@ QString widened(TextRegister& reg, int length, bool zerosInFront) {
     reg.setText(text);
   }
   return text;
-}
-
-// The byte of the two hexadecimal digits at `at`.
-std::uint8_t hexByte(const QString& text, int at) {
-  return static_cast<std::uint8_t>(HexDigitValue(text[at]) * 16 + HexDigitValue(text[at + 1]));
 }
 
 // A press of the procedure's own button opens the reader for its one exchange; any other sender has
@@ -46,6 +40,10 @@ int HexDigitValue(QChar c) {
   return 0;
 }
 
+std::uint8_t HexByteValue(const QString& text, int at) {
+  return static_cast<std::uint8_t>(HexDigitValue(text[at]) * 16 + HexDigitValue(text[at + 1]));
+}
+
 bool isCellValueText(const QString& text) {
   return text.size() == ValueTextLength && std::all_of(text.begin(), text.end(), [](QChar c) {
            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
@@ -60,7 +58,7 @@ void CardCells::SimpleReadClick(const QObject* Sender) {
   const std::optional<ReaderSession> session = ownSession(reader_, Sender, readButton_);
   if (session && session->refused()) return;
   const QString cell = widened(registers_.CellToRead, CellTextLength, true);
-  const std::array<std::uint8_t, 2> payload = {CommandReadCell, hexByte(cell, 0)};
+  const std::array<std::uint8_t, 2> payload = {CommandReadCell, HexByteValue(cell, 0)};
   int frameBytes = 0;
   const QString reply = reader_.ExchangeCommand(payload.data(), payload.size(), ReadReplyLength, &frameBytes);
   registers_.ValueRead.setText(QString());
@@ -79,8 +77,19 @@ void CardCells::SimpleWriteClick(const QObject* Sender) {
   if (session && session->refused()) return;
   const QString cell = widened(registers_.CellToWrite, CellTextLength, true);
   const QString value = widened(registers_.ValueToWrite, ValueTextLength, false);
-  const std::array<std::uint8_t, 6> payload = {CommandWriteCell,  hexByte(cell, 0),  hexByte(value, 0),
-                                               hexByte(value, 2), hexByte(value, 4), hexByte(value, 6)};
+  const std::array<std::uint8_t, 6> payload = {CommandWriteCell,       HexByteValue(cell, 0),
+                                               HexByteValue(value, 0), HexByteValue(value, 2),
+                                               HexByteValue(value, 4), HexByteValue(value, 6)};
   reader_.ExchangeCommand(payload.data(), payload.size(), WriteReplyLength);
   QCoreApplication::processEvents();
+}
+
+bool CardCells::writeAndReadBack(int cell, const QString& value, const QObject* Sender) {
+  const QString cellText = QStringLiteral("%1").arg(cell, CellTextLength, 16, QLatin1Char('0')).toUpper();
+  registers_.CellToRead.setText(cellText);
+  registers_.CellToWrite.setText(cellText);
+  registers_.ValueToWrite.setText(value);
+  SimpleWriteClick(Sender);
+  SimpleReadClick(Sender);
+  return registers_.ValueRead.text() == registers_.ValueToWrite.text();
 }

@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <cstdint>
 
 class QObject;
 
@@ -35,8 +36,13 @@ struct CellRegisters {
   TextRegister& ValueToWrite;
 };
 
+// Length of a cell value text: four bytes as eight hexadecimal digits.
+inline constexpr int ValueTextLength = 8;
+
 // 0 to 15 for 0-9 and A-F; every other character, lower case included, gives 0.
 int HexDigitValue(QChar c);
+// The byte of the two hexadecimal digits of `text` at `at` (HexDigitValue of each).
+std::uint8_t HexByteValue(const QString& text, int at = 0);
 
 // True for a cell value as a read leaves it: exactly eight upper-case hexadecimal digits.
 bool isCellValueText(const QString& text);
@@ -54,6 +60,9 @@ class CardCells {
   void SimpleReadClick(const QObject* Sender);
   // Writes ValueToWrite into the cell named by CellToWrite.
   void SimpleWriteClick(const QObject* Sender);
+  // One cell of a card operation on the connection the operation holds: `value` written into `cell`
+  // and read back through the registers. True when the read-back equals what was written.
+  bool writeAndReadBack(int cell, const QString& value, const QObject* Sender);
 
   CellRegisters& registers() { return registers_; }
 

@@ -89,21 +89,17 @@ QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Co
 
 void ReaderLink::ReaderBeep() {
   ReaderSession session(*this);
-  if (session.refused()) {
-    // Another action holds the reader: the confirmation is due all the same, so the computer gives it.
-    if (computerBeep_) computerBeep_();
-    return;
-  }
-  if (HidHandle) {
+  if (!session.refused() && HidHandle) {
     hid_.write(HidHandle, BeepReport.data(), BeepReport.size());
     // Keep the window live for the wait, with the connection open, until WaitTimer has ticked once.
     WaitTimer.start();
     while (WaitTimer.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    session.close();
-  } else {
-    session.close();
-    if (computerBeep_) computerBeep_();
+    return;
   }
+  // No HID reader, or another action holds the reader: the confirmation is due all the same, so the
+  // computer gives it.
+  session.close();
+  if (computerBeep_) computerBeep_();
 }
 
 ReaderSession::ReaderSession(ReaderLink& link) : link_(link), refused_(link.inUse()), open_(false) {

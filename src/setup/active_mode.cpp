@@ -4,7 +4,7 @@
 #include "reader/reader_link.h"
 
 namespace {
-const QString ActiveModeCell = QStringLiteral("04");
+constexpr int ActiveModeCell = 0x04;
 const QString ActiveModeOn = QStringLiteral("05020000");
 const QString ActiveModeOff = QStringLiteral("03030303");
 }  // namespace
@@ -12,14 +12,9 @@ const QString ActiveModeOff = QStringLiteral("03030303");
 bool ActiveMode::SAactONClick(const QObject* Sender) {
   ReaderSession session(reader_);
   if (session.refused()) return false;
-  CellRegisters& registers = cells_.registers();
-  registers.CellToWrite.setText(ActiveModeCell);
-  registers.CellToRead.setText(ActiveModeCell);
-  registers.ValueToWrite.setText(Sender == onButton_ ? ActiveModeOn : ActiveModeOff);
-  cells_.SimpleWriteClick(Sender);
-  cells_.SimpleReadClick(Sender);
+  const bool written =
+      cells_.writeAndReadBack(ActiveModeCell, Sender == onButton_ ? ActiveModeOn : ActiveModeOff, Sender);
   session.close();
-  const bool written = registers.ValueRead.text() == registers.ValueToWrite.text();
   if (written) reader_.ReaderBeep();
   return written;
 }

@@ -69,19 +69,11 @@ bool ParticipantCard::NumberWriteClick(const QObject* Sender) {
   const ButtonsDisabled disabled(controls_.NumberWrite, controls_.FormatCard);
   ReaderSession session(reader_);
   if (session.refused()) return false;
-  CellRegisters& registers = cells_.registers();
   std::int32_t number = DefaultParticipantNumber;
   bool written = true;
   for (int cell = 1; cell < cardSize_; ++cell) {
-    registers.CellToRead.setText(hexText(cell, 2));
-    registers.CellToWrite.setText(hexText(cell, 2));
-    registers.ValueToWrite.setText(valueFor(cell, Sender, number));
-    cells_.SimpleWriteClick(Sender);
-    cells_.SimpleReadClick(Sender);
-    if (registers.ValueRead.text() != registers.ValueToWrite.text()) {
-      written = false;
-      break;
-    }
+    written = cells_.writeAndReadBack(cell, valueFor(cell, Sender, number), Sender);
+    if (!written) break;
     // "Clearing card" is looked at after every cell: a plain number write ends with cell 06.
     const bool clearing = !numberWrite || controls_.WriteNumberClear->isChecked();
     if (!clearing && cell >= LastCellKept) break;

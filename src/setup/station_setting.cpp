@@ -38,23 +38,16 @@ bool StationSetting::SAcontClick(const QObject* Sender) {
   }
   ReaderSession session(reader_);
   if (session.refused()) return false;
-  CellRegisters& registers = cells_.registers();
   bool written = true;
   for (const int cell : StationCells) {
-    registers.CellToRead.setText(hexText(cell, 2));
-    registers.CellToWrite.setText(hexText(cell, 2));
     // The target is worked out anew for every cell from the clock as it is now.
     const QString target = MsToTimeText(TimeTextToMs(controls_.Clock->caption()) + TargetAheadMs);
     countdown_.Label1->setText(target);
-    if (cell == 0x04) registers.ValueToWrite.setText(ModeCellValue);
-    if (cell == 0x05) registers.ValueToWrite.setText(hexText(codeFor(Sender), 2) + timeBytes(target));
-    if (cell == 0x06) registers.ValueToWrite.setText(SettingsCellValue);
-    cells_.SimpleWriteClick(Sender);
-    cells_.SimpleReadClick(Sender);
-    if (registers.ValueRead.text() != registers.ValueToWrite.text()) {
-      written = false;
-      break;
-    }
+    const QString value = cell == 0x04   ? ModeCellValue
+                          : cell == 0x05 ? hexText(codeFor(Sender), 2) + timeBytes(target)
+                                         : SettingsCellValue;
+    written = cells_.writeAndReadBack(cell, value, Sender);
+    if (!written) break;
   }
   session.close();
   if (!written) return false;

@@ -13,17 +13,11 @@
 namespace {
 const QString LastLogCell = QStringLiteral("04");
 constexpr int FirstLogCell = 0x05;
-constexpr int ValueTextLength = 8;
 constexpr int NumberColumn = 0;
 constexpr int TimeColumn = 1;
 constexpr int WidenedLeft = 4;
 constexpr QRgb OddRowColor = qRgb(255, 255, 255);
 constexpr QRgb EvenRowColor = qRgb(192, 220, 192);  // money green
-
-// The byte of a value text's first two hexadecimal digits.
-int firstByte(const QString& valueText) {
-  return 16 * HexDigitValue(valueText[0]) + HexDigitValue(valueText[1]);
-}
 }  // namespace
 
 QString unitNumberText(int code, const QString& startCaption, const QString& finishCaption) {
@@ -50,7 +44,7 @@ bool UnitCheck::CheckUClick(const QObject* Sender) {
   cells_.SimpleReadClick(Sender);
   bool read = registers.ValueRead.text().size() == ValueTextLength;
   if (read) {
-    const int last = firstByte(registers.ValueRead.text());
+    const int last = HexByteValue(registers.ValueRead.text());
     int row = 1;
     for (int cell = FirstLogCell; cell <= last; ++cell) {
       registers.CellToRead.setText(hexText(cell, 2));
@@ -60,7 +54,7 @@ bool UnitCheck::CheckUClick(const QObject* Sender) {
         read = false;
         break;
       }
-      const int code = firstByte(value);
+      const int code = HexByteValue(value);
       if (code == 0) continue;
       // Entries past the grid's last row are read but not listed.
       if (row < grid.rowCount()) {
