@@ -67,6 +67,8 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
   Timer1.setInterval(Timer1IntervalMs);
   Timer2.setObjectName("Timer2");
   Timer2.setInterval(Timer2IntervalMs);
+  // A coarse timer may fire 5 % early, before the whole second it is aimed after: a precise one does not.
+  Timer2.setTimerType(Qt::PreciseTimer);
   Timer2.start();
 
   registerFields_ = std::make_unique<RegisterFields>(*CellToRead, *ValueRead, *CellToWrite, *ValueToWrite);

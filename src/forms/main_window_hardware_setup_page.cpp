@@ -25,7 +25,8 @@ QCheckBox* themedCheckBox(QWidget* parent, const QString& name, const QString& c
 }
 
 DigitsEdit* digitsEdit(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
-  auto* edit = withFont(named(new DigitsEdit(parent), name), font);
+  auto* edit = named(new DigitsEdit(parent), name);
+  edit->setTextFont(font);
   edit->setText(text);
   edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return edit;

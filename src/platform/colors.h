@@ -12,6 +12,8 @@ inline constexpr QRgb WindowColor = qRgb(0xFD, 0xFD, 0xCC);
 
 // Grey: the clock digits and the disabled start entry.
 inline constexpr QRgb GreyColor = qRgb(0x80, 0x80, 0x80);
+// The caption of a disabled button.
+inline constexpr QRgb DisabledCaptionColor = qRgb(0xA0, 0xA0, 0xA0);
 
 // Fills `widget`'s background with `color` (its palette's window colour).
 inline void fillBackground(QWidget* widget, QColor color) {

@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QFontInfo>
 
 namespace {
 const char* const WineTahoma[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
@@ -20,6 +20,18 @@ QFont fontForCellHeight(QFont font, int cellHeight) {
   font.setPixelSize(size);
   while (size > 1 && QFontMetrics(font).height() > cellHeight) font.setPixelSize(--size);
   return font;
+}
+
+QFont largestFittingFont(QFont font, const std::function<bool(const QFontMetrics&)>& fits) {
+  if (fits(QFontMetrics(font))) return font;
+  int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  font.setPixelSize(size);
+  while (size > 1 && !fits(QFontMetrics(font))) font.setPixelSize(--size);
+  return font;
+}
+
+QFont fontForTextWidth(const QFont& font, const QString& text, int width) {
+  return largestFittingFont(font, [&](const QFontMetrics& metrics) { return metrics.horizontalAdvance(text) <= width; });
 }
 
 void addDesignFonts() {

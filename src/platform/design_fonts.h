@@ -2,7 +2,9 @@
 // Fonts as the window definitions give them: a face and a character height in pixels.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
+#include <functional>
 
 enum class Weight { Normal, Bold };
 
@@ -21,6 +23,12 @@ inline QFont tahoma(int height, Weight weight = Weight::Normal) {
 // `font` sized so that its character cell (ascent plus descent, internal leading included) is at most
 // `cellHeight` pixels: the largest such pixel size, at least 1.
 QFont fontForCellHeight(QFont font, int cellHeight);
+
+// `font` when `fits` holds for it, otherwise `font` at the largest smaller pixel size for which it holds
+// (at least 1).
+QFont largestFittingFont(QFont font, const std::function<bool(const QFontMetrics&)>& fits);
+// `font` when `text` fits `width` pixels in it, otherwise at the largest pixel size at which it fits.
+QFont fontForTextWidth(const QFont& font, const QString& text, int width);
 
 // Makes the Tahoma clone (regular and bold) that Wine installs outside fontconfig's folders known to the
 // application, when it is there; otherwise Tahoma falls back to fontconfig's substitute. Call after the

@@ -88,7 +88,12 @@ Panel* captionPanel(QWidget* parent, const QString& name, const QString& caption
 
 Panel* buttonPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                    Caption placement, Bevel bevel) {
-  return captionPanel(parent, name, caption, font, QColor(ButtonColor), Qt::white, placement, bevel);
+  Panel* button = captionPanel(parent, name, caption, font, QColor(ButtonColor), Qt::white, placement, bevel);
+  // A disabled button shows it: its caption goes grey.
+  QPalette colors = button->palette();
+  colors.setColor(QPalette::Disabled, QPalette::WindowText, QColor(DisabledCaptionColor));
+  button->setPalette(colors);
+  return button;
 }
 
 Panel* groupPanel(QWidget* parent, const QString& name, const QString& caption) {

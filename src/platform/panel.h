@@ -45,7 +45,7 @@ class Panel : public QWidget {
 Panel* captionPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                     QColor color, QColor fontColor, Caption placement = Caption::Centred,
                     Bevel bevel = Bevel::None);
-// A panel used as a button: #4F7071, white caption, no bevel unless raised.
+// A panel used as a button: #4F7071, white caption (grey while disabled), no bevel unless raised.
 Panel* buttonPanel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                    Caption placement = Caption::Centred, Bevel bevel = Bevel::None);
 // A panel with a flat single-line border and its caption centred at the top edge.

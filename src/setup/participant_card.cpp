@@ -49,27 +49,27 @@ QString timeCellValue(const QString& clockText) {
   return QStringLiteral("00") + timeBytes(clockText);
 }
 
-// The value of `cell`; the number cell's also reads the participant number into `number`.
-QString ParticipantCard::valueFor(int cell, const QObject* Sender, std::int32_t& number) const {
+// The value of `cell`: `number` goes into the number cell of a number write.
+QString ParticipantCard::valueFor(int cell, const QObject* Sender, std::int32_t number) const {
   if (cell == TimeCell) return timeCellValue(controls_.Clock->caption());
   if (cell == MarkerCell) return MarkerValue;
-  if (cell == NumberCell) {
-    number = decimalOr(controls_.NumToWrite->text(), DefaultParticipantNumber);
-    return Sender == controls_.FormatCard ? ZeroCell : numberCellValue(number);
-  }
+  if (cell == NumberCell && Sender == controls_.NumberWrite) return numberCellValue(number);
   return ZeroCell;
 }
 
 bool ParticipantCard::NumberWriteClick(const QObject* Sender) {
   const bool numberWrite = Sender == controls_.NumberWrite;
-  if (numberWrite && numberAbove(controls_.NumToWrite->text(), HighestParticipantNumber)) {
+  // The field is read once: what is judged is what is written and listed, whatever is typed while the
+  // cells are written.
+  const QString typed = controls_.NumToWrite->text();
+  if (numberWrite && numberAbove(typed, HighestParticipantNumber)) {
     markRefused(controls_.NumToWrite);
     return false;
   }
   const ButtonsDisabled disabled(controls_.NumberWrite, controls_.FormatCard);
   ReaderSession session(reader_);
   if (session.refused()) return false;
-  std::int32_t number = DefaultParticipantNumber;
+  const std::int32_t number = decimalOr(typed, DefaultParticipantNumber);
   bool written = true;
   for (int cell = 1; cell < cardSize_; ++cell) {
     written = cells_.writeAndReadBack(cell, valueFor(cell, Sender, number), Sender);
@@ -84,7 +84,9 @@ bool ParticipantCard::NumberWriteClick(const QObject* Sender) {
   if (numberWrite) {
     controls_.WrNumHist->addItem(QString::number(number));
     controls_.WrNumHist->setCurrentRow(controls_.WrNumHist->count() - 1);
-    if (controls_.IncNumToWrite->isChecked()) controls_.NumToWrite->setText(QString::number(number + 1));
+    // Text typed while the card was written stays for the next press.
+    if (controls_.IncNumToWrite->isChecked() && controls_.NumToWrite->text() == typed)
+      controls_.NumToWrite->setText(QString::number(number + 1));
   }
   return true;
 }

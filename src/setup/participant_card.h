@@ -48,7 +48,7 @@ class ParticipantCard {
   bool NumberWriteClick(const QObject* Sender);
 
  private:
-  QString valueFor(int cell, const QObject* Sender, std::int32_t& number) const;
+  QString valueFor(int cell, const QObject* Sender, std::int32_t number) const;
 
   ReaderLink& reader_;
   CardCells& cells_;

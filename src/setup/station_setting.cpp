@@ -24,28 +24,40 @@ const QString SettingsCellValue = QStringLiteral("00250000");
 const QString CountdownStart = QStringLiteral("3");
 }  // namespace
 
-std::int32_t StationSetting::codeFor(const QObject* Sender) const {
+std::int32_t StationSetting::codeFor(const QObject* Sender, const QString& unitNumber) const {
   if (Sender == controls_.SAclear) return ClearingCode;
   if (Sender == controls_.SAstart) return StartCode;
   if (Sender == controls_.SAfinish) return FinishCode;
-  return decimalOr(controls_.UNedit->text(), DefaultUnitNumber);
+  return decimalOr(unitNumber, DefaultUnitNumber);
+}
+
+// A control's number must fit the one-byte code and be neither 0 (an empty log entry) nor the code of
+// another role.
+bool StationSetting::isControlNumber(const QString& unitNumber) {
+  if (numberAbove(unitNumber, HighestUnitNumber)) return false;
+  const std::int32_t code = decimalOr(unitNumber, DefaultUnitNumber);
+  return code != EmptyEntryCode && code != FinishCode && code != StartCode && code != ClearingCode;
 }
 
 bool StationSetting::SAcontClick(const QObject* Sender) {
-  if (Sender == controls_.SAcont && numberAbove(controls_.UNedit->text(), HighestUnitNumber)) {
+  // The field is read once: what is judged is what is written, shown and stepped on, whatever is typed
+  // while the cells are written.
+  const QString unitNumber = controls_.UNedit->text();
+  if (Sender == controls_.SAcont && !isControlNumber(unitNumber)) {
     markRefused(controls_.UNedit);
     return false;
   }
   ReaderSession session(reader_);
   if (session.refused()) return false;
   bool written = true;
+  QString target;
   for (const int cell : StationCells) {
-    // The target is worked out anew for every cell from the clock as it is now.
-    const QString target = MsToTimeText(TimeTextToMs(controls_.Clock->caption()) + TargetAheadMs);
-    countdown_.Label1->setText(target);
-    const QString value = cell == 0x04   ? ModeCellValue
-                          : cell == 0x05 ? hexText(codeFor(Sender), 2) + timeBytes(target)
-                                         : SettingsCellValue;
+    QString value = cell == 0x04 ? ModeCellValue : SettingsCellValue;
+    if (cell == 0x05) {
+      // The countdown counts to the time this cell carries, however long the other cells take.
+      target = MsToTimeText(TimeTextToMs(controls_.Clock->caption()) + TargetAheadMs);
+      value = hexText(codeFor(Sender, unitNumber), 2) + timeBytes(target);
+    }
     written = cells_.writeAndReadBack(cell, value, Sender);
     if (!written) break;
   }
@@ -53,14 +65,17 @@ bool StationSetting::SAcontClick(const QObject* Sender) {
   if (!written) return false;
 
   const auto* button = static_cast<const Panel*>(Sender);
-  countdown_.Panel1->setCaption(Sender == controls_.SAcont ? controls_.SAcont->caption() + QLatin1Char(' ') +
-                                                                 controls_.UNedit->text()
-                                                           : button->caption());
+  countdown_.Panel1->setCaption(Sender == controls_.SAcont
+                                    ? controls_.SAcont->caption() + QLatin1Char(' ') + unitNumber
+                                    : button->caption());
   countdown_.Panel2->setCaption(CountdownStart);
   countdown_.Panel2->setFontColor(Qt::red);
+  countdown_.Label1->setText(target);
+  zeroGiven_ = false;
   showCoveringScreen(countdown_.Form2);
-  if (controls_.UNinc->isChecked()) {
-    const std::int64_t next = std::int64_t{decimalOr(controls_.UNedit->text(), DefaultUnitNumber)} + 1;
+  // Text typed while the card was written stays for the next press.
+  if (controls_.UNinc->isChecked() && controls_.UNedit->text() == unitNumber) {
+    const std::int64_t next = std::int64_t{decimalOr(unitNumber, DefaultUnitNumber)} + 1;
     controls_.UNedit->setText(QString::number(next));
   }
   return true;
@@ -80,6 +95,9 @@ void StationSetting::countdownStep() {
   const std::int32_t secondsLeft = (target - now) / 1000;
   countdown_.Panel2->setCaption(QString::number(secondsLeft));
   if (secondsLeft == 0) {
+    // Two ticks can fall within one second of the clock: zero is given once per countdown.
+    if (zeroGiven_) return;
+    zeroGiven_ = true;
     countdown_.Panel2->setFontColor(QColor(0, 255, 0));
     reader_.ReaderBeep();
   } else if (secondsLeft == 1) {

@@ -3,6 +3,7 @@
 // write cells 04, 05 and 06 with the unit's code and a time of day four seconds ahead; the countdown
 // window then counts the seconds down to that time on every clock tick and beeps at zero.
 
+#include <QString>
 #include <cstdint>
 
 class CardCells;
@@ -42,18 +43,21 @@ class StationSetting {
       : reader_(reader), cells_(cells), controls_(controls), countdown_(countdown) {}
 
   // Writes the card for the button pressed and, when every cell reads back as written, shows the
-  // countdown and steps the unit number on. "Control" with a unit number above 255 is refused before the
-  // reader is touched: the field is marked instead. True when the card was set.
+  // countdown and steps the unit number on. "Control" with a number that is not a control's (0, above
+  // 255, or the code of a finish, start or clearing unit) is refused before the reader is touched: the
+  // field is marked instead. True when the card was set.
   bool SAcontClick(const QObject* Sender);
 
   // The countdown step of a clock tick, while the countdown window is shown.
   void countdownStep();
 
  private:
-  std::int32_t codeFor(const QObject* Sender) const;
+  std::int32_t codeFor(const QObject* Sender, const QString& unitNumber) const;
+  static bool isControlNumber(const QString& unitNumber);
 
   ReaderLink& reader_;
   CardCells& cells_;
   StationControls controls_;
   CountdownControls countdown_;
+  bool zeroGiven_ = false;  // the green zero and its beep, once per countdown
 };

@@ -55,7 +55,7 @@ bool UnitCheck::CheckUClick(const QObject* Sender) {
         break;
       }
       const int code = HexByteValue(value);
-      if (code == 0) continue;
+      if (code == EmptyEntryCode) continue;
       // Entries past the grid's last row are read but not listed.
       if (row < grid.rowCount()) {
         grid.setCell(NumberColumn, row,

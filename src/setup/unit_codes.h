@@ -7,3 +7,5 @@
 inline constexpr std::int32_t FinishCode = 0xF0;
 inline constexpr std::int32_t StartCode = 0xF1;
 inline constexpr std::int32_t ClearingCode = 0xF3;
+// A log entry with this code is empty: the unit check skips it.
+inline constexpr std::int32_t EmptyEntryCode = 0x00;

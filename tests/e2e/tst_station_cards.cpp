@@ -1,6 +1,7 @@
 // The "Set Unit" column end to end on the virtual readers: station setting cards with the countdown,
 // active mode cards, the signs on the buttons, and handlers that throw.
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -123,6 +124,37 @@ class TestStationCards : public QObject {
                                                << ""
                                                << ""
                                                << "123456789012";
+    // 0 is an empty log entry; 240, 241 and 243 are the codes of other roles.
+    QTest::newRow("Control 0 refused") << Ftdi << "SAcont"
+                                       << "000"
+                                       << ""
+                                       << ""
+                                       << "000";
+    QTest::newRow("Control 240 refused") << Hid << "SAcont"
+                                         << "240"
+                                         << ""
+                                         << ""
+                                         << "240";
+    QTest::newRow("Control 241 refused") << Ftdi << "SAcont"
+                                         << "241"
+                                         << ""
+                                         << ""
+                                         << "241";
+    QTest::newRow("Control 243 refused") << Hid << "SAcont"
+                                         << "243"
+                                         << ""
+                                         << ""
+                                         << "243";
+    QTest::newRow("Control 242") << Hid << "SAcont"
+                                 << "242"
+                                 << "F2100004"
+                                 << "   Control 242"
+                                 << "243";
+    QTest::newRow("Start with 0") << Ftdi << "SAstart"
+                                  << "0"
+                                  << "F1100004"
+                                  << "   Start"
+                                  << "1";
   }
   void stationSetting() {
     QFETCH(VirtualReader::Kind, kind);
@@ -219,6 +251,92 @@ class TestStationCards : public QObject {
     QCOMPARE(w->reader().beepCount(), kind == Hid ? 1 : 0);
   }
 
+  // Two ticks can fall within one second of the clock (a tick aimed just after a whole second may come
+  // just before it): the zero, green with its beep, is given once.
+  void countdownGivesZeroOnce_data() {
+    QTest::addColumn<QList<int>>("ticksMs");  // after 10:00:00
+    QTest::newRow("two ticks inside one second") << QList<int>{1020, 2020, 3020, 4020, 4500, 4990, 5020};
+    QTest::newRow("ticks just before the whole second")
+        << QList<int>{1970, 2020, 2970, 3020, 3970, 4020, 4970, 5020};
+  }
+  void countdownGivesZeroOnce() {
+    QFETCH(QList<int>, ticksMs);
+    auto w = window(Hid);
+    TForm1& form = *w->form;
+    TForm2* form2 = form.findChild<TForm2*>("Form2");
+    QTest::mouseClick(button(form, "SAcont"), Qt::LeftButton);
+    for (const int ms : ticksMs) {
+      tickAt(form, QTime(10, 0, 0).addMSecs(ms));
+      if (form2->isVisible() && form2->Panel2->caption() == "0")
+        QCOMPARE(colorOf(form2->Panel2, QPalette::WindowText), QColor(0, 255, 0));
+      QCOMPARE(w->beeps(), ms >= 4000 ? 1 : 0);
+    }
+    QVERIFY(!form2->isVisible());
+
+    // The next countdown gives its own zero.
+    QTest::mouseClick(button(form, "SAcont"), Qt::LeftButton);
+    tickAt(form, QTime(10, 0, 9, 20));
+    QCOMPARE(w->beeps(), 2);
+  }
+
+  // A clock tick between cells 05 and 06: the countdown still reaches zero at the time cell 05 carries.
+  void countdownEndsAtTheTimeOnTheCard() {
+    ReaderPortOptions options;
+    TForm1* form = nullptr;
+    options.trace = [this, &form](const QString& line) {
+      if (line.startsWith("> ") && line.contains("FD 01 05 ")) tickAt(*form, QTime(10, 0, 1));
+    };
+    auto w = window(Ftdi, options);
+    form = w->form.get();
+    TForm2* form2 = form->findChild<TForm2*>("Form2");
+    QTest::mouseClick(button(*form, "SAcont"), Qt::LeftButton);
+
+    QCOMPARE(form->Clock->caption(), QString("10:00:01"));
+    QCOMPARE(w->cell(5), QString("1F100004"));
+    QCOMPARE(w->cell(6), QString("00250000"));
+    QCOMPARE(form2->Label1->text(), QString("10:00:04"));
+    tickAt(*form, QTime(10, 0, 4));
+    QCOMPARE(form2->Panel2->caption(), QString("0"));
+    QCOMPARE(w->computerBeeps, 1);
+  }
+
+  // The unit number is read once, at the press: digits typed while the card is written reach neither
+  // the card nor the countdown's title, and stay in the field for the next press.
+  void numberTypedDuringTheCardStaysForTheNext() {
+    ReaderPortOptions options;
+    TForm1* form = nullptr;
+    options.trace = [&form](const QString& line) {
+      if (line.startsWith("> ") && line.contains("FD 02 04 ")) form->UNedit->insert("00");
+    };
+    auto w = window(Hid, options);
+    form = w->form.get();
+    form->UNedit->setText("31");
+    form->UNedit->end(false);
+    QTest::mouseClick(button(*form, "SAcont"), Qt::LeftButton);
+
+    QCOMPARE(w->cell(5), QString("1F100004"));
+    QCOMPARE(w->cell(6), QString("00250000"));
+    TForm2* form2 = form->findChild<TForm2*>("Form2");
+    QVERIFY(form2->isVisible());
+    QCOMPARE(form2->Panel1->caption(), QString("   Control 31"));
+    QCOMPARE(form->UNedit->text(), QString("3100"));
+  }
+
+  // The clock's timer is a precise one, restarted as one when it is re-aimed: a coarse timer may fire
+  // before the whole second it is aimed after.
+  void clockTimerIsPrecise() {
+    WindowOnVirtualReader w(WindowOnVirtualReader::on(Hid));
+    const auto timerType = [&w] {
+      const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&w.form->Timer2);
+      return timers.size() == 1 ? timers.first().timerType : Qt::VeryCoarseTimer;
+    };
+    QCOMPARE(timerType(), Qt::PreciseTimer);
+    now = QTime(10, 0, 0, 500);
+    w.form->Timer2Timer();
+    QCOMPARE(w.form->Timer2.interval(), 520);
+    QCOMPARE(timerType(), Qt::PreciseTimer);
+  }
+
   // The countdown's zero while another action holds the reader: the computer beeps instead.
   void beepAtZeroWhileTheReaderIsHeld() {
     auto w = window(Hid);
@@ -291,8 +409,14 @@ class TestStationCards : public QObject {
 
     QTest::mouseClick(button(*w->form, pressed), Qt::LeftButton);
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(w->computerBeeps, pressed == "SAactON" ? 1 : 0);
-    QCOMPARE(w->cell(4), QString(pressed == "SAactON" ? "05020000" : "00010000"));
+    if (pressed == "SAactON") {
+      QCOMPARE(w->computerBeeps, 1);
+      QCOMPARE(w->cell(4), QString("05020000"));
+    } else {  // the throwing press wrote cell 04 already: only the rest shows the second press
+      QCOMPARE(w->cell(6), QString("00250000"));
+      QVERIFY(w->form->findChild<TForm2*>("Form2")->isVisible());
+      QCOMPARE(w->form->UNedit->text(), QString("32"));
+    }
   }
 
   // With no window manager the window never becomes active, and no widget has the application's

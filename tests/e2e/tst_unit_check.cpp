@@ -220,6 +220,20 @@ class TestUnitCheck : public QObject {
     QCOMPARE(window->responder().exchangeCount(), 0);
   }
 
+  // The list replaces a longer file whole: nothing of the old file is left behind it.
+  void saveReplacesALongerFile() {
+    open(VirtualReader::Kind::Hid);
+    setRows({"31|10:30:15"});
+    const QString path = dir.filePath("longer.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
+    old.close();
+    form().SaveDialog2.setNextAnswer(path);
+    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
+    QCOMPARE(messages, QStringList{});
+  }
+
   void copyToClipboard() {
     open(VirtualReader::Kind::Ftdi);
     setRows({"31|10:30:15", "   Start|09:00:00"});

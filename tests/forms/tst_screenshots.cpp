@@ -1,16 +1,19 @@
-// Renders every page of the main window and the countdown window at 1024 x 600 to PNG files under
-// $SCREENSHOT_DIR, and probes a few pixels of the start page.
+// Renders every page of the main window and the countdown window (counting down from a station card on
+// the virtual reader) at 1024 x 600 to PNG files under $SCREENSHOT_DIR, and probes a few pixels of the
+// start page.
 
 #include <QDir>
 #include <QImage>
 
 #include "design_screen.h"
+#include "e2e/window_on_virtual_reader.h"
 #include "fakes/fake_ports.h"
 #include "forms/countdown_window.h"
 #include "forms/main_window.h"
 #include "platform/colors.h"
 #include "platform/page_control.h"
 #include "reader/reader_link.h"
+#include "setup/time_of_day.h"
 
 class TestScreenshots : public QObject {
   Q_OBJECT
@@ -52,11 +55,18 @@ class TestScreenshots : public QObject {
     }
   }
 
+  // The countdown as the operator sees it: "Control" pressed with unit 31, a red 3.
   void countdownWindow() {
-    TForm2 form;
-    form.showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(save(&form, "Form2").size(), QSize(1024, 600));
+    setTimeOfDaySource([] { return QTime(10, 0, 0); });
+    WindowOnVirtualReader w(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
+    w.form->Timer2.stop();
+    w.form->Timer2Timer();
+    QTest::mouseClick(w.form->SAcont, Qt::LeftButton);
+    setTimeOfDaySource({});
+    auto* form2 = w.form->findChild<TForm2*>("Form2");
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    QCOMPARE(form2->Panel1->caption(), QString("   Control 31"));
+    QCOMPARE(save(form2, "Form2").size(), QSize(1024, 600));
   }
 };
 

@@ -1,9 +1,11 @@
-// The docking rules and the string grid's cell painter, on small fixtures.
+// The docking rules, the string grid's cell painter and the list box's fitting font, on small fixtures.
 
 #include <QScrollBar>
 #include <QTest>
 
+#include "platform/design_fonts.h"
 #include "platform/dock_layout.h"
+#include "platform/list_box.h"
 #include "platform/string_grid.h"
 
 class TestWidgetKit : public QObject {
@@ -77,6 +79,24 @@ class TestWidgetKit : public QObject {
     QCOMPARE(painted[2].row, 4);
     QCOMPARE(painted[2].rect, QRect(0, 20, 50, 20));
     QCOMPARE(grid.verticalScrollBar()->maximum(), 7);
+  }
+
+  // An item too wide for the list is shown whole, in the largest font that fits the list's visible width
+  // less the item's margins (3 px each side); an item that fits keeps the list's font.
+  void listBoxShrinksOnlyWhatDoesNotFit() {
+    ListBox list(nullptr, 19);
+    list.setFont(arial(19));
+    list.resize(60, 100);
+    list.addItems({"15", "10239999"});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.itemFont(0), arial(19));
+    QFont shrunk = list.itemFont(1);
+    const int room = list.viewport()->width() - 6;
+    QVERIFY(shrunk.pixelSize() < 19);
+    QVERIFY(QFontMetrics(shrunk).horizontalAdvance("10239999") <= room);
+    shrunk.setPixelSize(shrunk.pixelSize() + 1);
+    QVERIFY(QFontMetrics(shrunk).horizontalAdvance("10239999") > room);
   }
 };
 

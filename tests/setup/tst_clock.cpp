@@ -2,6 +2,7 @@
 // not synchronised.
 
 #include <QLocale>
+#include <QProperty>
 #include <QTest>
 #include <QTimer>
 
@@ -80,9 +81,11 @@ class TestClock : public QObject {
     tick.tick();
     QCOMPARE(clock.caption(), caption);
     QCOMPARE(timer2.interval(), interval);
-    const int timerId = timer2.timerId();
+    // Setting the interval, even to the value it has, drops a binding on it: a binding that stays shows
+    // that the next tick in the same phase left the running count alone.
+    timer2.bindableInterval().setBinding([interval] { return interval; });
     tick.tick();
-    QCOMPARE(timer2.timerId(), timerId);
+    QVERIFY(timer2.bindableInterval().hasBinding());
   }
 
   // The status is asked on the first tick and once a minute of the clock after that.
