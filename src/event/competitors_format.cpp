@@ -6,6 +6,8 @@
 #include "event/event_file.h"
 #include "platform/check_list_box.h"
 #include "platform/message_box.h"
+#include "platform/one_line_paste.h"
+#include "platform/refused_mark.h"
 #include "platform/save_dialog.h"
 
 namespace {
@@ -25,7 +27,9 @@ CompetitorsFormat::CompetitorsFormat(QWidget& window, Controls controls, std::fu
     : window_(window),
       controls_(controls),
       showFormatPage_(std::move(showFormatPage)),
-      showEventMenu_(std::move(showEventMenu)) {}
+      showEventMenu_(std::move(showEventMenu)) {
+  pasteAsOneLine(&controls_.CDFaddEdit);
+}
 
 void CompetitorsFormat::NewEventClick() {
   if (!controls_.SaveDialog1.execute(&window_)) return;
@@ -40,9 +44,16 @@ void CompetitorsFormat::NewEventClick() {
 
 void CompetitorsFormat::CDFaddAddClick() {
   QLineEdit& edit = controls_.CDFaddEdit;
-  if (!edit.text().isEmpty()) controls_.CDFadditional.appendItem(edit.text());
-  edit.clear();
   edit.setFocus();
+  const QString name = edit.text();
+  if (name.isEmpty()) return;
+  if (!fitsFieldsLine(name)) {
+    // Kept in the field, to be mended there.
+    markRefused(&edit);
+    return;
+  }
+  controls_.CDFadditional.appendItem(name);
+  edit.clear();
 }
 
 void CompetitorsFormat::CDFaddDelClick() {

@@ -15,6 +15,10 @@ QByteArray eventFileHeader() {
   return QByteArray("!ZYQ Rumbel File 1.0") + LineEnd;
 }
 
+bool fitsFieldsLine(const QString& name) {
+  return !name.contains(';') && !name.contains('\r') && !name.contains('\n');
+}
+
 QByteArray dataFormatLines(const QList<DataField>& standard, const QList<DataField>& additional) {
   QString fields = "!&Fields;";
   QString checked = "!&Checked;";

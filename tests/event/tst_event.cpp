@@ -1,19 +1,25 @@
 // The event side on its own controls: the event file made through the save dialog, the competitor data
 // format lines, the additional field list, failing files, and the courses table's cell painter.
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
 #include "platform/check_list_box.h"
 #include "platform/design_fonts.h"
 #include "platform/message_box.h"
+#include "platform/refused_mark.h"
 #include "platform/save_dialog.h"
 #include "platform/string_grid.h"
 
@@ -91,8 +97,6 @@ class TestEvent : public QObject {
     QTest::newRow("the last additional field unticked")
         << QStringList{"Score"} << QStringList{"Club+", "Country"}
         << AllStandard + "Club;Country\r\n!&Checked;Score;Club;\r\n";
-    QTest::newRow("a name with ; is written as typed")
-        << QStringList{} << QStringList{"Club;Team+"} << AllStandard + "Club;Team\r\n!&Checked;Club;Team\r\n";
     QTest::newRow("Cyrillic name as UTF-8")
         << QStringList{} << QStringList{"Страна+"}
         << AllStandard + QByteArray::fromHex("D0A1D182D180D0B0D0BDD0B0") + "\r\n!&Checked;" +
@@ -152,6 +156,82 @@ class TestEvent : public QObject {
     QCOMPARE(f.additionalNames(), list);
     QCOMPARE(f.edit->text(), entryAfter);
     QCOMPARE(QApplication::focusWidget(), f.edit);
+  }
+
+  void refusedName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("; by Add") << "Club;Name" << false;
+    QTest::newRow("; by Enter") << "Club;Name" << true;
+    QTest::newRow("LF by Add") << "Club\nName" << false;
+    QTest::newRow("CR by Add") << "Club\rName" << false;
+    QTest::newRow("CR LF by Enter") << "Club\r\nName" << true;
+  }
+  // A name the Fields line cannot hold (set here as code or a drop would set it) stays in the entry
+  // field, marked until its text changes, and never reaches the file.
+  void refusedName() {
+    QFETCH(QString, name);
+    QFETCH(bool, byEnter);
+    Fixture f;
+    f.newEvent(path("refused.zrb"));
+    f.add("Club");
+    f.edit->setText(name);
+    const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    byEnter ? f.format.FormKeyPress(enter, f.edit) : f.format.CDFaddAddClick();
+    QCOMPARE(f.additionalNames(), QStringList{"Club"});
+    QCOMPARE(f.edit->text(), name);
+    QVERIFY(isMarkedRefused(f.edit));
+    f.format.CDFaddAddClick();
+    QVERIFY(isMarkedRefused(f.edit));
+
+    f.edit->setText("Club Name");
+    QVERIFY(!isMarkedRefused(f.edit));
+    f.format.CDFaddAddClick();
+    f.format.CDFapplyClick();
+    QCOMPARE(fileBytes(path("refused.zrb")), Header + AllStandard + "Club;Club Name\r\n!&Checked;\r\n");
+    QVERIFY(f.messages.isEmpty());
+  }
+
+  void pasteKeepsOneLine_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("CR LF, paste keys") << "Club\r\nName" << false << "My Club Name";
+    QTest::newRow("CR LF, context menu") << "Club\r\nName" << true << "My Club Name";
+    QTest::newRow("LF, CR and a blank line") << "A\nB\rC\r\n\r\nD" << false << "My A B C  D";
+  }
+  // A paste goes in at the cursor with one blank for each line break, and the file keeps three lines.
+  void pasteKeepsOneLine() {
+    QFETCH(QString, clipboard);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, entry);
+    Fixture f;
+    f.newEvent(path("paste.zrb"));
+    QGuiApplication::clipboard()->setText(clipboard);
+    f.edit->setText("My ");
+    if (byMenu) {
+      bool pasted = false;
+      QTimer::singleShot(0, [&pasted] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+          if (!action->text().startsWith("&Paste")) continue;
+          action->trigger();
+          pasted = true;
+        }
+        menu->close();
+      });
+      QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(1, 1), f.edit->mapToGlobal(QPoint(1, 1)));
+      QApplication::sendEvent(f.edit, &menuEvent);
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      QVERIFY(pasted);
+    } else {
+      QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(f.edit->text(), entry);
+    f.format.CDFaddAddClick();
+    f.format.CDFapplyClick();
+    QCOMPARE(fileBytes(path("paste.zrb")), Header + AllStandard + entry.toUtf8() + "\r\n!&Checked;\r\n");
   }
 
   void deleteRemovesTheSelectedEntry() {
