@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -383,11 +384,13 @@ class TestEvent : public QObject {
     grid.resize(1200, 200);
     fillCoursesHeadings(grid, headings);
     grid.setColWidth(2, 150);
-    int paintedId = 0;
     grid.setCellPainter([&](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
-      if (col == 0) ++paintedId;
       CoursesGridDrawCell(grid, canvas, col, row, rect);
     });
+    // Around the cells the viewport shows another colour than theirs: only a filled cell shows white.
+    QPalette viewportColours = grid.viewport()->palette();
+    viewportColours.setColor(QPalette::Base, Qt::magenta);
+    grid.viewport()->setPalette(viewportColours);
     for (int c = 0; c < 130; ++c) QCOMPARE(grid.cell(c, 0), headings[c]);
     QCOMPARE(grid.colWidth(0), 0);
 
@@ -403,15 +406,36 @@ class TestEvent : public QObject {
     QVERIFY(grid.colWidth(8) < grid.colWidth(4));
     QVERIFY(grid.colWidth(4) > metrics.horizontalAdvance("Number"));
     for (int c = 1; c < 130; ++c) QCOMPARE(grid.cell(c, 1), "");
-    QCOMPARE(paintedId, 2);  // called for both rows, painted in neither
 
-    // The data row is blank: its cells are filled with the background, no text.
+    // The data row is blank: its cells are filled with the grid's background, no text.
     const QImage image = grid.viewport()->grab().toImage();
-    const QRect dataCell = grid.cellRect(1, 1);
-    QVERIFY(dataCell.isValid());
-    const QRgb blank = image.pixel(dataCell.center());
-    for (int x = dataCell.left() + 1; x < dataCell.right(); ++x)
-      QCOMPARE(image.pixel(x, dataCell.center().y()), blank);
+    const QRgb background = grid.palette().color(QPalette::Base).rgb();
+    QCOMPARE_NE(background, QColor(Qt::magenta).rgb());
+    for (int c = 1; c <= 8; ++c) {
+      const QRect dataCell = grid.cellRect(c, 1);
+      QVERIFY(dataCell.isValid());
+      for (int y = dataCell.top(); y <= dataCell.bottom(); ++y)
+        for (int x = dataCell.left(); x <= dataCell.right(); ++x) QCOMPARE(image.pixel(x, y), background);
+    }
+  }
+
+  // Column 0 is left alone: given a rectangle to paint in, the painter neither paints it nor widens
+  // the column to its text.
+  void coursesTableSkipsColumnZero() {
+    StringGrid grid(nullptr, 3, 2, 1);
+    fillCoursesHeadings(grid, {"ID", "Type", "Class"});
+    grid.setCell(0, 1, "17");
+    QImage canvasImage(120, 40, QImage::Format_RGB32);
+    canvasImage.fill(Qt::magenta);
+    const QImage untouched = canvasImage;
+    {
+      QPainter canvas(&canvasImage);
+      canvas.setBrush(Qt::white);
+      canvas.setPen(Qt::black);
+      for (int row : {0, 1}) CoursesGridDrawCell(grid, canvas, 0, row, canvasImage.rect());
+    }
+    QVERIFY(canvasImage == untouched);
+    QCOMPARE(grid.colWidth(0), 0);
   }
 };
 
