@@ -20,27 +20,33 @@ QString qtSuffix(const QString& defaultExt) {
   return suffix;
 }
 
-// A name without an extension gets the default one, whether typed in the dialog or given by a test.
+// The default extension goes only to a file name with no "." at all ("dot." stays "dot."), as Qt's
+// file dialog gives it to the name typed in it: the dialog's overwrite question is about that name.
 QString withDefaultSuffix(const QString& fileName, const QString& suffix) {
-  if (suffix.isEmpty() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
+  if (suffix.isEmpty() || QFileInfo(fileName).fileName().contains('.')) return fileName;
   return fileName + '.' + suffix;
 }
 }  // namespace
 
 bool SaveDialog::execute(QWidget* parent) {
+  const QString suffix = qtSuffix(settings_.defaultExt);
   QString chosen;
   if (!nextAnswers_.isEmpty()) {
     chosen = nextAnswers_.takeFirst();
+    if (!chosen.isEmpty()) chosen = withDefaultSuffix(chosen, suffix);
   } else {
     QFileDialog dialog(parent);
+    // Qt's own dialog asks about the file it returns, its default extension included; a native one may
+    // ask about the name typed and then have the extension added.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(qtNameFilters(settings_.filter));
-    dialog.setDefaultSuffix(qtSuffix(settings_.defaultExt));
+    dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.overwritePrompt);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = dialog.selectedFiles().first();
   }
   if (chosen.isEmpty()) return false;
-  fileName_ = withDefaultSuffix(chosen, qtSuffix(settings_.defaultExt));
+  fileName_ = chosen;
   return true;
 }

@@ -9,7 +9,7 @@ class QWidget;
 class SaveDialog {
  public:
   struct Settings {
-    QString defaultExt;  // "*.txt": the extension given to a name typed without one
+    QString defaultExt;  // "*.txt": the extension given to a file name without any "."
     QString filter;      // pairs of "description|pattern", separated by "|"
     bool overwritePrompt;
   };
@@ -17,14 +17,14 @@ class SaveDialog {
   explicit SaveDialog(Settings settings) : settings_(std::move(settings)) {}
 
   const Settings& settings() const { return settings_; }
-  // Asks for a file name (the platform's dialog has no read-only box and can be resized). True when one
-  // was chosen; fileName() then holds it.
+  // Asks for a file name (the dialog has no read-only box and can be resized). True when a file was
+  // chosen; fileName() then holds it.
   bool execute(QWidget* parent);
   QString fileName() const { return fileName_; }
 
   // Tests answer the next execute() with this file name instead of showing the dialog, completed with
-  // the default extension as a typed name is; an empty name answers as a cancel. Answers set one after
-  // the other answer the executes that follow in their order.
+  // the default extension as the dialog completes a typed name; an empty name answers as a cancel.
+  // Answers set one after the other answer the executes that follow in their order.
   void setNextAnswer(const QString& fileName) { nextAnswers_.append(fileName); }
 
  private:

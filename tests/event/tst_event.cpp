@@ -269,6 +269,13 @@ class TestEvent : public QObject {
                                              << "named.zrb";
     QTest::newRow("existing file replaced") << "existing.zrb"
                                             << "existing.zrb";
+    // The extension goes only to a file name with no "." at all, as the dialog gives it.
+    QTest::newRow("name ending in .") << "dot."
+                                      << "dot.";
+    QTest::newRow("another extension") << "club.2024"
+                                       << "club.2024";
+    QTest::newRow("a . only in the folder") << "x.d/plain"
+                                            << "x.d/plain.zrb";
   }
   void newEvent() {
     QFETCH(QString, answer);
@@ -277,6 +284,7 @@ class TestEvent : public QObject {
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.write("!ZYQ Rumbel File 1.0\r\n!&Fields;old\r\n!&Checked;old\r\n");
     existing.close();
+    QVERIFY(QDir(dir.path()).mkpath("x.d"));
     Fixture f;
     f.newEvent(path(answer));
     QCOMPARE(f.page, "format");
