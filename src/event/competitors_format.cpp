@@ -29,6 +29,7 @@ CompetitorsFormat::CompetitorsFormat(QWidget& window, Controls controls, std::fu
       showFormatPage_(std::move(showFormatPage)),
       showEventMenu_(std::move(showEventMenu)) {
   pasteAsOneLine(&controls_.CDFaddEdit);
+  controls_.SaveDialog1.setProposedName([] { return proposedEventFileName(QDate::currentDate()); });
 }
 
 void CompetitorsFormat::NewEventClick() {

@@ -20,7 +20,7 @@ class CompetitorsFormat {
     SaveDialog& SaveDialog1;
   };
   // `window` owns the dialogs and messages; the two functions show the format page and the event menu.
-  // A paste into CDFaddEdit keeps to one line from now on.
+  // A paste into CDFaddEdit keeps to one line from now on; SaveDialog1 proposes today's event file.
   CompetitorsFormat(QWidget& window, Controls controls, std::function<void()> showFormatPage,
                     std::function<void()> showEventMenu);
 

@@ -11,6 +11,10 @@ QByteArray line(const QString& text) {
 }
 }  // namespace
 
+QString proposedEventFileName(QDate date) {
+  return QStringLiteral("event-%1.zrb").arg(date.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 QByteArray eventFileHeader() {
   return QByteArray("!ZYQ Rumbel File 1.0") + LineEnd;
 }

@@ -4,6 +4,7 @@
 // header is ASCII, the field lines UTF-8, with no byte-order mark.
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,9 @@ struct DataField {
   QString name;
   bool checked;
 };
+
+// The name proposed for a new event file: "event-YYYY-MM-DD.zrb".
+QString proposedEventFileName(QDate date);
 
 // "!ZYQ Rumbel File 1.0" and its line end.
 QByteArray eventFileHeader();

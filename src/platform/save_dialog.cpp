@@ -1,7 +1,9 @@
 #include "platform/save_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 // "Text files|*.txt|All|*.*" becomes "Text files (*.txt);;All (*.*)".
@@ -28,6 +30,16 @@ QString withDefaultSuffix(const QString& fileName, const QString& suffix) {
 }
 }  // namespace
 
+QString SaveDialog::proposedFolder() const {
+  if (!lastFolder_.isEmpty()) return lastFolder_;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString SaveDialog::proposedFileName() const {
+  return QDir(proposedFolder()).filePath(proposedName_ ? proposedName_() : QString());
+}
+
 bool SaveDialog::execute(QWidget* parent) {
   const QString suffix = qtSuffix(settings_.defaultExt);
   QString chosen;
@@ -43,10 +55,13 @@ bool SaveDialog::execute(QWidget* parent) {
     dialog.setNameFilter(qtNameFilters(settings_.filter));
     dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.overwritePrompt);
+    dialog.setDirectory(proposedFolder());
+    if (proposedName_) dialog.selectFile(proposedName_());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = dialog.selectedFiles().first();
   }
   if (chosen.isEmpty()) return false;
   fileName_ = chosen;
+  lastFolder_ = QFileInfo(chosen).absolutePath();
   return true;
 }

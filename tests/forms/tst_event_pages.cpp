@@ -2,6 +2,7 @@
 // on-screen keyboard typing into the entry field, and the courses table as it is first painted.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "platform/string_grid.h"
 #include "platform/touch_keyboard.h"
 #include "reader/reader_link.h"
+#include "setup/time_of_day.h"
 
 class TestEventPages : public QObject {
   Q_OBJECT
@@ -89,6 +91,25 @@ class TestEventPages : public QObject {
                         "Club;Country\r\n"
                         "!&Checked;Number;Start;Club;\r\n"));
     QVERIFY(messages.isEmpty());
+  }
+
+  // Both save dialogs propose a dated name: the event file today's date, the unit log the date and the
+  // clock's time of day.
+  void saveDialogsProposeDatedNames() {
+    setTimeOfDaySource([] { return QTime(10, 20, 30); });
+    const QDate before = QDate::currentDate();
+    const QString event = QFileInfo(form->SaveDialog1.proposedFileName()).fileName();
+    const QString unitLog = QFileInfo(form->SaveDialog2.proposedFileName()).fileName();
+    const QDate after = QDate::currentDate();
+    setTimeOfDaySource({});
+    const auto dated = [&](const char* pattern) {
+      QStringList names;
+      for (const QDate& day : {before, after})
+        names << QString::asprintf(pattern, day.year(), day.month(), day.day());
+      return names;
+    };
+    QVERIFY2(dated("event-%04d-%02d-%02d.zrb").contains(event), qPrintable(event));
+    QVERIFY2(dated("unit-log-%04d-%02d-%02d-102030.txt").contains(unitLog), qPrintable(unitLog));
   }
 
   void fileThatCannotBeCreatedKeepsTheStartPage() {
