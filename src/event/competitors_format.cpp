@@ -41,6 +41,8 @@ void CompetitorsFormat::NewEventClick() {
     return;
   }
   showFormatPage_();
+  // The first key typed on the page's keyboard goes into the name of a new field.
+  controls_.CDFaddEdit.setFocus();
 }
 
 void CompetitorsFormat::CDFaddAddClick() {

@@ -24,8 +24,8 @@ class CompetitorsFormat {
   CompetitorsFormat(QWidget& window, Controls controls, std::function<void()> showFormatPage,
                     std::function<void()> showEventMenu);
 
-  // "Start new event": the dialog, then the file with its header line, then the format page. A file
-  // that cannot be created is reported and the page stays.
+  // "Start new event": the dialog, then the file with its header line, then the format page with the
+  // focus in CDFaddEdit. A file that cannot be created is reported and the page stays.
   void NewEventClick();
   // "Add": a non-empty entry becomes a new unticked additional field and the entry field is emptied. A
   // name holding ";" or a line break stays in the field, marked refused. The field keeps the focus.

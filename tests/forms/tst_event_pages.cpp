@@ -112,6 +112,16 @@ class TestEventPages : public QObject {
     QVERIFY2(dated("unit-log-%04d-%02d-%02d-102030.txt").contains(unitLog), qPrintable(unitLog));
   }
 
+  // The format page opens with the focus in the entry field: the first keys typed land there.
+  void formatPageTypesIntoTheEntryField() {
+    QTemporaryDir dir;
+    form->NewEvent->show();
+    form->SaveDialog1.setNextAnswer(dir.filePath("focus"));
+    press("NewEvent");
+    QVERIFY(pressKeys(control("TouchKeyboard1"), {"a", "b"}));
+    QCOMPARE(control<QLineEdit>("CDFaddEdit")->text(), "ab");
+  }
+
   void fileThatCannotBeCreatedKeepsTheStartPage() {
     QTemporaryDir dir;
     const QString fileName = dir.filePath("gone/event.zrb");
