@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -21,6 +22,13 @@
 #include "platform/touch_keyboard.h"
 #include "reader/reader_link.h"
 #include "setup/time_of_day.h"
+
+namespace {
+// A key smaller than this in either direction is hard to hit with a finger on the design screen.
+constexpr int MinimumKeySize = 30;
+// Room kept free on either side of a key's caption.
+constexpr int KeyCaptionMargin = 4;
+}  // namespace
 
 class TestEventPages : public QObject {
   Q_OBJECT
@@ -143,6 +151,10 @@ class TestEventPages : public QObject {
         << QStringList{"Shift", "A", "a", "1", "Shift", "!"} << "Aa1!" << QStringList{} << true;
     QTest::newRow("Cyrillic") << QStringList{"EN", "Shift", "С", "т", "р", "а", "н", "а", "RU", "s"}
                               << "Странаs" << QStringList{} << true;
+    QTest::newRow("` ~ \\ |") << QStringList{"`", "Shift", "~", "\\", "Shift", "|"} << "`~\\|"
+                              << QStringList{} << true;
+    QTest::newRow("ё Ё \\ /") << QStringList{"EN", "ё", "Shift", "Ё", "\\", "Shift", "/"} << "ёЁ\\/"
+                              << QStringList{} << true;
     QTest::newRow("space and Backspace")
         << QStringList{"a", "b", "Back", "", "c"} << "a c" << QStringList{} << true;
     QTest::newRow("Enter adds the name")
@@ -173,6 +185,23 @@ class TestEventPages : public QObject {
     for (int i = 0; i < additional->count(); ++i) names << additional->itemText(i);
     QCOMPARE(names, added);
     QCOMPARE(form->focusWidget(), edit);
+  }
+
+  // In every layout and Shift state each key is large enough to touch and shows its whole caption.
+  void standardKeyboardKeysFit() {
+    form->ShowPage(control("CompetitorsFormatPage"));
+    QWidget* keyboard = control("TouchKeyboard1");
+    for (const QStringList& toggle :
+         {QStringList{}, QStringList{"Shift"}, QStringList{"Shift", "EN"}, QStringList{"Shift"}}) {
+      QVERIFY(pressKeys(keyboard, toggle));
+      for (const QPushButton* key : keyboard->findChildren<QPushButton*>()) {
+        const QString caption = key->text().replace("&&", "&");
+        QVERIFY2(key->width() >= MinimumKeySize && key->height() >= MinimumKeySize, qPrintable(caption));
+        QVERIFY2(key->fontMetrics().horizontalAdvance(caption) < key->width() - 2 * KeyCaptionMargin &&
+                     key->fontMetrics().height() < key->height(),
+                 qPrintable(caption));
+      }
+    }
   }
 
   // Headings from CoursesHeader, "ID" hidden; once painted, every column in sight is as wide as its
