@@ -6,6 +6,8 @@
 #include "event/event_file.h"
 #include "platform/check_list_box.h"
 #include "platform/message_box.h"
+#include "platform/one_line_paste.h"
+#include "platform/refused_mark.h"
 #include "platform/save_dialog.h"
 
 namespace {
@@ -25,7 +27,10 @@ CompetitorsFormat::CompetitorsFormat(QWidget& window, Controls controls, std::fu
     : window_(window),
       controls_(controls),
       showFormatPage_(std::move(showFormatPage)),
-      showEventMenu_(std::move(showEventMenu)) {}
+      showEventMenu_(std::move(showEventMenu)) {
+  pasteAsOneLine(&controls_.CDFaddEdit);
+  controls_.SaveDialog1.setProposedName([] { return proposedEventFileName(QDate::currentDate()); });
+}
 
 void CompetitorsFormat::NewEventClick() {
   if (!controls_.SaveDialog1.execute(&window_)) return;
@@ -36,13 +41,22 @@ void CompetitorsFormat::NewEventClick() {
     return;
   }
   showFormatPage_();
+  // The first key typed on the page's keyboard goes into the name of a new field.
+  controls_.CDFaddEdit.setFocus();
 }
 
 void CompetitorsFormat::CDFaddAddClick() {
   QLineEdit& edit = controls_.CDFaddEdit;
-  if (!edit.text().isEmpty()) controls_.CDFadditional.appendItem(edit.text());
-  edit.clear();
   edit.setFocus();
+  const QString name = edit.text();
+  if (name.isEmpty()) return;
+  if (!fitsFieldsLine(name)) {
+    // Kept in the field, to be mended there.
+    markRefused(&edit);
+    return;
+  }
+  controls_.CDFadditional.appendItem(name);
+  edit.clear();
 }
 
 void CompetitorsFormat::CDFaddDelClick() {

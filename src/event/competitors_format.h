@@ -20,14 +20,15 @@ class CompetitorsFormat {
     SaveDialog& SaveDialog1;
   };
   // `window` owns the dialogs and messages; the two functions show the format page and the event menu.
+  // A paste into CDFaddEdit keeps to one line from now on; SaveDialog1 proposes today's event file.
   CompetitorsFormat(QWidget& window, Controls controls, std::function<void()> showFormatPage,
                     std::function<void()> showEventMenu);
 
-  // "Start new event": the dialog, then the file with its header line, then the format page. A file
-  // that cannot be created is reported and the page stays.
+  // "Start new event": the dialog, then the file with its header line, then the format page with the
+  // focus in CDFaddEdit. A file that cannot be created is reported and the page stays.
   void NewEventClick();
-  // "Add": a non-empty entry becomes a new unticked additional field; the entry field is emptied and
-  // keeps the focus.
+  // "Add": a non-empty entry becomes a new unticked additional field and the entry field is emptied. A
+  // name holding ";" or a line break stays in the field, marked refused. The field keeps the focus.
   void CDFaddAddClick();
   // "Delete": removes the selected additional field, if one is selected.
   void CDFaddDelClick();

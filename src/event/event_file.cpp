@@ -11,8 +11,16 @@ QByteArray line(const QString& text) {
 }
 }  // namespace
 
+QString proposedEventFileName(QDate date) {
+  return QStringLiteral("event-%1.zrb").arg(date.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 QByteArray eventFileHeader() {
   return QByteArray("!ZYQ Rumbel File 1.0") + LineEnd;
+}
+
+bool fitsFieldsLine(const QString& name) {
+  return !name.contains(';') && !name.contains('\r') && !name.contains('\n');
 }
 
 QByteArray dataFormatLines(const QList<DataField>& standard, const QList<DataField>& additional) {

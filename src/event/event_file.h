@@ -4,6 +4,7 @@
 // header is ASCII, the field lines UTF-8, with no byte-order mark.
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -12,12 +13,19 @@ struct DataField {
   bool checked;
 };
 
+// The name proposed for a new event file: "event-YYYY-MM-DD.zrb".
+QString proposedEventFileName(QDate date);
+
 // "!ZYQ Rumbel File 1.0" and its line end.
 QByteArray eventFileHeader();
 
-// The Fields line and the Checked line, each with its line end. Names are written as they are, ";"
-// included. The Fields line lists every field, the Checked line the ticked ones; each standard field
-// is followed by ";", the additional ones are separated by ";".
+// Whether `name` can stand on the Fields line: without the ";" that separates the names and without a
+// CR or LF, which would end the line.
+bool fitsFieldsLine(const QString& name);
+
+// The Fields line and the Checked line, each with its line end. Names are written as they are. The
+// Fields line lists every field, the Checked line the ticked ones; each standard field is followed by
+// ";", the additional ones are separated by ";".
 QByteArray dataFormatLines(const QList<DataField>& standard, const QList<DataField>& additional);
 
 // Creates `fileName` (replacing what it held) with `bytes`, or appends `bytes` to its end (creating

@@ -3,13 +3,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
 class SaveDialog {
  public:
   struct Settings {
-    QString defaultExt;  // "*.txt": the extension given to a name typed without one
+    QString defaultExt;  // "*.txt": the extension given to a file name without any "."
     QString filter;      // pairs of "description|pattern", separated by "|"
     bool overwritePrompt;
   };
@@ -17,18 +18,29 @@ class SaveDialog {
   explicit SaveDialog(Settings settings) : settings_(std::move(settings)) {}
 
   const Settings& settings() const { return settings_; }
-  // Asks for a file name (the platform's dialog has no read-only box and can be resized). True when one
-  // was chosen; fileName() then holds it.
+  // Asks for a file name (the dialog has no read-only box and can be resized). It opens in
+  // proposedFolder() with the proposed name in its entry, selected, so that one press on Save takes it
+  // and typing replaces it. True when a file was chosen; fileName() then holds it.
   bool execute(QWidget* parent);
   QString fileName() const { return fileName_; }
 
+  // The name the dialog proposes, made afresh each time it opens; none unless set.
+  void setProposedName(std::function<QString()> name) { proposedName_ = std::move(name); }
+  // The folder the dialog opens in: the folder of the file last chosen in it, until then the user's
+  // documents folder (the home folder where there is none).
+  QString proposedFolder() const;
+  // The file the dialog would propose if it opened now.
+  QString proposedFileName() const;
+
   // Tests answer the next execute() with this file name instead of showing the dialog, completed with
-  // the default extension as a typed name is; an empty name answers as a cancel. Answers set one after
-  // the other answer the executes that follow in their order.
+  // the default extension as the dialog completes a typed name; an empty name answers as a cancel.
+  // Answers set one after the other answer the executes that follow in their order.
   void setNextAnswer(const QString& fileName) { nextAnswers_.append(fileName); }
 
  private:
   Settings settings_;
+  std::function<QString()> proposedName_;
+  QString lastFolder_;
   QString fileName_;
   QStringList nextAnswers_;
 };

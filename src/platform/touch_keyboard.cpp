@@ -76,20 +76,21 @@ std::vector<TouchKey> numberPadKeys() {
   };
 }
 
-// 28 half-key columns; the letter rows are set off to the right as on a real keyboard.
+// 30 half-key columns; the letter rows are set off to the right as on a real keyboard. The ` ~ / ё Ё
+// key leads the digit row, the \ | key ends the home row next to Enter, as on an ISO keyboard.
 std::vector<TouchKey> standardKeys() {
   std::vector<TouchKey> keys;
-  addCharacterRow(keys, 0, 0, {"1234567890-=", "!@#$%^&*()_+", "1234567890-=", "!\"№;%:?*()_+"});
-  keys.push_back(TouchKey{"Back", Qt::Key_Backspace, QString(QChar(0x08)), 0, 24, 1, 4});
+  addCharacterRow(keys, 0, 0, {"`1234567890-=", "~!@#$%^&*()_+", "ё1234567890-=", "Ё!\"№;%:?*()_+"});
+  keys.push_back(TouchKey{"Back", Qt::Key_Backspace, QString(QChar(0x08)), 0, 26, 1, 4});
   addCharacterRow(keys, 1, 1, {"qwertyuiop[]", "QWERTYUIOP{}", "йцукенгшщзхъ", "ЙЦУКЕНГШЩЗХЪ"});
-  addCharacterRow(keys, 2, 2, {"asdfghjkl;'", "ASDFGHJKL:\"", "фывапролджэ", "ФЫВАПРОЛДЖЭ"});
-  keys.push_back(TouchKey{"Enter", Qt::Key_Return, "\r", 1, 25, 2, 3});
-  keys.push_back(TouchKey{"Shift", Qt::Key_Shift, {}, 3, 0, 1, 3, Qt::NoModifier, KeyRole::Shift});
-  addCharacterRow(keys, 3, 3, {"zxcvbnm,./", "ZXCVBNM<>?", "ячсмитьбю.", "ЯЧСМИТЬБЮ,"});
-  keys.push_back(TouchKey{"Shift", Qt::Key_Shift, {}, 3, 23, 1, 5, Qt::NoModifier, KeyRole::Shift});
+  addCharacterRow(keys, 2, 2, {"asdfghjkl;'\\", "ASDFGHJKL:\"|", "фывапролджэ\\", "ФЫВАПРОЛДЖЭ/"});
+  keys.push_back(TouchKey{"Enter", Qt::Key_Return, "\r", 1, 26, 2, 4});
+  keys.push_back(TouchKey{"Shift", Qt::Key_Shift, {}, 3, 0, 1, 4, Qt::NoModifier, KeyRole::Shift});
+  addCharacterRow(keys, 3, 4, {"zxcvbnm,./", "ZXCVBNM<>?", "ячсмитьбю.", "ЯЧСМИТЬБЮ,"});
+  keys.push_back(TouchKey{"Shift", Qt::Key_Shift, {}, 3, 24, 1, 6, Qt::NoModifier, KeyRole::Shift});
   keys.push_back(
       TouchKey{"EN", Qt::Key_unknown, {}, 4, 0, 1, 4, Qt::NoModifier, KeyRole::SwitchLayout, {"EN", "RU"}});
-  keys.push_back(TouchKey{"", Qt::Key_Space, " ", 4, 5, 1, 18});
+  keys.push_back(TouchKey{"", Qt::Key_Space, " ", 4, 5, 1, 20});
   return keys;
 }
 

@@ -1,11 +1,9 @@
 #include "setup/number_field.h"
 
-#include <QLineEdit>
+#include <QStringView>
 #include <algorithm>
 
 namespace {
-constexpr char RefusedProperty[] = "refused";
-constexpr QRgb RefusedColor = qRgb(0xFF, 0xA0, 0xA0);
 // A number of more digits than this is above any limit we have.
 constexpr int LongestNumber = 18;
 }  // namespace
@@ -24,23 +22,4 @@ bool numberAbove(const QString& text, std::int64_t limit) {
   QStringView digits = text;
   while (digits.size() > 1 && digits.front() == QLatin1Char('0')) digits = digits.mid(1);
   return digits.size() > LongestNumber || digits.toLongLong() > limit;
-}
-
-void markRefused(QLineEdit* field) {
-  if (isMarkedRefused(field)) return;
-  const QPalette own = field->palette();
-  QPalette marked = own;
-  marked.setColor(QPalette::Base, QColor(RefusedColor));
-  field->setPalette(marked);
-  field->setProperty(RefusedProperty, true);
-  auto* unmark = new QObject(field);
-  QObject::connect(field, &QLineEdit::textChanged, unmark, [field, own, unmark] {
-    field->setPalette(own);
-    field->setProperty(RefusedProperty, false);
-    unmark->deleteLater();
-  });
-}
-
-bool isMarkedRefused(const QLineEdit* field) {
-  return field->property(RefusedProperty).toBool();
 }

@@ -4,16 +4,9 @@
 #include <QString>
 #include <cstdint>
 
-class QLineEdit;
-
 // The decimal value of `text`, or `fallback` when it is empty or not a whole number in the signed 32-bit
 // range.
 std::int32_t decimalOr(const QString& text, std::int32_t fallback);
 
 // True when `text` is a whole number above `limit`, however many digits it has.
 bool numberAbove(const QString& text, std::int64_t limit);
-
-// Marks `field` as refused (a red field) until its text changes in any way.
-void markRefused(QLineEdit* field);
-// Whether `field` carries the mark.
-bool isMarkedRefused(const QLineEdit* field);

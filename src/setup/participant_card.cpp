@@ -6,6 +6,7 @@
 #include "cards/card_cells.h"
 #include "platform/list_box.h"
 #include "platform/panel.h"
+#include "platform/refused_mark.h"
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
 #include "setup/number_field.h"

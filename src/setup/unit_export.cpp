@@ -10,6 +10,7 @@
 #include "platform/save_dialog.h"
 #include "platform/string_grid.h"
 #include "platform/text_editor.h"
+#include "setup/time_of_day.h"
 
 namespace {
 constexpr int NumberColumn = 0;
@@ -20,6 +21,16 @@ QByteArray exportText(const QStringList& lines) {
   QString text;
   for (const QString& line : lines) text += line + QStringLiteral("\r\n");
   return text.toLocal8Bit();
+}
+
+QString proposedUnitLogFileName(QDate date, QTime time) {
+  return QStringLiteral("unit-log-%1-%2.txt")
+      .arg(date.toString(QStringLiteral("yyyy-MM-dd")), time.toString(QStringLiteral("HHmmss")));
+}
+
+UnitExport::UnitExport(UnitExportControls controls) : controls_(controls) {
+  controls_.SaveDialog2->setProposedName(
+      [] { return proposedUnitLogFileName(QDate::currentDate(), currentTimeOfDay()); });
 }
 
 QStringList UnitExport::usedRows() const {

@@ -3,7 +3,9 @@
 // clipboard or to a text file that then opens in the desktop's text editor.
 
 #include <QByteArray>
+#include <QDate>
 #include <QStringList>
+#include <QTime>
 
 class QObject;
 class QPlainTextEdit;
@@ -15,6 +17,9 @@ class StringGrid;
 // byte-order mark.
 QByteArray exportText(const QStringList& lines);
 
+// The name proposed for the exported list: "unit-log-YYYY-MM-DD-HHMMSS.txt".
+QString proposedUnitLogFileName(QDate date, QTime time);
+
 struct UnitExportControls {
   const StringGrid* CUgrid;
   QPlainTextEdit* Memo2;  // the export buffer, never shown
@@ -25,7 +30,8 @@ struct UnitExportControls {
 
 class UnitExport {
  public:
-  explicit UnitExport(UnitExportControls controls) : controls_(controls) {}
+  // SaveDialog2 proposes a name made of today's date and the clock's time of day.
+  explicit UnitExport(UnitExportControls controls);
 
   // Rebuilds the export buffer from the used result rows ("Number<tab>Time"). CopyCUgrid copies it to the
   // clipboard; any other sender asks for a file, writes it (created or replaced) and starts the text

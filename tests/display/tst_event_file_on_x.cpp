@@ -1,8 +1,10 @@
 // An event file made on a real X display (Xvfb, the xcb platform) with the window alone, as
 // zyq-rumbel --show-new-event offers it: "Start new event", the platform's save dialog answered with a
-// name typed without its extension, standard fields ticked, names typed on the on-screen keyboard, Apply.
+// name typed without its extension, standard fields ticked, names typed on the on-screen keyboard, Apply;
+// then a second event saved under the name the dialog offers.
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -17,7 +19,13 @@
 #include "platform/touch_keyboard.h"
 
 namespace {
-// Puts `fileName` into the save dialog's name field as soon as the dialog is up and presses Save.
+QString todaysEventFile() {
+  const QDate today = QDate::currentDate();
+  return QString::asprintf("event-%04d-%02d-%02d.zrb", today.year(), today.month(), today.day());
+}
+
+// As soon as the save dialog is up: checks that it offers today's event file name, selected, puts
+// `fileName` into its name field unless that is empty, and presses Save.
 void answerSaveDialog(const QString& fileName) {
   auto* poll = new QTimer;
   poll->setInterval(50);
@@ -27,7 +35,8 @@ void answerSaveDialog(const QString& fileName) {
     auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>("buttonBox") : nullptr;
     if (!name || !buttons || !buttons->button(QDialogButtonBox::Save)) return;
     poll->deleteLater();
-    name->setText(fileName);
+    check(name->selectedText() == todaysEventFile(), "the dialog offers today's event file, selected");
+    if (!fileName.isEmpty()) name->setText(fileName);
     QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
   });
   poll->start();
@@ -59,6 +68,15 @@ void makeEventFile(const QString& folder) {
             "!&Fields;Course;Class;Number;Team;Start;Finish;Bonus;Penalty;Result;Score;Club;" +
                 QString("Страна").toUtf8() + "\r\n!&Checked;Number;Start;Club;\r\n",
         "the event file holds the header, the Fields line and the Checked line");
+  QTest::mouseClick(form->ReturnGo, Qt::LeftButton);
+
+  // The next event: one press on Save takes the offered name, in the folder chosen before.
+  answerSaveDialog({});
+  QTest::mouseClick(form->NewEvent, Qt::LeftButton);
+  check(form->SaveDialog1.fileName() == QDir(folder).filePath(todaysEventFile()),
+        "Save alone takes the offered name, in the folder last used");
+  check(QFile::exists(form->SaveDialog1.fileName()), "the offered file is made");
+  QTest::mouseClick(form->CDFapply, Qt::LeftButton);
   QTest::mouseClick(form->ReturnGo, Qt::LeftButton);
   QTest::mouseClick(form->Exit, Qt::LeftButton);
 }

@@ -12,8 +12,8 @@
 #include "platform/colors.h"
 #include "platform/digits_edit.h"
 #include "platform/list_box.h"
+#include "platform/refused_mark.h"
 #include "reader/reader_link.h"
-#include "setup/number_field.h"
 #include "setup/outcome_sign.h"
 #include "setup/time_of_day.h"
 
@@ -277,9 +277,10 @@ class TestParticipantCards : public QObject {
     QVERIFY(field->font().bold());
     // Right-aligned in the field: from the ink of the first digit to the end, within the frame (1 px
     // each side), the field's right margin (2 px) and the cursor.
-    check(field->font(), 96, field->contentsRect().width() - 5, smallerInField, [&number](const QFontMetrics& m) {
-      return m.horizontalAdvance(number) - qMax(0, m.leftBearing(number.front()));
-    });
+    check(field->font(), 96, field->contentsRect().width() - 5, smallerInField,
+          [&number](const QFontMetrics& m) {
+            return m.horizontalAdvance(number) - qMax(0, m.leftBearing(number.front()));
+          });
 
     // In the history, a list long enough for its scroll bar: the whole text within the item's margins
     // (3 px each side).

@@ -183,6 +183,7 @@ class TestUnitCheck : public QObject {
     QTest::newRow("two rows") << two << "list.txt" << true << twoSaved << true << "";
     QTest::newRow("empty grid: an empty file")
         << QStringList{} << "list.txt" << true << QByteArray() << true << "";
+    QTest::newRow("name ending in .: no .txt added") << two << "list." << true << twoSaved << true << "";
     QTest::newRow("cancelled") << two << "" << true << QByteArray("(no file)") << false << "";
     QTest::newRow("folder that does not exist")
         << two << "missing/list.txt" << true << QByteArray("(no file)") << false << "could not be saved";

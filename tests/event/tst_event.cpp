@@ -1,19 +1,26 @@
 // The event side on its own controls: the event file made through the save dialog, the competitor data
 // format lines, the additional field list, failing files, and the courses table's cell painter.
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
 #include "platform/check_list_box.h"
 #include "platform/design_fonts.h"
 #include "platform/message_box.h"
+#include "platform/refused_mark.h"
 #include "platform/save_dialog.h"
 #include "platform/string_grid.h"
 
@@ -91,8 +98,6 @@ class TestEvent : public QObject {
     QTest::newRow("the last additional field unticked")
         << QStringList{"Score"} << QStringList{"Club+", "Country"}
         << AllStandard + "Club;Country\r\n!&Checked;Score;Club;\r\n";
-    QTest::newRow("a name with ; is written as typed")
-        << QStringList{} << QStringList{"Club;Team+"} << AllStandard + "Club;Team\r\n!&Checked;Club;Team\r\n";
     QTest::newRow("Cyrillic name as UTF-8")
         << QStringList{} << QStringList{"Страна+"}
         << AllStandard + QByteArray::fromHex("D0A1D182D180D0B0D0BDD0B0") + "\r\n!&Checked;" +
@@ -154,6 +159,82 @@ class TestEvent : public QObject {
     QCOMPARE(QApplication::focusWidget(), f.edit);
   }
 
+  void refusedName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("; by Add") << "Club;Name" << false;
+    QTest::newRow("; by Enter") << "Club;Name" << true;
+    QTest::newRow("LF by Add") << "Club\nName" << false;
+    QTest::newRow("CR by Add") << "Club\rName" << false;
+    QTest::newRow("CR LF by Enter") << "Club\r\nName" << true;
+  }
+  // A name the Fields line cannot hold (set here as code or a drop would set it) stays in the entry
+  // field, marked until its text changes, and never reaches the file.
+  void refusedName() {
+    QFETCH(QString, name);
+    QFETCH(bool, byEnter);
+    Fixture f;
+    f.newEvent(path("refused.zrb"));
+    f.add("Club");
+    f.edit->setText(name);
+    const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    byEnter ? f.format.FormKeyPress(enter, f.edit) : f.format.CDFaddAddClick();
+    QCOMPARE(f.additionalNames(), QStringList{"Club"});
+    QCOMPARE(f.edit->text(), name);
+    QVERIFY(isMarkedRefused(f.edit));
+    f.format.CDFaddAddClick();
+    QVERIFY(isMarkedRefused(f.edit));
+
+    f.edit->setText("Club Name");
+    QVERIFY(!isMarkedRefused(f.edit));
+    f.format.CDFaddAddClick();
+    f.format.CDFapplyClick();
+    QCOMPARE(fileBytes(path("refused.zrb")), Header + AllStandard + "Club;Club Name\r\n!&Checked;\r\n");
+    QVERIFY(f.messages.isEmpty());
+  }
+
+  void pasteKeepsOneLine_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("CR LF, paste keys") << "Club\r\nName" << false << "My Club Name";
+    QTest::newRow("CR LF, context menu") << "Club\r\nName" << true << "My Club Name";
+    QTest::newRow("LF, CR and a blank line") << "A\nB\rC\r\n\r\nD" << false << "My A B C  D";
+  }
+  // A paste goes in at the cursor with one blank for each line break, and the file keeps three lines.
+  void pasteKeepsOneLine() {
+    QFETCH(QString, clipboard);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, entry);
+    Fixture f;
+    f.newEvent(path("paste.zrb"));
+    QGuiApplication::clipboard()->setText(clipboard);
+    f.edit->setText("My ");
+    if (byMenu) {
+      bool pasted = false;
+      QTimer::singleShot(0, [&pasted] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+          if (!action->text().startsWith("&Paste")) continue;
+          action->trigger();
+          pasted = true;
+        }
+        menu->close();
+      });
+      QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(1, 1), f.edit->mapToGlobal(QPoint(1, 1)));
+      QApplication::sendEvent(f.edit, &menuEvent);
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      QVERIFY(pasted);
+    } else {
+      QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(f.edit->text(), entry);
+    f.format.CDFaddAddClick();
+    f.format.CDFapplyClick();
+    QCOMPARE(fileBytes(path("paste.zrb")), Header + AllStandard + entry.toUtf8() + "\r\n!&Checked;\r\n");
+  }
+
   void deleteRemovesTheSelectedEntry() {
     Fixture f;
     for (const char* name : {"Club", "Country", "Region"}) f.add(name);
@@ -188,6 +269,13 @@ class TestEvent : public QObject {
                                              << "named.zrb";
     QTest::newRow("existing file replaced") << "existing.zrb"
                                             << "existing.zrb";
+    // The extension goes only to a file name with no "." at all, as the dialog gives it.
+    QTest::newRow("name ending in .") << "dot."
+                                      << "dot.";
+    QTest::newRow("another extension") << "club.2024"
+                                       << "club.2024";
+    QTest::newRow("a . only in the folder") << "x.d/plain"
+                                            << "x.d/plain.zrb";
   }
   void newEvent() {
     QFETCH(QString, answer);
@@ -196,6 +284,7 @@ class TestEvent : public QObject {
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.write("!ZYQ Rumbel File 1.0\r\n!&Fields;old\r\n!&Checked;old\r\n");
     existing.close();
+    QVERIFY(QDir(dir.path()).mkpath("x.d"));
     Fixture f;
     f.newEvent(path(answer));
     QCOMPARE(f.page, "format");
@@ -303,11 +392,13 @@ class TestEvent : public QObject {
     grid.resize(1200, 200);
     fillCoursesHeadings(grid, headings);
     grid.setColWidth(2, 150);
-    int paintedId = 0;
     grid.setCellPainter([&](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
-      if (col == 0) ++paintedId;
       CoursesGridDrawCell(grid, canvas, col, row, rect);
     });
+    // Around the cells the viewport shows another colour than theirs: only a filled cell shows white.
+    QPalette viewportColours = grid.viewport()->palette();
+    viewportColours.setColor(QPalette::Base, Qt::magenta);
+    grid.viewport()->setPalette(viewportColours);
     for (int c = 0; c < 130; ++c) QCOMPARE(grid.cell(c, 0), headings[c]);
     QCOMPARE(grid.colWidth(0), 0);
 
@@ -323,15 +414,36 @@ class TestEvent : public QObject {
     QVERIFY(grid.colWidth(8) < grid.colWidth(4));
     QVERIFY(grid.colWidth(4) > metrics.horizontalAdvance("Number"));
     for (int c = 1; c < 130; ++c) QCOMPARE(grid.cell(c, 1), "");
-    QCOMPARE(paintedId, 2);  // called for both rows, painted in neither
 
-    // The data row is blank: its cells are filled with the background, no text.
+    // The data row is blank: its cells are filled with the grid's background, no text.
     const QImage image = grid.viewport()->grab().toImage();
-    const QRect dataCell = grid.cellRect(1, 1);
-    QVERIFY(dataCell.isValid());
-    const QRgb blank = image.pixel(dataCell.center());
-    for (int x = dataCell.left() + 1; x < dataCell.right(); ++x)
-      QCOMPARE(image.pixel(x, dataCell.center().y()), blank);
+    const QRgb background = grid.palette().color(QPalette::Base).rgb();
+    QCOMPARE_NE(background, QColor(Qt::magenta).rgb());
+    for (int c = 1; c <= 8; ++c) {
+      const QRect dataCell = grid.cellRect(c, 1);
+      QVERIFY(dataCell.isValid());
+      for (int y = dataCell.top(); y <= dataCell.bottom(); ++y)
+        for (int x = dataCell.left(); x <= dataCell.right(); ++x) QCOMPARE(image.pixel(x, y), background);
+    }
+  }
+
+  // Column 0 is left alone: given a rectangle to paint in, the painter neither paints it nor widens
+  // the column to its text.
+  void coursesTableSkipsColumnZero() {
+    StringGrid grid(nullptr, 3, 2, 1);
+    fillCoursesHeadings(grid, {"ID", "Type", "Class"});
+    grid.setCell(0, 1, "17");
+    QImage canvasImage(120, 40, QImage::Format_RGB32);
+    canvasImage.fill(Qt::magenta);
+    const QImage untouched = canvasImage;
+    {
+      QPainter canvas(&canvasImage);
+      canvas.setBrush(Qt::white);
+      canvas.setPen(Qt::black);
+      for (int row : {0, 1}) CoursesGridDrawCell(grid, canvas, 0, row, canvasImage.rect());
+    }
+    QVERIFY(canvasImage == untouched);
+    QCOMPARE(grid.colWidth(0), 0);
   }
 };
 

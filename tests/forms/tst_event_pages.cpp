@@ -2,9 +2,11 @@
 // on-screen keyboard typing into the entry field, and the courses table as it is first painted.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -19,6 +21,14 @@
 #include "platform/string_grid.h"
 #include "platform/touch_keyboard.h"
 #include "reader/reader_link.h"
+#include "setup/time_of_day.h"
+
+namespace {
+// A key smaller than this in either direction is hard to hit with a finger on the design screen.
+constexpr int MinimumKeySize = 30;
+// Room kept free on either side of a key's caption.
+constexpr int KeyCaptionMargin = 4;
+}  // namespace
 
 class TestEventPages : public QObject {
   Q_OBJECT
@@ -91,6 +101,35 @@ class TestEventPages : public QObject {
     QVERIFY(messages.isEmpty());
   }
 
+  // Both save dialogs propose a dated name: the event file today's date, the unit log the date and the
+  // clock's time of day.
+  void saveDialogsProposeDatedNames() {
+    setTimeOfDaySource([] { return QTime(10, 20, 30); });
+    const QDate before = QDate::currentDate();
+    const QString event = QFileInfo(form->SaveDialog1.proposedFileName()).fileName();
+    const QString unitLog = QFileInfo(form->SaveDialog2.proposedFileName()).fileName();
+    const QDate after = QDate::currentDate();
+    setTimeOfDaySource({});
+    const auto dated = [&](const char* pattern) {
+      QStringList names;
+      for (const QDate& day : {before, after})
+        names << QString::asprintf(pattern, day.year(), day.month(), day.day());
+      return names;
+    };
+    QVERIFY2(dated("event-%04d-%02d-%02d.zrb").contains(event), qPrintable(event));
+    QVERIFY2(dated("unit-log-%04d-%02d-%02d-102030.txt").contains(unitLog), qPrintable(unitLog));
+  }
+
+  // The format page opens with the focus in the entry field: the first keys typed land there.
+  void formatPageTypesIntoTheEntryField() {
+    QTemporaryDir dir;
+    form->NewEvent->show();
+    form->SaveDialog1.setNextAnswer(dir.filePath("focus"));
+    press("NewEvent");
+    QVERIFY(pressKeys(control("TouchKeyboard1"), {"a", "b"}));
+    QCOMPARE(control<QLineEdit>("CDFaddEdit")->text(), "ab");
+  }
+
   void fileThatCannotBeCreatedKeepsTheStartPage() {
     QTemporaryDir dir;
     const QString fileName = dir.filePath("gone/event.zrb");
@@ -112,6 +151,10 @@ class TestEventPages : public QObject {
         << QStringList{"Shift", "A", "a", "1", "Shift", "!"} << "Aa1!" << QStringList{} << true;
     QTest::newRow("Cyrillic") << QStringList{"EN", "Shift", "С", "т", "р", "а", "н", "а", "RU", "s"}
                               << "Странаs" << QStringList{} << true;
+    QTest::newRow("` ~ \\ |") << QStringList{"`", "Shift", "~", "\\", "Shift", "|"} << "`~\\|"
+                              << QStringList{} << true;
+    QTest::newRow("ё Ё \\ /") << QStringList{"EN", "ё", "Shift", "Ё", "\\", "Shift", "/"} << "ёЁ\\/"
+                              << QStringList{} << true;
     QTest::newRow("space and Backspace")
         << QStringList{"a", "b", "Back", "", "c"} << "a c" << QStringList{} << true;
     QTest::newRow("Enter adds the name")
@@ -142,6 +185,23 @@ class TestEventPages : public QObject {
     for (int i = 0; i < additional->count(); ++i) names << additional->itemText(i);
     QCOMPARE(names, added);
     QCOMPARE(form->focusWidget(), edit);
+  }
+
+  // In every layout and Shift state each key is large enough to touch and shows its whole caption.
+  void standardKeyboardKeysFit() {
+    form->ShowPage(control("CompetitorsFormatPage"));
+    QWidget* keyboard = control("TouchKeyboard1");
+    for (const QStringList& toggle :
+         {QStringList{}, QStringList{"Shift"}, QStringList{"Shift", "EN"}, QStringList{"Shift"}}) {
+      QVERIFY(pressKeys(keyboard, toggle));
+      for (const QPushButton* key : keyboard->findChildren<QPushButton*>()) {
+        const QString caption = key->text().replace("&&", "&");
+        QVERIFY2(key->width() >= MinimumKeySize && key->height() >= MinimumKeySize, qPrintable(caption));
+        QVERIFY2(key->fontMetrics().horizontalAdvance(caption) < key->width() - 2 * KeyCaptionMargin &&
+                     key->fontMetrics().height() < key->height(),
+                 qPrintable(caption));
+      }
+    }
   }
 
   // Headings from CoursesHeader, "ID" hidden; once painted, every column in sight is as wide as its

@@ -1,11 +1,15 @@
-// The docking rules, the string grid's cell painter and the list box's fitting font, on small fixtures.
+// The docking rules, the string grid's cell painter, the list box's fitting font and the save dialog's
+// proposal, on small fixtures.
 
+#include <QDir>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/design_fonts.h"
 #include "platform/dock_layout.h"
 #include "platform/list_box.h"
+#include "platform/save_dialog.h"
 #include "platform/string_grid.h"
 
 class TestWidgetKit : public QObject {
@@ -97,6 +101,33 @@ class TestWidgetKit : public QObject {
     QVERIFY(QFontMetrics(shrunk).horizontalAdvance("10239999") <= room);
     shrunk.setPixelSize(shrunk.pixelSize() + 1);
     QVERIFY(QFontMetrics(shrunk).horizontalAdvance("10239999") > room);
+  }
+
+  // The dialog opens in the documents folder (the home folder while there is none), and once a file
+  // was chosen in it, in that file's folder; with the name its owner makes each time it opens.
+  void saveDialogProposal() {
+    QTemporaryDir home;
+    const QByteArray ownHome = qgetenv("HOME");
+    const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    SaveDialog dialog({"*.txt", "Text files|*.txt", false});
+    int opened = 0;
+    dialog.setProposedName([&opened] { return QString("list-%1.txt").arg(++opened); });
+
+    const QString noDocuments = dialog.proposedFileName();
+    QVERIFY(QDir(home.path()).mkdir("Documents"));
+    const QString documents = dialog.proposedFileName();
+    dialog.setNextAnswer(home.filePath("stick/mine"));
+    QVERIFY(dialog.execute(nullptr));
+    const QString lastFolder = dialog.proposedFileName();
+    qputenv("HOME", ownHome);
+    ownConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", ownConfig);
+
+    QCOMPARE(noDocuments, home.filePath("list-1.txt"));
+    QCOMPARE(documents, home.filePath("Documents/list-2.txt"));
+    QCOMPARE(dialog.fileName(), home.filePath("stick/mine.txt"));
+    QCOMPARE(lastFolder, home.filePath("stick/list-3.txt"));
   }
 };
 
