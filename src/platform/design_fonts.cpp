@@ -31,7 +31,8 @@ QFont largestFittingFont(QFont font, const std::function<bool(const QFontMetrics
 }
 
 QFont fontForTextWidth(const QFont& font, const QString& text, int width) {
-  return largestFittingFont(font, [&](const QFontMetrics& metrics) { return metrics.horizontalAdvance(text) <= width; });
+  return largestFittingFont(
+      font, [&](const QFontMetrics& metrics) { return metrics.horizontalAdvance(text) <= width; });
 }
 
 void addDesignFonts() {
