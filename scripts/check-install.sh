@@ -24,13 +24,36 @@ if [[ $target == *.deb ]]; then
     problem "file name $(basename "$target") is not zyq-rumbel_<version>_<arch>.deb"
   control=$(mktemp -d)
   dpkg-deb -e "$target" "$control"
-  [ -x "$control/postinst" ] || problem "no executable postinst"
-  sh -n "$control/postinst" || problem "postinst does not parse"
-  # Where no udev daemon runs, udevadm fails: the postinst must succeed all the same. Failing stand-ins
-  # for udevadm and systemctl show that without touching this machine's devices.
+  for script in postinst prerm; do
+    [ -x "$control/$script" ] || problem "no executable $script"
+    sh -n "$control/$script" || problem "$script does not parse"
+  done
+  # A postrm would keep the package listed by dpkg after dpkg -r, until a purge.
+  [ -e "$control/postrm" ] && problem "the package has a postrm"
+  # Where no udev daemon or no systemd runs, udevadm and systemctl fail: the maintainer scripts must
+  # succeed all the same. Failing stand-ins show that without touching this machine's devices and units;
+  # they write down how they were called.
   mkdir "$control/bin"
-  for tool in udevadm systemctl; do printf '#!/bin/sh\nexit 1\n' >"$control/bin/$tool"; chmod +x "$control/bin/$tool"; done
-  PATH="$control/bin:$PATH" "$control/postinst" configure || problem "postinst fails without a udev daemon"
+  calls=$control/calls
+  for tool in udevadm systemctl; do
+    printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$tool" "$calls" >"$control/bin/$tool"
+    chmod +x "$control/bin/$tool"
+  done
+  run_script() {
+    : >"$calls"
+    PATH="$control/bin:$PATH" "$control/$1" "${@:2}" || problem "$* fails without udev and systemd"
+  }
+  run_script postinst configure
+  # On removal the prerm disables the kiosk unit (stopping it, too, where systemd runs); on an upgrade
+  # it leaves the unit alone.
+  for action in remove deconfigure; do
+    run_script prerm "$action"
+    grep -qx 'systemctl --system disable zyq-rumbel-kiosk.service' "$calls" || problem "prerm $action does not disable the kiosk unit"
+  done
+  for action in upgrade failed-upgrade; do
+    run_script prerm "$action" 0.1
+    [ -s "$calls" ] && problem "prerm $action touches the kiosk unit: $(cat "$calls")"
+  done
   rm -rf "$control"
   echo "$listing"
 else
@@ -45,6 +68,21 @@ files=(usr/bin/zyq-rumbel usr/bin/zyq-rumbel-card
        usr/share/doc/zyq-rumbel/operator-guide.md usr/share/doc/zyq-rumbel/kiosk.md)
 for file in "${files[@]}"; do [ -f "$root/$file" ] || problem "missing /$file"; done
 [ -e "$root/usr/bin/zyq-rumbel-bench" ] && problem "the benchmark is installed"
+
+# systemd reads the kiosk unit without a complaint. systemd-analyze checks it in the installed tree, with
+# the system's own units beside it for its dependencies; it needs no running systemd.
+unit=$root/usr/lib/systemd/system/zyq-rumbel-kiosk.service
+cp -a --no-clobber /usr/lib/systemd/system/. "$root/usr/lib/systemd/system/"
+complaints=$(systemd-analyze verify --root="$root" --man=no zyq-rumbel-kiosk.service 2>&1) && [ -z "$complaints" ] ||
+  problem "systemd-analyze verify: $complaints"
+# Its sandbox scores 3.3 (systemd-analyze's exposure, 0 to 10); loosening it must be a decision made here.
+exposure=$(systemd-analyze security --offline=yes --threshold=35 "$unit") ||
+  problem "the kiosk unit is less confined: $(tail -1 <<<"$exposure")"
+# Settings the program cannot run under: ProtectClock, and the usual SystemCallFilter sets, filter the
+# adjtimex that reads the clock's synchronised status; PrivateDevices and DeviceAllow cut off the readers,
+# the sound or the display; ProtectHome hides the folder the operator saves into.
+forbidden=$(grep -E '^(ProtectClock|SystemCallFilter|PrivateDevices|DeviceAllow|ProtectHome)=' "$unit") &&
+  problem "the kiosk unit takes away what the program uses: $forbidden"
 
 rules=$root/usr/lib/udev/rules.d/60-zyq-rumbel.rules
 for text in 'TAG+="uaccess"' 'GROUP="plugdev"' 'MODE="0660"' 'ENV{ID_MM_DEVICE_IGNORE}="1"'; do
