@@ -73,8 +73,9 @@ for file in "${files[@]}"; do [ -f "$root/$file" ] || problem "missing /$file"; 
 # the system's own units beside it for its dependencies; it needs no running systemd.
 unit=$root/usr/lib/systemd/system/zyq-rumbel-kiosk.service
 cp -a --no-clobber /usr/lib/systemd/system/. "$root/usr/lib/systemd/system/"
-complaints=$(systemd-analyze verify --root="$root" --man=no zyq-rumbel-kiosk.service 2>&1) && [ -z "$complaints" ] ||
+if ! complaints=$(systemd-analyze verify --root="$root" --man=no zyq-rumbel-kiosk.service 2>&1) || [ -n "$complaints" ]; then
   problem "systemd-analyze verify: $complaints"
+fi
 # Its sandbox scores 3.3 (systemd-analyze's exposure, 0 to 10); loosening it must be a decision made here.
 exposure=$(systemd-analyze security --offline=yes --threshold=35 "$unit") ||
   problem "the kiosk unit is less confined: $(tail -1 <<<"$exposure")"
