@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "platform/file_status.h"
 #include "platform/program_options.h"
 #include "sim/reader_options.h"
 
@@ -36,6 +37,13 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   if (const std::optional<QString> error = readerOptions.read(parser, &options->ports))
     return parser.usageError(*error);
   options->traceFile = parser.value(traceOption);
+  if (parser.isSet(traceOption) && options->traceFile.isEmpty())
+    return parser.usageError(QStringLiteral("--trace needs a file name"));
+  const QString& card = options->ports.card.cardImagePath;
+  if (!options->traceFile.isEmpty() && !card.isEmpty() && sameFile(options->traceFile, card))
+    return parser.usageError(
+        QStringLiteral("the trace file %1 is the card image %2: the trace would overwrite the card")
+            .arg(options->traceFile, card));
   options->showNewEvent = parser.isSet(showNewEventOption);
   return std::nullopt;
 }

@@ -25,11 +25,10 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exit = parseMainOptions(argumentList(argc, argv), &options)) return *exit;
 
   Application app(argc, argv);
+  // The trace file is opened last, once the card image has been read and found savable, so that a
+  // mistake in the options never empties a file.
   QFile traceFile(options.traceFile);
   if (!options.traceFile.isEmpty()) {
-    if (!traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-      return fail(QStringLiteral("cannot write the trace file %1: %2")
-                      .arg(options.traceFile, traceFile.errorString()));
     options.ports.trace = [&traceFile](const QString& line) {
       traceFile.write(line.toLatin1() + '\n');
       traceFile.flush();
@@ -40,8 +39,15 @@ int main(int argc, char** argv) {
     QString error;
     const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options.ports, &error);
     if (!ports) return fail(error);
+    VirtualReader* virtualReader = ports->virtualReader();
+    if (virtualReader && !virtualReader->card().imageSavable(&error)) return fail(error);
+    if (!options.traceFile.isEmpty() &&
+        !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+      return fail(QStringLiteral("cannot write the trace file %1: %2")
+                      .arg(options.traceFile, traceFile.errorString()));
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
-    return runMainWindow(app, reader, ports->virtualDescription(), options.showNewEvent);
+    return runMainWindow(app, reader, ports->virtualDescription(), options.showNewEvent,
+                         virtualReader ? &virtualReader->card() : nullptr);
   } catch (...) {
     showException(std::current_exception());
   }

@@ -53,6 +53,10 @@ class ReaderResponder {
   bool unplugsBefore(const Bytes& frame);
   bool unplugged() const;
 
+  // Told by the ports when the program opens the reader, before an operation's first exchange: the card
+  // image is taken on again if another program changed it meanwhile.
+  void readerOpened() { card_.reloadIfChanged(); }
+
  private:
   struct ReplyFault {
     enum class Kind { Drop, Delay, Cut, Flip } kind;

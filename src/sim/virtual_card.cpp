@@ -39,31 +39,123 @@ std::optional<VirtualCard::Cells> parseImage(const QByteArray& text, QString* er
   return cells;
 }
 
-bool saveImage(const QString& path, const VirtualCard::Cells& cells) {
+QString cannotRead(const QString& path, const QString& reason) {
+  return QStringLiteral("card image %1 cannot be read: %2").arg(path, reason);
+}
+
+// The card the image file at `path` holds, a card of zeros when there is no file, or nullopt with *error
+// naming the file and the reason. *status is the file as it was read.
+std::optional<VirtualCard::Cells> loadImage(const QString& path, FileStatus* status, QString* error) {
+  // A name that was not valid text has lost its bytes on the way in: it names some other file.
+  if (path.contains(QChar::ReplacementCharacter)) {
+    *error = cannotRead(path, QStringLiteral("its name is not valid UTF-8"));
+    return std::nullopt;
+  }
+  *status = fileStatus(path);
+  switch (status->kind) {
+    case FileStatus::Kind::Missing:
+      return VirtualCard::Cells{};
+    case FileStatus::Kind::Unknown:
+      *error = cannotRead(path, status->reason);
+      return std::nullopt;
+    case FileStatus::Kind::Other:
+      *error = cannotRead(path, QStringLiteral("it is not a regular file"));
+      return std::nullopt;
+    case FileStatus::Kind::Regular:
+      break;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = cannotRead(path, file.errorString());
+    return std::nullopt;
+  }
+  const QByteArray text = file.read(VirtualCard::LargestImageBytes + 1);
+  if (text.size() > VirtualCard::LargestImageBytes) {
+    *error = cannotRead(path, QStringLiteral("it is larger than 64 KiB"));
+    return std::nullopt;
+  }
+  QString reason;
+  std::optional<VirtualCard::Cells> cells = parseImage(text, &reason);
+  if (!cells) *error = QStringLiteral("card image %1 %2").arg(path, reason);
+  return cells;
+}
+
+QString cannotSave(const QString& path, const QString& reason) {
+  return QStringLiteral("card image %1 cannot be saved: %2").arg(path, reason);
+}
+
+bool saveImage(const QString& path, const VirtualCard::Cells& cells, QString* error) {
   QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(imageText(cells)) >= 0 && file.commit();
+  if (file.open(QIODevice::WriteOnly) && file.write(imageText(cells)) >= 0 && file.commit()) return true;
+  *error = cannotSave(path, file.errorString());
+  return false;
+}
+
+// Unchanged on disk: the same kind of file and, for a file that is there, the same one unchanged.
+bool unchanged(const FileStatus& now, const FileStatus& known) {
+  if (now.kind != known.kind) return false;
+  return now.kind == FileStatus::Kind::Missing || now.kind == FileStatus::Kind::Unknown ||
+         now.sameContentStamp(known);
 }
 }  // namespace
 
 bool VirtualCard::useImage(const QString& path, QString* error) {
-  std::optional<Cells> loaded;
-  QFile file(path);
-  if (file.exists()) {
-    if (!file.open(QIODevice::ReadOnly)) {
-      *error = QStringLiteral("card image %1 cannot be read: %2").arg(path, file.errorString());
-      return false;
-    }
-    QString reason;
-    loaded = parseImage(file.readAll(), &reason);
-    if (!loaded) {
-      *error = QStringLiteral("card image %1 %2").arg(path, reason);
-      return false;
-    }
-  }
+  FileStatus status;
+  const std::optional<Cells> loaded = loadImage(path, &status, error);
+  if (!loaded) return false;
   std::lock_guard lock(mutex_);
-  if (loaded) cells_ = *loaded;
+  cells_ = *loaded;
   imagePath_ = path;
+  imageStatus_ = status;
   return true;
+}
+
+bool VirtualCard::imageSavable(QString* error) const {
+  std::lock_guard lock(mutex_);
+  if (imagePath_.isEmpty()) return true;
+  QSaveFile probe(imagePath_);
+  if (!probe.open(QIODevice::WriteOnly)) {
+    *error = cannotSave(imagePath_, probe.errorString());
+    return false;
+  }
+  probe.cancelWriting();
+  return true;
+}
+
+void VirtualCard::reloadIfChanged() {
+  std::lock_guard lock(mutex_);
+  if (imagePath_.isEmpty()) return;
+  const FileStatus now = fileStatus(imagePath_);
+  if (!unusable_ && (now.kind == FileStatus::Kind::Missing || unchanged(now, imageStatus_))) return;
+  FileStatus status;
+  QString error;
+  const std::optional<Cells> loaded = loadImage(imagePath_, &status, &error);
+  if (!loaded) {
+    unusable_ = true;
+    setImageError(error);
+    return;
+  }
+  if (status.kind != FileStatus::Kind::Missing) cells_ = *loaded;
+  imageStatus_ = status;
+  // A file readable again ends a read error; a save error stands until a save succeeds.
+  if (unusable_) setImageError({});
+  unusable_ = false;
+}
+
+QString VirtualCard::imageError() const {
+  std::lock_guard lock(mutex_);
+  return imageError_;
+}
+
+void VirtualCard::setImageErrorObserver(std::function<void(const QString&)> observer) {
+  std::lock_guard lock(mutex_);
+  imageErrorObserver_ = std::move(observer);
+}
+
+void VirtualCard::setImageError(const QString& error) {
+  if (error == imageError_) return;
+  imageError_ = error;
+  if (imageErrorObserver_) imageErrorObserver_(imageError_);
 }
 
 bool VirtualCard::present() const {
@@ -78,16 +170,24 @@ void VirtualCard::setPresent(bool present) {
 
 std::optional<VirtualCard::Cell> VirtualCard::read(int cell) const {
   std::lock_guard lock(mutex_);
-  if (!present_ || cell < 0 || cell >= CellCount) return std::nullopt;
+  if (!present_ || unusable_ || cell < 0 || cell >= CellCount) return std::nullopt;
   return cells_[cell];
 }
 
 bool VirtualCard::write(int cell, const Cell& value) {
   std::lock_guard lock(mutex_);
-  if (!present_ || cell < 0 || cell >= CellCount) return false;
+  if (!present_ || unusable_ || cell < 0 || cell >= CellCount) return false;
   Cells updated = cells_;
   updated[cell] = value;
-  if (!imagePath_.isEmpty() && !saveImage(imagePath_, updated)) return false;
+  if (!imagePath_.isEmpty()) {
+    QString error;
+    if (!saveImage(imagePath_, updated, &error)) {
+      setImageError(error);
+      return false;
+    }
+    imageStatus_ = fileStatus(imagePath_);
+    setImageError({});
+  }
   cells_ = updated;
   return true;
 }

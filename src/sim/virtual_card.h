@@ -5,37 +5,64 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
+
+#include "platform/file_status.h"
 
 class VirtualCard {
  public:
   static constexpr int CellCount = 128;
+  // An image file larger than this is not a card image.
+  static constexpr std::int64_t LargestImageBytes = 64 * 1024;
   using Cell = std::array<std::uint8_t, 4>;
   using Cells = std::array<Cell, CellCount>;
 
   VirtualCard() = default;  // present, every cell 00000000, no image file
 
   // Keeps the card in the image file at path: 128 lines, each a cell as 8 hexadecimal digits, cell 00
-  // first. An existing file becomes the card's content; the file is written after every write.
-  // Returns false with *error set when the file exists but cannot be read or is malformed; the card
-  // and its image file are then left as they were.
+  // first. An existing file becomes the card's content; the file is written after every write. Only a
+  // file that does not exist starts a card of zeros: a file that cannot be read, is not a regular file
+  // of at most 64 KiB or is malformed gives false with *error naming the file and the reason, and the
+  // card and its image file are then left as they were.
   bool useImage(const QString& path, QString* error);
+  // Whether the image file can be saved (its folder takes a new file, an existing file may be
+  // replaced); false with *error naming the file and the reason.
+  bool imageSavable(QString* error) const;
+  // Takes the image file on again when it has changed on disk since the card last read or wrote it, as
+  // when another card is laid on the reader. A file that has become unreadable or malformed leaves the
+  // card unusable (no cell is read or written, the file is never overwritten) until it is readable
+  // again; a file that has gone keeps the card as it is, and the next write saves it again.
+  void reloadIfChanged();
+  // What is wrong with the image file, naming it and the reason: it cannot be read again, or the last
+  // save failed. Empty while all is well.
+  QString imageError() const;
+  // Called with imageError() whenever it changes, on the thread that changed it, with the card locked:
+  // the observer must not call the card.
+  void setImageErrorObserver(std::function<void(const QString&)> observer);
 
   bool present() const;
   void setPresent(bool present);
 
   // The cell's bytes; nothing with no card or a cell past the card's end.
   std::optional<Cell> read(int cell) const;
-  // Stores the bytes and saves the image. False with no card, a cell past the end, or when the image
-  // cannot be saved: the cell then keeps its old value, so no write is reported that is not kept.
+  // Stores the bytes and saves the image. False with no card, a cell past the end, an unusable image, or
+  // when the image cannot be saved: the cell then keeps its old value, so no write is reported that is
+  // not kept.
   bool write(int cell, const Cell& value);
 
   Cells cells() const;
 
  private:
+  void setImageError(const QString& error);
+
   mutable std::mutex mutex_;
   Cells cells_{};
   bool present_ = true;
   QString imagePath_;
+  FileStatus imageStatus_;  // the image file as the card last read or wrote it
+  bool unusable_ = false;   // the image file could not be read again
+  QString imageError_;
+  std::function<void(const QString&)> imageErrorObserver_;
 };

@@ -5,7 +5,9 @@ FT_STATUS VirtualFtdiPort::FT_Open(int deviceNumber, FT_HANDLE* handle) {
     if (handle) *handle = nullptr;
     return FT_DEVICE_NOT_FOUND;
   }
-  return serial_.FT_Open(deviceNumber, handle);
+  const FT_STATUS status = serial_.FT_Open(deviceNumber, handle);
+  if (status == FT_OK) reader_.readerOpened();
+  return status;
 }
 
 FT_STATUS VirtualFtdiPort::FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) {

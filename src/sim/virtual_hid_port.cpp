@@ -58,6 +58,7 @@ HidPort::Device VirtualHidPort::openPath(const std::string& path) {
   const auto it = std::find_if(devices_.begin(), devices_.end(),
                                [&path](const VirtualHidDevice& device) { return device.path == path; });
   if (it == devices_.end() || !it->opens || unplugged(*it)) return nullptr;
+  if (it->reader) it->reader->readerOpened();
   open_.push_back(std::make_unique<OpenDevice>(OpenDevice{*it, {}}));
   return open_.back().get();
 }

@@ -54,13 +54,18 @@ int main(int argc, char* argv[]) {
   QString error;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
   if (!ports) return fail(ExitFailure, error);
-  if (ports->virtualReader())
-    QTextStream(stderr) << "zyq-rumbel-card: " << ports->virtualDescription() << Qt::endl;
+  VirtualCard* card = ports->virtualReader() ? &ports->virtualReader()->card() : nullptr;
+  if (card) QTextStream(stderr) << "zyq-rumbel-card: " << ports->virtualDescription() << Qt::endl;
+  // A write needs a card image it can save; reading works on a read-only one.
+  if (card && parser.positionalArguments().value(0) == QLatin1String("write") && !card->imageSavable(&error))
+    return fail(ExitFailure, error);
   ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
   QTextStream out(stdout);
   CardCommands commands(reader, out, options.serialPort);
   const CommandResult result = commands.run(parser.positionalArguments());
   if (result.exitCode == ExitUsage) return parser.usageError(result.message);
+  // A card image that could not be saved or read again is the reason, not the card.
+  if (card && !card->imageError().isEmpty()) return fail(ExitFailure, card->imageError());
   if (result.exitCode != ExitOk) return fail(result.exitCode, result.message);
   return ExitOk;
 }

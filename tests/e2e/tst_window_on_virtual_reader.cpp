@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "platform/string_grid.h"
 #include "window_on_virtual_reader.h"
 
 class TestWindowOnVirtualReader : public QObject {
@@ -41,6 +42,39 @@ class TestWindowOnVirtualReader : public QObject {
     QVERIFY(image.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(image.readAll()).split('\n').value(5), QString("1F100000"));
     QVERIFY(!window.link->inUse());
+  }
+
+  // The card tool writes the card image while the window runs: "Check" reads the tool's log, and the
+  // window's next write keeps the tool's cells.
+  void cardWrittenByAnotherProgramIsTheNextOneRead_data() { writeThenReadThroughTheWindow_data(); }
+  void cardWrittenByAnotherProgramIsTheNextOneRead() {
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString cardFile = dir.filePath("card.txt");
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind(kind));
+    options.card.cardImagePath = cardFile;
+    WindowOnVirtualReader window(options);
+    TForm1& form = *window.form;
+    form.CellToWrite->setText("01");
+    form.ValueToWrite->setText("00100000");
+    form.SimpleWrite->click();
+
+    VirtualCard tool;
+    QString error;
+    QVERIFY(tool.useImage(cardFile, &error));
+    QVERIFY(tool.write(0x04, {0x06, 0x00, 0x00, 0x00}));
+    QVERIFY(tool.write(0x05, {0x1F, 0x10, 0x30, 0x15}));
+    QVERIFY(tool.write(0x06, {0xF0, 0x10, 0x45, 0x00}));
+
+    QTest::mouseClick(form.CheckU, Qt::LeftButton);
+    QCOMPARE(form.CUgrid->cell(0, 1), QString("31"));
+    QCOMPARE(form.CUgrid->cell(1, 2), QString("10:45:00"));
+    QTest::mouseClick(form.SAactON, Qt::LeftButton);
+
+    QFile image(cardFile);
+    QVERIFY(image.open(QIODevice::ReadOnly));
+    const QStringList cells = QString::fromLatin1(image.readAll()).split('\n');
+    QCOMPARE(cells.mid(1, 6), (QStringList{"00100000", "00000000", "00000000", "05020000", "1F103015", "F0104500"}));
   }
 
   void readWithoutCardLeavesValueReadEmpty() {

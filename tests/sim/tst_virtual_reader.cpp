@@ -1,9 +1,11 @@
 // The virtual reader: its answers on bytes alone, its faults, the serial frame splitter, the card image,
 // the virtual HID devices, and the reader link reading a card through each kind of virtual reader.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "cards/card_cells.h"
 #include "reader/reader_link.h"
@@ -229,15 +231,101 @@ class TestVirtualReader : public QObject {
     QCOMPARE(readFile(path), content);  // not taken on: the file is left alone
   }
 
+  // Only a file that is not there starts a card of zeros: anything else that cannot be read is named
+  // with the system's reason, and the card and the file stay as they were.
+  void unreadableImage_data() {
+    QTest::addColumn<QString>("name");  // in the temporary folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file where a folder should be") << "plain.txt/card.txt" << "Not a directory";
+    QTest::newRow("a name too long") << QString(300, 'c') << "File name too long";
+    QTest::newRow("a folder") << "folder" << "it is not a regular file";
+    QTest::newRow("a FIFO") << "fifo" << "it is not a regular file";
+    QTest::newRow("a device") << "/dev/zero" << "it is not a regular file";
+    QTest::newRow("larger than 64 KiB") << "large.txt" << "it is larger than 64 KiB";
+    QTest::newRow("a name that was not UTF-8") << QString("card\uFFFD.txt") << "its name is not valid UTF-8";
+  }
+  void unreadableImage() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("plain.txt"), "not a folder");
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0);
+    writeFile(dir.filePath("large.txt"), imageOf(zeroLines()) + QByteArray(64 * 1024, '\n'));
+    const QString path = name.startsWith('/') ? name : dir.filePath(name);
+    VirtualCard card;
+    card.write(0x02, {9, 9, 9, 9});
+    QString error;
+    QVERIFY(!card.useImage(path, &error));
+    QCOMPARE(error, QString("card image %1 cannot be read: %2").arg(path, reason));
+    QCOMPARE(cellHex(card.read(0x02)), "09 09 09 09");
+  }
+
+  // A save that fails is no write, and says so until a save succeeds.
   void writeThatCannotBeSavedFails() {
     QTemporaryDir dir;
+    const QString folder = dir.filePath("gone");
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + "/card.txt";
     VirtualCard unsaved;
     QString error;
-    QVERIFY(unsaved.useImage(dir.filePath(QStringLiteral("no-such-folder/card.txt")), &error));
+    QVERIFY(unsaved.useImage(path, &error));
+    QVERIFY(unsaved.imageSavable(&error));
+    QStringList told;
+    unsaved.setImageErrorObserver([&told](const QString& text) { told << text; });
+    QVERIFY(QDir(folder).removeRecursively());
+
+    QVERIFY(!unsaved.imageSavable(&error));
+    QVERIFY2(error.startsWith(QString("card image %1 cannot be saved: ").arg(path)), qPrintable(error));
     QVERIFY(!unsaved.write(0x04, {1, 2, 3, 4}));
     QCOMPARE(cellHex(unsaved.read(0x04)), "00 00 00 00");
     ReaderResponder reader(unsaved);
     QCOMPARE(hex(reader.answer(commandFrame(bytes("020401020304"))).reply), "FD 82 04 86 FE");
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].startsWith(QString("card image %1 cannot be saved: ").arg(path)), qPrintable(told[0]));
+    QCOMPARE(unsaved.imageError(), told[0]);
+
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(unsaved.write(0x04, {1, 2, 3, 4}));
+    QCOMPARE(told, (QStringList{told[0], QString()}));
+  }
+
+  // Another program (the card tool) writes the image while the card is in use: the next opening of the
+  // reader takes its cells on, and the next write keeps them. A file made unreadable meanwhile makes the
+  // card unusable and is never overwritten, until it is readable again.
+  void imageChangedOnDiskIsTakenOnAtTheNextOpening() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("card.txt");
+    VirtualCard window;
+    QString error;
+    QVERIFY(window.useImage(path, &error));
+    QVERIFY(window.write(0x01, {1, 1, 1, 1}));
+    VirtualCard tool;
+    QVERIFY(tool.useImage(path, &error));
+    QVERIFY(tool.write(0x05, {0x1F, 0x10, 0x00, 0x04}));
+
+    QCOMPARE(cellHex(window.read(0x05)), "00 00 00 00");  // until the reader is opened again
+    window.reloadIfChanged();
+    QCOMPARE(cellHex(window.read(0x05)), "1F 10 00 04");
+    QVERIFY(window.write(0x04, {5, 2, 0, 0}));
+    QStringList lines = zeroLines();
+    lines[1] = "01010101";
+    lines[4] = "05020000";
+    lines[5] = "1F100004";
+    QCOMPARE(readFile(path), imageOf(lines));
+
+    writeFile(path, "broken\n");
+    window.reloadIfChanged();
+    QVERIFY2(window.imageError().startsWith(QString("card image %1 has 1 lines").arg(path)),
+             qPrintable(window.imageError()));
+    QCOMPARE(cellHex(window.read(0x05)), "none");
+    QVERIFY(!window.write(0x06, {1, 2, 3, 4}));
+    QCOMPARE(readFile(path), QByteArray("broken\n"));
+
+    writeFile(path, imageOf(zeroLines()));
+    window.reloadIfChanged();
+    QCOMPARE(window.imageError(), QString());
+    QCOMPARE(cellHex(window.read(0x05)), "00 00 00 00");
   }
 
   void hidDevicesAreListedAndOpened() {
