@@ -61,6 +61,9 @@ class TestProgramConventions : public QObject {
     QTest::newRow("zyq-rumbel unknown option")
         << main << QStringList{"--no-such-option"} << 2 << QStringList{}
         << QStringList{"usage: zyq-rumbel", "zyq-rumbel: Unknown option 'no-such-option'."};
+    QTest::newRow("zyq-rumbel fault that cannot take effect")
+        << main << QStringList{"--virtual-reader", "hid", "--fault", "cut@1:9"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel: bad --fault \"cut@1:9\": a reply frame has at most 9 bytes"};
     QTest::newRow("zyq-rumbel missing value")
         << main << QStringList{"--virtual-reader"} << 2 << QStringList{} << QStringList{"usage: zyq-rumbel"};
     QTest::newRow("zyq-rumbel --help wins over a bad combination")
