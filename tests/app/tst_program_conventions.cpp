@@ -48,10 +48,13 @@ class TestProgramConventions : public QObject {
                                   "--trace",
                                   "--serial-port PORT",
                                   "--fault FAULT",
+                                  "--force",
                                   "read CELL",
                                   "write CELL VALUE",
                                   "dump",
-                                  "beep"};
+                                  "beep",
+                                  "CELL runs from 00 to 7F",
+                                  "write 04 5 writes 50000000"};
     const QString version = QStringLiteral(PROJECT_VERSION);
     QTest::newRow("zyq-rumbel --help") << main << QStringList{"--help"} << 0 << mainOptions << QStringList{};
     QTest::newRow("zyq-rumbel -h") << main << QStringList{"-h"} << 0 << QStringList{"usage: zyq-rumbel"}
