@@ -3,6 +3,7 @@
 // Written from the calls' documented behaviour; no FTDI header or library is used.
 
 #include <cstdint>
+#include <string>
 
 using FT_HANDLE = void*;
 using FT_STATUS = unsigned long;
@@ -36,6 +37,9 @@ class D2xx {
   // FT_OK and *handle set when device `deviceNumber` opened; FT_DEVICE_NOT_FOUND / FT_DEVICE_NOT_OPENED
   // otherwise.
   virtual FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) = 0;
+  // Not a D2XX call: the system's reason why the last FT_Open failed to open a device it found ("Permission
+  // denied"); empty when nothing says why.
+  virtual std::string openError() { return {}; }
   // FT_OK; FT_INVALID_HANDLE for handle 0 or a closed handle.
   virtual FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) = 0;
   // FT_OK; FT_INVALID_HANDLE / FT_INVALID_PARAMETER on error.

@@ -27,6 +27,12 @@ class ProgramOptions {
   // Adds an option with its description (which the help lists) and returns it for isSet() / value().
   QCommandLineOption add(const QStringList& names, const QString& description, const QString& valueName = {});
 
+  // Makes every argument after the first positional one (a command) positional too, so that a command's
+  // argument such as "-5" reaches the command instead of being taken for an option.
+  void endOptionsAtCommand() {
+    parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  }
+
   // Parses arguments (arguments[0] is the program). nullopt: the program runs on with the options;
   // otherwise the exit code, after the help, the version or the usage error has been printed.
   std::optional<int> parse(const QStringList& arguments);

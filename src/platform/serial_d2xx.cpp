@@ -53,11 +53,15 @@ SerialD2xx::Port* SerialD2xx::find(FT_HANDLE handle) const {
 FT_STATUS SerialD2xx::FT_Open(int deviceNumber, FT_HANDLE* handle) {
   if (!handle) return FT_INVALID_PARAMETER;
   *handle = nullptr;
+  openError_.clear();
   const QStringList names = listPorts_();
   if (deviceNumber < 0 || deviceNumber >= names.size()) return FT_DEVICE_NOT_FOUND;
   auto port = std::make_unique<Port>();
   port->serial.setPortName(names[deviceNumber]);
-  if (!port->serial.open(QIODevice::ReadWrite)) return FT_DEVICE_NOT_OPENED;
+  if (!port->serial.open(QIODevice::ReadWrite)) {
+    openError_ = port->serial.errorString().toStdString();
+    return FT_DEVICE_NOT_OPENED;
+  }
   *handle = port.get();
   ports_.push_back(std::move(port));
   return FT_OK;

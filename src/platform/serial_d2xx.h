@@ -24,6 +24,8 @@ class SerialD2xx : public D2xx {
   static QStringList ftdiPortNames();
 
   FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override;
+  // The serial port's error text when the last FT_Open found the port but could not open it.
+  std::string openError() override { return openError_; }
   // A time-out of 0 means "no time-out": the wait is then bounded by LongestWaitMs.
   FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) override;
   FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
@@ -45,4 +47,5 @@ class SerialD2xx : public D2xx {
 
   PortLister listPorts_;
   std::vector<std::unique_ptr<Port>> ports_;
+  std::string openError_;
 };

@@ -11,6 +11,7 @@ class ForwardingHidPort : public HidPort {
 
   std::vector<HidDeviceInfo> enumerate() override { return inner_.enumerate(); }
   Device openPath(const std::string& path) override { return inner_.openPath(path); }
+  std::string openError() override { return inner_.openError(); }
   int setNonblocking(Device device, int nonblock) override { return inner_.setNonblocking(device, nonblock); }
   int write(Device device, const std::uint8_t* data, std::size_t length) override {
     return inner_.write(device, data, length);
@@ -31,6 +32,7 @@ class ForwardingD2xx : public D2xx {
   FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override {
     return inner_.FT_Open(deviceNumber, handle);
   }
+  std::string openError() override { return inner_.openError(); }
   FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) override {
     return inner_.FT_SetTimeouts(handle, readTimeoutMs, writeTimeoutMs);
   }

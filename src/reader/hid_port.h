@@ -21,6 +21,8 @@ class HidPort {
   virtual std::vector<HidDeviceInfo> enumerate() = 0;
   // An open device, or nullptr on failure.
   virtual Device openPath(const std::string& path) = 0;
+  // Why the last openPath failed, as hidapi says it (hid_error(NULL)); empty when nothing says why.
+  virtual std::string openError() { return {}; }
   // 0 on success, -1 on error.
   virtual int setNonblocking(Device device, int nonblock) = 0;
   // Bytes written (byte 0 is the report id), -1 on error.

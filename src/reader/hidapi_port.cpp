@@ -2,6 +2,8 @@
 
 #include <hidapi.h>
 
+#include <QString>
+
 namespace {
 hid_device* dev(HidPort::Device device) {
   return static_cast<hid_device*>(device);
@@ -27,6 +29,10 @@ std::vector<HidDeviceInfo> HidapiPort::enumerate() {
 
 HidPort::Device HidapiPort::openPath(const std::string& path) {
   return hid_open_path(path.c_str());
+}
+
+std::string HidapiPort::openError() {
+  return QString::fromWCharArray(hid_error(nullptr)).toStdString();
 }
 
 int HidapiPort::setNonblocking(Device device, int nonblock) {

@@ -12,6 +12,7 @@ class HidapiPort : public HidPort {
 
   std::vector<HidDeviceInfo> enumerate() override;
   Device openPath(const std::string& path) override;
+  std::string openError() override;
   int setNonblocking(Device device, int nonblock) override;
   int write(Device device, const std::uint8_t* data, std::size_t length) override;
   int readTimeout(Device device, std::uint8_t* data, std::size_t length, int milliseconds) override;

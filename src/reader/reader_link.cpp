@@ -22,19 +22,27 @@ ReaderLink::ReaderLink(HidPort& hid, D2xx& d2xx, std::function<void()> computerB
 
 FT_HANDLE ReaderLink::OpenReader() {
   HidHandle = nullptr;
+  readerOpened_ = false;
+  openFailure_ = {};
   for (const HidDeviceInfo& device : hid_.enumerate()) {
     if (device.vendorId == HidReaderVendorId && device.productId == HidReaderProductId) {
       // Only the first matching device is tried, whether or not it opens.
       HidHandle = hid_.openPath(device.path);
+      if (!HidHandle) openFailure_ = {device.path, hid_.openError(), {}};
       break;
     }
   }
   if (HidHandle) {
+    readerOpened_ = true;
     hid_.setNonblocking(HidHandle, 1);
     return nullptr;
   }
   FT_HANDLE handle = nullptr;
-  if (d2xx_.FT_Open(FtdiDevice, &handle) != FT_OK) return nullptr;
+  if (d2xx_.FT_Open(FtdiDevice, &handle) != FT_OK) {
+    openFailure_.ftdiError = d2xx_.openError();
+    return nullptr;
+  }
+  readerOpened_ = true;
   d2xx_.FT_SetTimeouts(handle, FtdiReadTimeoutMs, FtdiWriteTimeoutMs);
   d2xx_.FT_SetDataCharacteristics(handle, FT_BITS_8, FT_STOP_BITS_1, FT_PARITY_NONE);
   d2xx_.FT_SetBaudRate(handle, FtdiBaudRate);

@@ -5,10 +5,19 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/d2xx.h"
 #include "reader/hid_port.h"
 #include "reader/reader_command.h"
+
+// What the last OpenReader found and could not open, and why, for telling the operator why there is no
+// reader.
+struct ReaderOpenFailure {
+  std::string hidPath;    // the matching HID device that did not open; empty when none was found
+  std::string hidError;   // hidapi's reason, where it gives one
+  std::string ftdiError;  // the serial layer's reason the FTDI reader did not open, where it gives one
+};
 
 class ReaderLink {
  public:
@@ -31,6 +40,9 @@ class ReaderLink {
 
   // True while a ReaderSession holds the connection.
   bool inUse() const { return inUse_; }
+  // Whether the last OpenReader opened a reader, and what it could not open.
+  bool readerOpened() const { return readerOpened_; }
+  const ReaderOpenFailure& openFailure() const { return openFailure_; }
 
   HidPort::Device HidHandle = nullptr;
   FT_HANDLE FtHandle = nullptr;
@@ -42,6 +54,8 @@ class ReaderLink {
   D2xx& d2xx_;
   std::function<void()> computerBeep_;
   bool inUse_ = false;  // set by ReaderSession once its open has returned
+  bool readerOpened_ = false;
+  ReaderOpenFailure openFailure_;
 
   friend class ReaderSession;
 };

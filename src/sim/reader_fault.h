@@ -26,8 +26,9 @@ struct ReaderFault {
 inline constexpr char ReaderFaultForms[] =
     "no-card@N, drop@N, late@N, cut@N:K, flip@N:B, unplug@N, latency=MS";
 
-// The fault a text names; nothing for any other text (N counts from 1).
-std::optional<ReaderFault> parseReaderFault(const QString& text);
+// The fault a text names; nothing for any other text, and for a cut or flip past the longest reply frame
+// (9 bytes), which could never take effect. *error, when given, then says why. N counts from 1.
+std::optional<ReaderFault> parseReaderFault(const QString& text, QString* error = nullptr);
 
 // Every fault text, or nothing with *error naming the first bad one and the forms.
 std::optional<std::vector<ReaderFault>> parseReaderFaults(const QStringList& texts, QString* error);

@@ -23,6 +23,18 @@ std::optional<QString> hexArgument(const QString& text, int maxDigits) {
   return upper;
 }
 
+// A cell the card has, 00 to 7F, as two upper-case digits; nothing for any other text.
+std::optional<QString> cellArgument(const QString& text) {
+  const std::optional<QString> cell = hexArgument(text, 2);
+  if (!cell || cell->toInt(nullptr, 16) >= CardCellCount) return std::nullopt;
+  return cell->rightJustified(2, QLatin1Char('0'));
+}
+
+CommandResult badCell(const QString& cell) {
+  return usage(
+      QStringLiteral("cell \"%1\" is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F").arg(cell));
+}
+
 QString cellText(int cell) {
   return QStringLiteral("%1").arg(cell, 2, 16, QLatin1Char('0')).toUpper();
 }
@@ -41,24 +53,37 @@ CommandResult CardCommands::run(const QStringList& command) {
   if (verb == "write" && arguments == 2) return write(command[1], command[2]);
   if (verb == "dump" && arguments == 0) return dump();
   if (verb == "beep" && arguments == 0) return beep();
+  // Everything after the command is its arguments, so that a value like -5 is taken as a value.
+  for (const QString& argument : command.mid(1))
+    if (argument.startsWith(QLatin1String("--")))
+      return usage(QStringLiteral("options go before the command (%1)").arg(argument));
   return usage(QStringLiteral("expected one command: read CELL | write CELL VALUE | dump | beep"));
 }
 
-bool CardCommands::readerFound() const {
-  return reader_.HidHandle || reader_.FtHandle;
-}
-
 CommandResult CardCommands::noReader() const {
-  if (serialPort_.isEmpty()) return failure(QStringLiteral("no reader found"));
-  return failure(QStringLiteral("no reader found: no HID reader, and serial port %1 could not be opened")
-                     .arg(serialPort_));
+  const ReaderOpenFailure& why = reader_.openFailure();
+  const auto reason = [](const std::string& text) {
+    return text.empty() ? QString() : QStringLiteral(" (%1)").arg(QString::fromStdString(text));
+  };
+  // A HID reader that is there but will not open is the fault to fix, whatever the serial side did.
+  if (!why.hidPath.empty())
+    return failure(QStringLiteral("the HID reader %1 was found but could not be opened%2")
+                       .arg(QString::fromStdString(why.hidPath), reason(why.hidError)));
+  if (!serialPort_.isEmpty())
+    return failure(QStringLiteral("no reader found: no HID reader, and serial port %1 could not be opened%2")
+                       .arg(serialPort_, reason(why.ftdiError)));
+  if (!why.ftdiError.empty())
+    return failure(QStringLiteral("no reader found: no HID reader, and the FTDI serial port could not be "
+                                  "opened%1")
+                       .arg(reason(why.ftdiError)));
+  return failure(QStringLiteral("no reader found"));
 }
 
 CommandResult CardCommands::read(const QString& cell) {
-  const auto cellArg = hexArgument(cell, 2);
-  if (!cellArg) return usage(QStringLiteral("cell \"%1\" is not 1 or 2 hexadecimal digits").arg(cell));
+  const auto cellArg = cellArgument(cell);
+  if (!cellArg) return badCell(cell);
   ReaderSession session(reader_);
-  if (!readerFound()) return noReader();
+  if (!reader_.readerOpened()) return noReader();
   cellToRead_.setText(*cellArg);
   cells_.SimpleReadClick(&self_);
   session.close();
@@ -70,12 +95,15 @@ CommandResult CardCommands::read(const QString& cell) {
 }
 
 CommandResult CardCommands::write(const QString& cell, const QString& value) {
-  const auto cellArg = hexArgument(cell, 2);
-  if (!cellArg) return usage(QStringLiteral("cell \"%1\" is not 1 or 2 hexadecimal digits").arg(cell));
+  const auto cellArg = cellArgument(cell);
+  if (!cellArg) return badCell(cell);
   const auto valueArg = hexArgument(value, 8);
   if (!valueArg) return usage(QStringLiteral("value \"%1\" is not 1 to 8 hexadecimal digits").arg(value));
+  // No card operation writes cell 00; the tool writes it only when told so plainly.
+  if (*cellArg == QLatin1String("00") && !writeCellZero_)
+    return usage(QStringLiteral("cell 00 is never written by the card operations; add --force to write it"));
   ReaderSession session(reader_);
-  if (!readerFound()) return noReader();
+  if (!reader_.readerOpened()) return noReader();
   cellToWrite_.setText(*cellArg);
   valueToWrite_.setText(*valueArg);
   cells_.SimpleWriteClick(&self_);
@@ -93,7 +121,7 @@ CommandResult CardCommands::write(const QString& cell, const QString& value) {
 
 CommandResult CardCommands::dump() {
   ReaderSession session(reader_);
-  if (!readerFound()) return noReader();
+  if (!reader_.readerOpened()) return noReader();
   for (int cell = 0; cell < CardCellCount; ++cell) {
     cellToRead_.setText(cellText(cell));
     cells_.SimpleReadClick(&self_);
@@ -108,5 +136,7 @@ CommandResult CardCommands::dump() {
 
 CommandResult CardCommands::beep() {
   reader_.ReaderBeep();
+  // With no reader the computer has beeped in its place; the operator still learns that none was found.
+  if (!reader_.readerOpened()) return noReader();
   return {};
 }

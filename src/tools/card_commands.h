@@ -21,7 +21,10 @@ class CardCommands {
   // serialPort: the port given for the FTDI reader, named when no reader is found.
   CardCommands(ReaderLink& reader, QTextStream& out, QString serialPort = {});
 
-  // Runs `read CELL`, `write CELL VALUE`, `dump` or `beep`.
+  // Lets `write` change cell 00, which it refuses otherwise (--force).
+  void setWriteCellZero(bool allowed) { writeCellZero_ = allowed; }
+
+  // Runs `read CELL`, `write CELL VALUE`, `dump` or `beep`: CELL 00 to 7F, VALUE 1 to 8 hexadecimal digits.
   CommandResult run(const QStringList& command);
 
  private:
@@ -29,12 +32,12 @@ class CardCommands {
   CommandResult write(const QString& cell, const QString& value);
   CommandResult dump();
   CommandResult beep();
-  bool readerFound() const;
   CommandResult noReader() const;
 
   ReaderLink& reader_;
   QTextStream& out_;
   const QString serialPort_;
+  bool writeCellZero_ = false;
   PlainRegister cellToRead_, valueRead_, cellToWrite_, valueToWrite_;
   QObject self_;  // the sender of every cell call: the tool brackets the reader itself
   CardCells cells_;

@@ -26,13 +26,21 @@ int main(int argc, char* argv[]) {
                                        "  write CELL VALUE   write the value, read it back and compare\n"
                                        "  dump               print all 128 cells as CC VVVVVVVV\n"
                                        "  beep               beep the reader (or the computer)\n"
+                                       "CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is\n"
+                                       "written only with --force. VALUE is 1 to 8 hexadecimal digits; a\n"
+                                       "short value gets zeros behind: write 04 5 writes 50000000.\n"
+                                       "Options go before the command.\n"
                                        "Exit status: 0 success, 1 reader or card failure, 2 usage error."));
+  parser.endOptionsAtCommand();
   const QCommandLineOption readerOption =
       parser.add({QStringLiteral("reader")},
                  QStringLiteral("auto (the real reader, the default), virtual-hid or virtual-ftdi."),
                  QStringLiteral("KIND"));
   const QCommandLineOption traceOption =
       parser.add({QStringLiteral("trace")}, QStringLiteral("Trace the reader's bytes to stderr."));
+  const QCommandLineOption forceOption =
+      parser.add({QStringLiteral("force")}, QStringLiteral("Let write change cell 00, which no card "
+                                                           "operation writes."));
   const ReaderOptions readerOptions(parser);
 
   if (const std::optional<int> exit = parser.parse(argumentList(argc, argv))) return *exit;
@@ -62,6 +70,7 @@ int main(int argc, char* argv[]) {
   ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
   QTextStream out(stdout);
   CardCommands commands(reader, out, options.serialPort);
+  commands.setWriteCellZero(parser.isSet(forceOption));
   const CommandResult result = commands.run(parser.positionalArguments());
   if (result.exitCode == ExitUsage) return parser.usageError(result.message);
   // A card image that could not be saved or read again is the reason, not the card.

@@ -48,10 +48,13 @@ class TestProgramConventions : public QObject {
                                   "--trace",
                                   "--serial-port PORT",
                                   "--fault FAULT",
+                                  "--force",
                                   "read CELL",
                                   "write CELL VALUE",
                                   "dump",
-                                  "beep"};
+                                  "beep",
+                                  "CELL runs from 00 to 7F",
+                                  "write 04 5 writes 50000000"};
     const QString version = QStringLiteral(PROJECT_VERSION);
     QTest::newRow("zyq-rumbel --help") << main << QStringList{"--help"} << 0 << mainOptions << QStringList{};
     QTest::newRow("zyq-rumbel -h") << main << QStringList{"-h"} << 0 << QStringList{"usage: zyq-rumbel"}
@@ -61,6 +64,9 @@ class TestProgramConventions : public QObject {
     QTest::newRow("zyq-rumbel unknown option")
         << main << QStringList{"--no-such-option"} << 2 << QStringList{}
         << QStringList{"usage: zyq-rumbel", "zyq-rumbel: Unknown option 'no-such-option'."};
+    QTest::newRow("zyq-rumbel fault that cannot take effect")
+        << main << QStringList{"--virtual-reader", "hid", "--fault", "cut@1:9"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel: bad --fault \"cut@1:9\": a reply frame has at most 9 bytes"};
     QTest::newRow("zyq-rumbel missing value")
         << main << QStringList{"--virtual-reader"} << 2 << QStringList{} << QStringList{"usage: zyq-rumbel"};
     QTest::newRow("zyq-rumbel --help wins over a bad combination")

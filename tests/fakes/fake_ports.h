@@ -23,7 +23,8 @@ class FakeHidPort : public HidPort {
   };
   std::vector<HidDeviceInfo> devices;
   QStringList failingPaths;
-  std::deque<Read> reads;  // empty queue: time-out (0)
+  std::string openErrorText;  // the reason openError() gives
+  std::deque<Read> reads;     // empty queue: time-out (0)
   QStringList calls;
   std::function<void()> onWrite;      // runs inside write, for checks made mid-exchange
   std::function<void()> onEnumerate;  // runs inside enumerate (a test may throw from it)
@@ -40,6 +41,7 @@ class FakeHidPort : public HidPort {
     ++openDevices;
     return this;
   }
+  std::string openError() override { return openErrorText; }
   int setNonblocking(Device, int nonblock) override {
     calls << QString("nonblocking %1").arg(nonblock);
     return 0;
@@ -73,7 +75,8 @@ class FakeD2xx : public D2xx {
     QByteArray bytes;
   };
   bool present = false;
-  std::deque<Read> reads;  // empty queue: time-out with nothing
+  std::string openErrorText;  // the reason openError() gives
+  std::deque<Read> reads;     // empty queue: time-out with nothing
   QStringList calls;
   int openDevices = 0;
   FT_HANDLE handle = reinterpret_cast<FT_HANDLE>(0x1234);
@@ -85,6 +88,7 @@ class FakeD2xx : public D2xx {
     *h = handle;
     return FT_OK;
   }
+  std::string openError() override { return openErrorText; }
   FT_STATUS FT_SetTimeouts(FT_HANDLE, DWORD readMs, DWORD writeMs) override {
     calls << QString("timeouts %1 %2").arg(readMs).arg(writeMs);
     return FT_OK;

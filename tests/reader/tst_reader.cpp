@@ -232,6 +232,29 @@ class TestReader : public QObject {
     QCOMPARE(link->FtHandle != nullptr, expectFtdi);
   }
 
+  // An open that finds no usable reader keeps what would not open and why; the next open starts afresh.
+  void openFailureSaysWhatWouldNotOpen() {
+    hid.devices = {hidReader("hid-1"), hidReader("hid-2")};
+    hid.failingPaths = {"hid-1"};
+    hid.openErrorText = "Permission denied";
+    d2xx.openErrorText = "Device or resource busy";
+    link->FtHandle = link->OpenReader();
+    QVERIFY(!link->readerOpened());
+    QCOMPARE(link->openFailure().hidPath, std::string("hid-1"));
+    QCOMPARE(link->openFailure().hidError, std::string("Permission denied"));
+    QCOMPARE(link->openFailure().ftdiError, std::string("Device or resource busy"));
+
+    d2xx.present = true;
+    link->FtHandle = link->OpenReader();
+    QVERIFY(link->readerOpened());
+    link->CloseReader();
+    hid.failingPaths.clear();
+    link->FtHandle = link->OpenReader();
+    QVERIFY(link->readerOpened());
+    QCOMPARE(link->openFailure().hidPath, std::string(""));
+    QCOMPARE(link->openFailure().ftdiError, std::string(""));
+  }
+
   void closedFtdiHandleIsKeptAndNoReaderClosesHandleZero() {
     d2xx.present = true;
     link->FtHandle = link->OpenReader();

@@ -450,6 +450,10 @@ class TestVirtualReader : public QObject {
     QTest::newRow("late") << "late@12" << true << int(K::Late) << 12 << 0;
     QTest::newRow("cut to nothing") << "cut@4:0" << true << int(K::Cut) << 4 << 0;
     QTest::newRow("flip") << "flip@2:8" << true << int(K::Flip) << 2 << 8;
+    QTest::newRow("cut to the last byte but one") << "cut@1:8" << true << int(K::Cut) << 1 << 8;
+    QTest::newRow("cut to a whole reply") << "cut@1:9" << false << 0 << 0 << 0;
+    QTest::newRow("flip past the longest reply") << "flip@1:9" << false << 0 << 0 << 0;
+    QTest::newRow("cut far past the longest reply") << "cut@1:999" << false << 0 << 0 << 0;
     QTest::newRow("unplug") << "unplug@999999999" << true << int(K::Unplug) << 999999999 << 0;
     QTest::newRow("latency") << "latency=250" << true << int(K::Latency) << 0 << 250;
     QTest::newRow("latency 0") << "latency=0" << true << int(K::Latency) << 0 << 0;
@@ -485,6 +489,9 @@ class TestVirtualReader : public QObject {
     QVERIFY(parseReaderFaults({"drop@1", "cut@2"}, &error) == std::nullopt);
     QVERIFY2(error.contains("\"cut@2\"") && error.contains("flip@N:B"), qPrintable(error));
     QCOMPARE(parseReaderFaults({"drop@1", "latency=5"}, &error)->size(), std::size_t(2));
+    QVERIFY(parseReaderFaults({"flip@3:9"}, &error) == std::nullopt);
+    QCOMPARE(error,
+             QString("bad --fault \"flip@3:9\": a reply frame has at most 9 bytes, so B runs from 0 to 8"));
   }
 
   // Faults through the link and the cell procedures, on both virtual readers. One action reads cells 04

@@ -133,6 +133,45 @@ class TestCardTool : public QObject {
         << QStringList{"--reader", "virtual-hid", "--fault", "unplug@1", "dump"} << 1;
   }
 
+  // Input the card cannot mean is refused before the reader is opened: nothing is sent, the card keeps
+  // its cells, and the message names what was wrong.
+  void refusedBeforeAnythingIsSent_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("message");
+    const QString pastTheCard = "cell \"%1\" is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F";
+    QTest::newRow("read past the card") << QStringList{"read", "80"} << pastTheCard.arg("80");
+    QTest::newRow("write past the card") << QStringList{"write", "ff", "1"} << pastTheCard.arg("ff");
+    QTest::newRow("write cell 00")
+        << QStringList{"write", "0", "1"}
+        << "cell 00 is never written by the card operations; add --force to write it";
+    QTest::newRow("negative value") << QStringList{"write", "04", "-5"}
+                                    << "value \"-5\" is not 1 to 8 hexadecimal digits";
+    QTest::newRow("value like an option")
+        << QStringList{"write", "04", "--5"} << "value \"--5\" is not 1 to 8 hexadecimal digits";
+    QTest::newRow("cut that keeps a whole reply")
+        << QStringList{"--fault", "cut@1:9", "read", "04"}
+        << "bad --fault \"cut@1:9\": a reply frame has at most 9 bytes, so K runs from 0 to 8";
+    QTest::newRow("option after the command")
+        << QStringList{"read", "04", "--no-card"} << "options go before the command (--no-card)";
+  }
+  void refusedBeforeAnythingIsSent() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, message);
+    const QStringList before = cardLines();
+    const Run run = tool(QStringList{"--reader", "virtual-ftdi", "--card", cardFile, "--trace"} + command);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.value(run.err.size() - 1), "zyq-rumbel-card: " + message);
+    QCOMPARE(traceLines(run.err), QStringList());
+    QCOMPARE(cardLines(), before);
+  }
+
+  void forceWritesCellZero() {
+    const Run run = tool({"--reader", "virtual-hid", "--card", cardFile, "--force", "write", "00", "C0FFEE"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QString("00 C0FFEE00\n"));
+    QCOMPARE(cardLines().value(0), QString("C0FFEE00"));
+  }
+
   // A read prints a value only when all its bytes came.
   void readUnderFaults_data() {
     QTest::addColumn<QString>("reader");
@@ -189,12 +228,58 @@ class TestCardTool : public QObject {
     QCOMPARE(read.out, QString("0102037D\n"));
   }
 
+  // The port is named with the system's reason. Tests run as root, who may open any device file, so the
+  // reasons here are a missing device and a file that is not a terminal.
+  void serialPortThatCannotBeOpenedIsNamed_data() {
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("error");
+    QTest::newRow("missing") << dir.filePath("no-such-tty") << ENOENT;
+    QTest::newRow("plain file") << cardFile << ENOTTY;
+  }
   void serialPortThatCannotBeOpenedIsNamed() {
-    const QString missing = dir.filePath("no-such-tty");
-    const Run run = tool({"--serial-port", missing, "read", "04"});
+    QFETCH(QString, port);
+    QFETCH(int, error);
+    const Run run = tool({"--serial-port", port, "read", "04"});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.value(0).contains(missing), qPrintable(run.err.join('\n')));
+    QCOMPARE(run.err.value(0), QString("zyq-rumbel-card: no reader found: no HID reader, and serial port %1 "
+                                       "could not be opened (%2)")
+                                   .arg(port, qt_error_string(error)));
+  }
+
+  // Without a reader every command fails and says why; beep still sounds the computer. A HID reader that
+  // is there but does not open is named, not taken for no reader.
+  void withoutAReaderEachCommandSaysWhy_data() {
+    QTest::addColumn<bool>("hidFound");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    for (const char* command : {"read 04", "write 04 1", "dump", "beep"}) {
+      QTest::addRow("%s, no reader", command) << false << command << "no reader found";
+      QTest::addRow("%s, HID reader that does not open", command)
+          << true << command << "the HID reader virtual:locked-reader was found but could not be opened";
+    }
+  }
+  void withoutAReaderEachCommandSaysWhy() {
+    QFETCH(bool, hidFound);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    QString error;
+    const auto virtualReader = VirtualReader::create(VirtualReader::Kind::Hid, {}, &error);
+    QVERIFY2(virtualReader, qPrintable(error));
+    std::vector<VirtualHidDevice> devices;
+    if (hidFound) devices.push_back({"virtual:locked-reader", HidReaderVendorId, HidReaderProductId, false});
+    virtualReader->hidPort().setDevices(devices);
+    int computerBeeps = 0;
+    ReaderLink link(virtualReader->hidPort(), virtualReader->d2xx(), [&computerBeeps] { ++computerBeeps; });
+    QString printed;
+    QTextStream out(&printed);
+    CardCommands commands(link, out);
+    const CommandResult result = commands.run(command.split(' '));
+    QCOMPARE(result.exitCode, int(ExitFailure));
+    QCOMPARE(result.message, message);
+    QCOMPARE(printed, QString());
+    QCOMPARE(computerBeeps, command == "beep" ? 1 : 0);
+    QCOMPARE(virtualReader->responder().exchangeCount(), 0);
   }
 
   // The HID reader beeps itself; the FTDI reader cannot, so the computer beeps.
