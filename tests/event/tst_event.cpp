@@ -1,6 +1,8 @@
 // The event side on its own controls: the event file made through the save dialog, the competitor data
 // format lines, the additional field list, failing files, and the courses table's cell painter.
 
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
@@ -324,6 +327,34 @@ class TestEvent : public QObject {
     QCOMPARE(f.messages.size(), 1);
     QVERIFY2(f.messages[0].contains(file), qPrintable(f.messages[0]));
     QVERIFY2(f.messages[0].contains("No such file or directory"), qPrintable(f.messages[0]));
+  }
+
+  // The disk fills while a new event replaces an old file (a file size limit stands in for the full
+  // disk, root's writes included): the old file stays whole, nothing is left beside it, the operator is
+  // told and the start page stays.
+  void createThatFailsKeepsTheOldFile() {
+    const QString file = path("kept.zrb");
+    const QByteArray good = Header + AllStandard + "Club\r\n!&Checked;Club\r\n";
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(good) == good.size());
+    old.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    Fixture f;
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{rlim_t(Header.size() / 2), limit.rlim_max};
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+    f.newEvent(file);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, signalBefore);
+
+    QCOMPARE(fileBytes(file), good);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(f.page, "start");
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages[0].contains(file) && f.messages[0].contains("cannot be written"),
+             qPrintable(f.messages[0]));
   }
 
   void appendThatFails_data() {
