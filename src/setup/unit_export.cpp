@@ -69,9 +69,12 @@ void UnitExport::saveToFile(const QByteArray& text) {
                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
     return;
   }
-  if (!openInTextEditor(path)) {
-    showMessage(controls_.window,
-                QStringLiteral("The list was saved to %1, but no text editor could be started (%2).")
-                    .arg(QDir::toNativeSeparators(path), textEditorProgram()));
-  }
+  QWidget* window = controls_.window;
+  const auto noEditor = [window, path] {
+    showMessage(window, QStringLiteral("The list was saved to %1, but no text editor could be started (%2).")
+                            .arg(QDir::toNativeSeparators(path), textEditorProgram()));
+  };
+  // An editor that fails soon after its start is told like one that cannot be started; the window goes
+  // on meanwhile.
+  if (!openInTextEditor(path, window, noEditor)) noEditor();
 }

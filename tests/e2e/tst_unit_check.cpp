@@ -20,6 +20,7 @@ constexpr int ResultRows = 121;
 struct ProgramStart {
   QString program;
   QStringList arguments;
+  ProgramExit exited;
 };
 }  // namespace
 
@@ -31,6 +32,7 @@ class TestUnitCheck : public QObject {
   QStringList messages;
   QList<ProgramStart> starts;
   bool editorStarts = true;
+  qint64 clockMs = 0;
   QTemporaryDir dir;
 
   TForm1& form() { return *window->form; }
@@ -87,16 +89,20 @@ class TestUnitCheck : public QObject {
     messages.clear();
     starts.clear();
     editorStarts = true;
+    clockMs = 1000;
     setMessageSinkForTests([this](const QString& text) { messages << text; });
-    setProgramStarterForTests([this](const QString& program, const QStringList& arguments) {
-      starts << ProgramStart{program, arguments};
-      return editorStarts;
-    });
+    setProgramStarterForTests(
+        [this](const QString& program, const QStringList& arguments, ProgramExit exited) {
+          starts << ProgramStart{program, arguments, std::move(exited)};
+          return editorStarts;
+        });
+    setEditorClockForTests([this] { return clockMs; });
   }
   void cleanup() {
     window.reset();
     setMessageSinkForTests({});
     setProgramStarterForTests({});
+    setEditorClockForTests({});
   }
 
   void checkListsTheLog_data() {
@@ -219,6 +225,50 @@ class TestUnitCheck : public QObject {
                qPrintable(messages[0]));
     }
     QCOMPARE(window->responder().exchangeCount(), 0);
+  }
+
+  void editorThatFailsSoonIsTold_data() {
+    QTest::addColumn<qint64>("endsAfterMs");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<bool>("windowClosedFirst");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("fails at once") << qint64(0) << false << false << true;
+    QTest::newRow("fails just inside 5 s") << EditorStartWindowMs - 1 << false << false << true;
+    QTest::newRow("fails at 5 s: it had opened") << EditorStartWindowMs << false << false << false;
+    QTest::newRow("fails much later") << qint64(3600000) << false << false << false;
+    QTest::newRow("ends well at once") << qint64(0) << true << false << false;
+    QTest::newRow("fails after the window closed") << qint64(10) << false << true << false;
+  }
+  // The editor's end is reported later; until then the window goes on taking presses.
+  void editorThatFailsSoonIsTold() {
+    QFETCH(qint64, endsAfterMs);
+    QFETCH(bool, succeeded);
+    QFETCH(bool, windowClosedFirst);
+    QFETCH(bool, told);
+    open(VirtualReader::Kind::Ftdi);
+    setRows({"31|10:30:15"});
+    const QString path = dir.filePath("watched.txt");
+    form().SaveDialog2.setNextAnswer(path);
+    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    QCOMPARE(starts.size(), 1);
+    QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
+    QCOMPARE(messages, QStringList{});
+
+    setRows({"32|10:30:16"});
+    QTest::mouseClick(form().CopyCUgrid, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("32\t10:30:16\r\n"));
+
+    if (windowClosedFirst) window.reset();
+    clockMs += endsAfterMs;
+    starts[0].exited(succeeded);
+    if (!told) {
+      QCOMPARE(messages, QStringList{});
+      return;
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QDir::toNativeSeparators(path)) &&
+                 messages[0].contains("no text editor could be started (" + textEditorProgram() + ")"),
+             qPrintable(messages[0]));
   }
 
   // The list replaces a longer file whole: nothing of the old file is left behind it.
