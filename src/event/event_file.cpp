@@ -12,10 +12,13 @@ QByteArray line(const QString& text) {
 }
 
 // The new file is written whole beside the old one and takes its place only when complete, so a create
-// that fails (a full disk ...) leaves the file that was there as it was.
+// that fails (a full disk ...) leaves the file that was there as it was. The flush is checked on its own:
+// commit() does not notice a write cut short in the flush it makes itself, and would put the cut file in
+// place; without a commit the new file is thrown away.
 bool create(const QString& fileName, const QByteArray& bytes, QString* error) {
   QSaveFile file(fileName);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    return true;
   *error = file.errorString();
   return false;
 }
