@@ -6,8 +6,10 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "e2e/window_on_virtual_reader.h"
+#include "fakes/full_disk.h"
 #include "platform/colors.h"
 #include "platform/message_box.h"
 #include "platform/string_grid.h"
@@ -271,8 +273,15 @@ class TestUnitCheck : public QObject {
              qPrintable(messages[0]));
   }
 
-  // The list replaces a longer file whole: nothing of the old file is left behind it.
+  void saveReplacesALongerFile_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("disk full: the old file stays, told") << true;
+  }
+  // The list replaces a longer file whole: nothing of the old file is left behind it. A disk that fills
+  // meanwhile leaves the old file as it was, says so, and starts no editor.
   void saveReplacesALongerFile() {
+    QFETCH(bool, diskFull);
     open(VirtualReader::Kind::Hid);
     setRows({"31|10:30:15"});
     const QString path = dir.filePath("longer.txt");
@@ -280,9 +289,20 @@ class TestUnitCheck : public QObject {
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
     old.close();
     form().SaveDialog2.setNextAnswer(path);
-    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
-    QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
-    QCOMPARE(messages, QStringList{});
+    {
+      std::optional<FullDisk> full;
+      if (diskFull) full.emplace(4);
+      QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    }
+    if (!diskFull) {
+      QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
+      QCOMPARE(messages, QStringList{});
+      return;
+    }
+    QCOMPARE(contents(path), QByteArray(4096, 'x'));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains("could not be saved"), qPrintable(messages[0]));
+    QVERIFY(starts.isEmpty());
   }
 
   void copyToClipboard() {

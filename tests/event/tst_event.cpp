@@ -1,8 +1,6 @@
 // The event side on its own controls: the event file made through the save dialog, the competitor data
 // format lines, the additional field list, failing files, and the courses table's cell painter.
 
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,10 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
 
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
+#include "fakes/full_disk.h"
 #include "platform/check_list_box.h"
 #include "platform/design_fonts.h"
 #include "platform/message_box.h"
@@ -329,9 +327,8 @@ class TestEvent : public QObject {
     QVERIFY2(f.messages[0].contains("No such file or directory"), qPrintable(f.messages[0]));
   }
 
-  // The disk fills while a new event replaces an old file (a file size limit stands in for the full
-  // disk, root's writes included): the old file stays whole, nothing is left beside it, the operator is
-  // told and the start page stays.
+  // The disk fills while a new event replaces an old file: the old file stays whole, nothing is left beside
+  // it, the operator is told and the start page stays.
   void createThatFailsKeepsTheOldFile() {
     const QString file = path("kept.zrb");
     const QByteArray good = Header + AllStandard + "Club\r\n!&Checked;Club\r\n";
@@ -340,15 +337,10 @@ class TestEvent : public QObject {
     old.close();
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
     Fixture f;
-    rlimit limit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit full{rlim_t(Header.size() / 2), limit.rlim_max};
-    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
-    f.newEvent(file);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, signalBefore);
-
+    {
+      const FullDisk full(Header.size() / 2);
+      f.newEvent(file);
+    }
     QCOMPARE(fileBytes(file), good);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
     QCOMPARE(f.page, "start");
