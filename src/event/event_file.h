@@ -29,6 +29,7 @@ bool fitsFieldsLine(const QString& name);
 QByteArray dataFormatLines(const QList<DataField>& standard, const QList<DataField>& additional);
 
 // Creates `fileName` (replacing what it held) with `bytes`, or appends `bytes` to its end (creating
-// it when it is missing). Returns false with *error saying why when the file cannot be written.
+// it when it is missing). A create takes the old file's place only once it is complete: when it fails,
+// the old file is as it was. Returns false with *error saying why when the file cannot be written.
 enum class FileWrite { Create, Append };
 bool writeEventFile(const QString& fileName, FileWrite mode, const QByteArray& bytes, QString* error);

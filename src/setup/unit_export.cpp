@@ -64,14 +64,19 @@ void UnitExport::saveToFile(const QByteArray& text) {
   QSaveFile file(path);
   // A folder where no new file may be made, but whose file may be replaced, is written in place.
   file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+  // The flush is checked on its own: commit() misses a write cut short in its own flush (a full disk).
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
+      !file.commit()) {
     showMessage(controls_.window, QStringLiteral("The list could not be saved to %1: %2.")
                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
     return;
   }
-  if (!openInTextEditor(path)) {
-    showMessage(controls_.window,
-                QStringLiteral("The list was saved to %1, but no text editor could be started (%2).")
-                    .arg(QDir::toNativeSeparators(path), textEditorProgram()));
-  }
+  QWidget* window = controls_.window;
+  const auto noEditor = [window, path] {
+    showMessage(window, QStringLiteral("The list was saved to %1, but no text editor could be started (%2).")
+                            .arg(QDir::toNativeSeparators(path), textEditorProgram()));
+  };
+  // An editor that fails soon after its start is told like one that cannot be started; the window goes
+  // on meanwhile.
+  if (!openInTextEditor(path, window, noEditor)) noEditor();
 }

@@ -124,7 +124,8 @@ class TestPressesWhilePumping : public QObject {
     QVERIFY(dir.isValid());
     setTimeOfDaySource([] { return QTime(10, 0, 0); });
     setMessageSinkForTests([this](const QString& text) { messages << text; });
-    setProgramStarterForTests([this](const QString&, const QStringList&) { return ++editorStarts > 0; });
+    setProgramStarterForTests(
+        [this](const QString&, const QStringList&, ProgramExit) { return ++editorStarts > 0; });
   }
   void cleanupTestCase() {
     setTimeOfDaySource({});

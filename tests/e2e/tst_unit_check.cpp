@@ -6,8 +6,10 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "e2e/window_on_virtual_reader.h"
+#include "fakes/full_disk.h"
 #include "platform/colors.h"
 #include "platform/message_box.h"
 #include "platform/string_grid.h"
@@ -20,6 +22,7 @@ constexpr int ResultRows = 121;
 struct ProgramStart {
   QString program;
   QStringList arguments;
+  ProgramExit exited;
 };
 }  // namespace
 
@@ -31,6 +34,7 @@ class TestUnitCheck : public QObject {
   QStringList messages;
   QList<ProgramStart> starts;
   bool editorStarts = true;
+  qint64 clockMs = 0;
   QTemporaryDir dir;
 
   TForm1& form() { return *window->form; }
@@ -87,16 +91,20 @@ class TestUnitCheck : public QObject {
     messages.clear();
     starts.clear();
     editorStarts = true;
+    clockMs = 1000;
     setMessageSinkForTests([this](const QString& text) { messages << text; });
-    setProgramStarterForTests([this](const QString& program, const QStringList& arguments) {
-      starts << ProgramStart{program, arguments};
-      return editorStarts;
-    });
+    setProgramStarterForTests(
+        [this](const QString& program, const QStringList& arguments, ProgramExit exited) {
+          starts << ProgramStart{program, arguments, std::move(exited)};
+          return editorStarts;
+        });
+    setEditorClockForTests([this] { return clockMs; });
   }
   void cleanup() {
     window.reset();
     setMessageSinkForTests({});
     setProgramStarterForTests({});
+    setEditorClockForTests({});
   }
 
   void checkListsTheLog_data() {
@@ -221,8 +229,59 @@ class TestUnitCheck : public QObject {
     QCOMPARE(window->responder().exchangeCount(), 0);
   }
 
-  // The list replaces a longer file whole: nothing of the old file is left behind it.
+  void editorThatFailsSoonIsTold_data() {
+    QTest::addColumn<qint64>("endsAfterMs");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<bool>("windowClosedFirst");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("fails at once") << qint64(0) << false << false << true;
+    QTest::newRow("fails just inside 5 s") << EditorStartWindowMs - 1 << false << false << true;
+    QTest::newRow("fails at 5 s: it had opened") << EditorStartWindowMs << false << false << false;
+    QTest::newRow("fails much later") << qint64(3600000) << false << false << false;
+    QTest::newRow("ends well at once") << qint64(0) << true << false << false;
+    QTest::newRow("fails after the window closed") << qint64(10) << false << true << false;
+  }
+  // The editor's end is reported later; until then the window goes on taking presses.
+  void editorThatFailsSoonIsTold() {
+    QFETCH(qint64, endsAfterMs);
+    QFETCH(bool, succeeded);
+    QFETCH(bool, windowClosedFirst);
+    QFETCH(bool, told);
+    open(VirtualReader::Kind::Ftdi);
+    setRows({"31|10:30:15"});
+    const QString path = dir.filePath("watched.txt");
+    form().SaveDialog2.setNextAnswer(path);
+    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    QCOMPARE(starts.size(), 1);
+    QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
+    QCOMPARE(messages, QStringList{});
+
+    setRows({"32|10:30:16"});
+    QTest::mouseClick(form().CopyCUgrid, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("32\t10:30:16\r\n"));
+
+    if (windowClosedFirst) window.reset();
+    clockMs += endsAfterMs;
+    starts[0].exited(succeeded);
+    if (!told) {
+      QCOMPARE(messages, QStringList{});
+      return;
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QDir::toNativeSeparators(path)) &&
+                 messages[0].contains("no text editor could be started (" + textEditorProgram() + ")"),
+             qPrintable(messages[0]));
+  }
+
+  void saveReplacesALongerFile_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("disk full: the old file stays, told") << true;
+  }
+  // The list replaces a longer file whole: nothing of the old file is left behind it. A disk that fills
+  // meanwhile leaves the old file as it was, says so, and starts no editor.
   void saveReplacesALongerFile() {
+    QFETCH(bool, diskFull);
     open(VirtualReader::Kind::Hid);
     setRows({"31|10:30:15"});
     const QString path = dir.filePath("longer.txt");
@@ -230,9 +289,20 @@ class TestUnitCheck : public QObject {
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
     old.close();
     form().SaveDialog2.setNextAnswer(path);
-    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
-    QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
-    QCOMPARE(messages, QStringList{});
+    {
+      std::optional<FullDisk> full;
+      if (diskFull) full.emplace(4);
+      QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    }
+    if (!diskFull) {
+      QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
+      QCOMPARE(messages, QStringList{});
+      return;
+    }
+    QCOMPARE(contents(path), QByteArray(4096, 'x'));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains("could not be saved"), qPrintable(messages[0]));
+    QVERIFY(starts.isEmpty());
   }
 
   void copyToClipboard() {

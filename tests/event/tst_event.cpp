@@ -17,6 +17,7 @@
 
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
+#include "fakes/full_disk.h"
 #include "platform/check_list_box.h"
 #include "platform/design_fonts.h"
 #include "platform/message_box.h"
@@ -324,6 +325,28 @@ class TestEvent : public QObject {
     QCOMPARE(f.messages.size(), 1);
     QVERIFY2(f.messages[0].contains(file), qPrintable(f.messages[0]));
     QVERIFY2(f.messages[0].contains("No such file or directory"), qPrintable(f.messages[0]));
+  }
+
+  // The disk fills while a new event replaces an old file: the old file stays whole, nothing is left beside
+  // it, the operator is told and the start page stays.
+  void createThatFailsKeepsTheOldFile() {
+    const QString file = path("kept.zrb");
+    const QByteArray good = Header + AllStandard + "Club\r\n!&Checked;Club\r\n";
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(good) == good.size());
+    old.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    Fixture f;
+    {
+      const FullDisk full(Header.size() / 2);
+      f.newEvent(file);
+    }
+    QCOMPARE(fileBytes(file), good);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(f.page, "start");
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages[0].contains(file) && f.messages[0].contains("cannot be written"),
+             qPrintable(f.messages[0]));
   }
 
   void appendThatFails_data() {
