@@ -1,8 +1,10 @@
 // Both programs as a user starts them, without a display: --help lists every option, --version gives
 // the project version, and a usage error prints the usage and exits 2.
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestProgramConventions : public QObject {
@@ -14,11 +16,13 @@ class TestProgramConventions : public QObject {
     QString err;
   };
 
-  // The program with no display at all: no X server, no Wayland, no platform chosen.
-  static Run run(const QString& program, const QStringList& arguments) {
+  // The program with no display at all: no X server, no Wayland, no platform chosen; or, for what comes
+  // after the application object, on the offscreen platform.
+  static Run run(const QString& program, const QStringList& arguments, bool offscreen = false) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    if (offscreen) environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.closeWriteChannel();
@@ -96,6 +100,66 @@ class TestProgramConventions : public QObject {
       QVERIFY2(result.out.contains(text), qPrintable(text + " in:\n" + result.out));
     for (const QString& text : err)
       QVERIFY2(result.err.contains(text), qPrintable(text + " in:\n" + result.err));
+  }
+
+  // A mistake in the options never costs the card image: the trace is refused when it is the card file,
+  // however it is named; a card image that cannot be read or saved is named with the reason before any
+  // window opens or any cell is sent. Reading needs no savable image.
+  void cardImageMistakes_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");  // CARD: the card image; GONE: one in a folder that is not there
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    const QString main = QStringLiteral(MAIN_PROGRAM);
+    const QString tool = QStringLiteral(CARD_TOOL);
+    const QStringList onHid{"--virtual-reader", "hid"};
+    QTest::newRow("trace is the card") << main << onHid + QStringList{"--card", "CARD", "--trace", "CARD"} << 2
+                                       << "is the card image";
+    QTest::newRow("trace is a link to the card")
+        << main << onHid + QStringList{"--card", "CARD", "--trace", "LINK"} << 2 << "is the card image";
+    QTest::newRow("trace is the card by way of ..")
+        << main << onHid + QStringList{"--card", "CARD", "--trace", "DIR/sub/../card.txt"} << 2
+        << "is the card image";
+    QTest::newRow("trace without a name") << main << onHid + QStringList{"--trace", ""} << 2
+                                          << "--trace needs a file name";
+    QTest::newRow("card name too long") << main << onHid + QStringList{"--card", "LONG"} << 1
+                                        << "cannot be read: File name too long";
+    QTest::newRow("card that cannot be saved") << main << onHid + QStringList{"--card", "GONE"} << 1
+                                               << "cannot be saved: ";
+    QTest::newRow("card tool writes no unsavable card")
+        << tool << QStringList{"--reader", "virtual-hid", "--card", "GONE", "write", "04", "5"} << 1
+        << "cannot be saved: ";
+    QTest::newRow("card tool reads an unsavable card")
+        << tool << QStringList{"--reader", "virtual-hid", "--card", "GONE", "read", "04"} << 0 << "";
+    QTest::newRow("card tool, a file where a folder should be")
+        << tool << QStringList{"--reader", "virtual-ftdi", "--card", "CARD/card.txt", "dump"} << 1
+        << "cannot be read: Not a directory";
+  }
+  void cardImageMistakes() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString card = dir.filePath("card.txt");
+    const QByteArray image = QByteArray("0102030A\n").repeated(128);
+    QFile file(card);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(image) == image.size());
+    file.close();
+    QVERIFY(QFile::link(card, dir.filePath("link.txt")));
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    for (QString& argument : arguments) {
+      argument.replace("CARD", card).replace("LINK", dir.filePath("link.txt")).replace("DIR", dir.path());
+      argument.replace("GONE", dir.filePath("gone/card.txt")).replace("LONG", dir.filePath(QString(300, 'c')));
+    }
+    const Run result = run(program, arguments, true);
+    QVERIFY2(result.exitCode == exitCode, qPrintable(QString("exit %1: %2").arg(result.exitCode).arg(result.err)));
+    QVERIFY2(result.err.contains(err), qPrintable(result.err));
+    if (exitCode != 0 && !arguments.contains(QString()))  // the file is named
+      QVERIFY2(result.err.contains(dir.path()), qPrintable(result.err));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), image);
+    QVERIFY(!QFile::exists(dir.filePath("gone")));
   }
 };
 

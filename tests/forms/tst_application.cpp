@@ -1,10 +1,21 @@
-// An exception that escapes a handler is shown and the message loop goes on.
+// An exception that escapes a handler is shown and the message loop goes on; the window run as the
+// program runs it says on its title row what is wrong with the virtual reader's card image.
 
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <stdexcept>
 
 #include "app/application.h"
+#include "app/run_main_window.h"
+#include "forms/main_window.h"
+#include "reader/reader_link.h"
+#include "sim/reader_ports.h"
 
 class TestApplication : public QObject {
   Q_OBJECT
@@ -30,6 +41,49 @@ class TestApplication : public QObject {
     QTRY_VERIFY(laterHandlerRan);
     QCOMPARE(shown, QStringList{message});
     setExceptionDisplay({});
+  }
+
+  // The virtual reader's notice in the title row names a card image that cannot be saved, from the
+  // failed save (made on the serial reader's own thread) until a save succeeds; never in a message box.
+  void noticeNamesTheCardImageThatCannotBeSaved() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("stick");
+    QVERIFY(QDir().mkdir(folder));
+    ReaderPortOptions options;
+    options.virtualReader = VirtualReader::Kind::Ftdi;
+    options.card.cardImagePath = folder + "/card.txt";
+    QString error;
+    const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
+    QVERIFY2(ports, qPrintable(error));
+    ReaderLink link(ports->hid(), ports->d2xx(), {});
+    QStringList notices;
+    QTimer::singleShot(0, [&] {
+      auto* form = qobject_cast<TForm1*>(QApplication::topLevelWidgets().value(0));
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TForm1*>(window)) form = found;
+      const auto* notice = form->findChild<QLabel*>("VirtualReaderNotice");
+      const auto writeCell = [form, notice, &notices] {
+        form->CellToWrite->setText("04");
+        form->ValueToWrite->setText("05020000");
+        form->SimpleWrite->click();
+        QCoreApplication::processEvents();
+        notices << notice->text() + " | " + notice->toolTip();
+      };
+      notices << notice->text();
+      QDir(folder).removeRecursively();
+      writeCell();
+      QDir().mkdir(folder);
+      writeCell();
+      form->close();
+    });
+    runMainWindow(*qApp, link, ports->virtualDescription(), false, &ports->virtualReader()->card());
+
+    QCOMPARE(notices.size(), 3);
+    QCOMPARE(notices[0], QString("VIRTUAL READER"));
+    const QString failed = QString("card image %1 cannot be saved: ").arg(options.card.cardImagePath);
+    QVERIFY2(notices[1].startsWith("VIRTUAL READER  card image") && notices[1].contains(failed),
+             qPrintable(notices[1]));
+    QVERIFY2(notices[2].startsWith("VIRTUAL READER | virtual FTDI reader"), qPrintable(notices[2]));
   }
 };
 
