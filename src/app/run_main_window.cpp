@@ -47,7 +47,8 @@ int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualN
     // The serial reader's card is written on the reader's own thread: the notice changes on the window's.
     if (card)
       card->setImageErrorObserver([notice](const QString& error) {
-        QMetaObject::invokeMethod(notice, [notice, error] { notice->showImageError(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            notice, [notice, error] { notice->showImageError(error); }, Qt::QueuedConnection);
       });
   }
   if (showNewEvent) form1.NewEvent->show();

@@ -1,11 +1,12 @@
 #include "platform/file_status.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 FileStatus fileStatus(const QString& path) {
   FileStatus status;

@@ -107,25 +107,26 @@ class TestProgramConventions : public QObject {
   // window opens or any cell is sent. Reading needs no savable image.
   void cardImageMistakes_data() {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("arguments");  // CARD: the card image; GONE: one in a folder that is not there
+    QTest::addColumn<QStringList>(
+        "arguments");  // CARD: the card image; GONE: one in a folder that is not there
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("err");
     const QString main = QStringLiteral(MAIN_PROGRAM);
     const QString tool = QStringLiteral(CARD_TOOL);
     const QStringList onHid{"--virtual-reader", "hid"};
-    QTest::newRow("trace is the card") << main << onHid + QStringList{"--card", "CARD", "--trace", "CARD"} << 2
-                                       << "is the card image";
+    QTest::newRow("trace is the card")
+        << main << onHid + QStringList{"--card", "CARD", "--trace", "CARD"} << 2 << "is the card image";
     QTest::newRow("trace is a link to the card")
         << main << onHid + QStringList{"--card", "CARD", "--trace", "LINK"} << 2 << "is the card image";
     QTest::newRow("trace is the card by way of ..")
         << main << onHid + QStringList{"--card", "CARD", "--trace", "DIR/sub/../card.txt"} << 2
         << "is the card image";
-    QTest::newRow("trace without a name") << main << onHid + QStringList{"--trace", ""} << 2
-                                          << "--trace needs a file name";
-    QTest::newRow("card name too long") << main << onHid + QStringList{"--card", "LONG"} << 1
-                                        << "cannot be read: File name too long";
-    QTest::newRow("card that cannot be saved") << main << onHid + QStringList{"--card", "GONE"} << 1
-                                               << "cannot be saved: ";
+    QTest::newRow("trace without a name")
+        << main << onHid + QStringList{"--trace", ""} << 2 << "--trace needs a file name";
+    QTest::newRow("card name too long")
+        << main << onHid + QStringList{"--card", "LONG"} << 1 << "cannot be read: File name too long";
+    QTest::newRow("card that cannot be saved")
+        << main << onHid + QStringList{"--card", "GONE"} << 1 << "cannot be saved: ";
     QTest::newRow("card tool writes no unsavable card")
         << tool << QStringList{"--reader", "virtual-hid", "--card", "GONE", "write", "04", "5"} << 1
         << "cannot be saved: ";
@@ -150,10 +151,12 @@ class TestProgramConventions : public QObject {
     QVERIFY(QDir(dir.path()).mkdir("sub"));
     for (QString& argument : arguments) {
       argument.replace("CARD", card).replace("LINK", dir.filePath("link.txt")).replace("DIR", dir.path());
-      argument.replace("GONE", dir.filePath("gone/card.txt")).replace("LONG", dir.filePath(QString(300, 'c')));
+      argument.replace("GONE", dir.filePath("gone/card.txt"))
+          .replace("LONG", dir.filePath(QString(300, 'c')));
     }
     const Run result = run(program, arguments, true);
-    QVERIFY2(result.exitCode == exitCode, qPrintable(QString("exit %1: %2").arg(result.exitCode).arg(result.err)));
+    QVERIFY2(result.exitCode == exitCode,
+             qPrintable(QString("exit %1: %2").arg(result.exitCode).arg(result.err)));
     QVERIFY2(result.err.contains(err), qPrintable(result.err));
     if (exitCode != 0 && !arguments.contains(QString()))  // the file is named
       QVERIFY2(result.err.contains(dir.path()), qPrintable(result.err));

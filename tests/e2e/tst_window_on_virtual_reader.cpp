@@ -12,6 +12,18 @@
 class TestWindowOnVirtualReader : public QObject {
   Q_OBJECT
 
+  static ReaderPortOptions onCardImage(int kind, const QString& cardFile) {
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind(kind));
+    options.card.cardImagePath = cardFile;
+    return options;
+  }
+  // The hidden raw write button, through the cell registers.
+  static void writeCell(TForm1& form, const QString& cell, const QString& value) {
+    form.CellToWrite->setText(cell);
+    form.ValueToWrite->setText(value);
+    form.SimpleWrite->click();
+  }
+
  private slots:
   void writeThenReadThroughTheWindow_data() {
     QTest::addColumn<int>("kind");
@@ -22,14 +34,10 @@ class TestWindowOnVirtualReader : public QObject {
     QFETCH(int, kind);
     QTemporaryDir dir;
     const QString cardFile = dir.filePath("card.txt");
-    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind(kind));
-    options.card.cardImagePath = cardFile;
-    WindowOnVirtualReader window(options);
+    WindowOnVirtualReader window(onCardImage(kind, cardFile));
     TForm1& form = *window.form;
 
-    form.CellToWrite->setText("5");
-    form.ValueToWrite->setText("1F1");
-    form.SimpleWrite->click();
+    writeCell(form, "5", "1F1");
     QCOMPARE(form.CellToWrite->text(), QString("05"));
     QCOMPARE(form.ValueToWrite->text(), QString("1F100000"));
 
@@ -51,13 +59,9 @@ class TestWindowOnVirtualReader : public QObject {
     QFETCH(int, kind);
     QTemporaryDir dir;
     const QString cardFile = dir.filePath("card.txt");
-    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind(kind));
-    options.card.cardImagePath = cardFile;
-    WindowOnVirtualReader window(options);
+    WindowOnVirtualReader window(onCardImage(kind, cardFile));
     TForm1& form = *window.form;
-    form.CellToWrite->setText("01");
-    form.ValueToWrite->setText("00100000");
-    form.SimpleWrite->click();
+    writeCell(form, "01", "00100000");
 
     VirtualCard tool;
     QString error;
@@ -74,7 +78,8 @@ class TestWindowOnVirtualReader : public QObject {
     QFile image(cardFile);
     QVERIFY(image.open(QIODevice::ReadOnly));
     const QStringList cells = QString::fromLatin1(image.readAll()).split('\n');
-    QCOMPARE(cells.mid(1, 6), (QStringList{"00100000", "00000000", "00000000", "05020000", "1F103015", "F0104500"}));
+    QCOMPARE(cells.mid(1, 6),
+             (QStringList{"00100000", "00000000", "00000000", "05020000", "1F103015", "F0104500"}));
   }
 
   void readWithoutCardLeavesValueReadEmpty() {

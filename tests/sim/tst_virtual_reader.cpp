@@ -1,11 +1,12 @@
 // The virtual reader: its answers on bytes alone, its faults, the serial frame splitter, the card image,
 // the virtual HID devices, and the reader link reading a card through each kind of virtual reader.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "cards/card_cells.h"
 #include "reader/reader_link.h"
@@ -236,12 +237,17 @@ class TestVirtualReader : public QObject {
   void unreadableImage_data() {
     QTest::addColumn<QString>("name");  // in the temporary folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a file where a folder should be") << "plain.txt/card.txt" << "Not a directory";
+    QTest::newRow("a file where a folder should be") << "plain.txt/card.txt"
+                                                     << "Not a directory";
     QTest::newRow("a name too long") << QString(300, 'c') << "File name too long";
-    QTest::newRow("a folder") << "folder" << "it is not a regular file";
-    QTest::newRow("a FIFO") << "fifo" << "it is not a regular file";
-    QTest::newRow("a device") << "/dev/zero" << "it is not a regular file";
-    QTest::newRow("larger than 64 KiB") << "large.txt" << "it is larger than 64 KiB";
+    QTest::newRow("a folder") << "folder"
+                              << "it is not a regular file";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "it is not a regular file";
+    QTest::newRow("a device") << "/dev/zero"
+                              << "it is not a regular file";
+    QTest::newRow("larger than 64 KiB") << "large.txt"
+                                        << "it is larger than 64 KiB";
     QTest::newRow("a name that was not UTF-8") << QString("card\uFFFD.txt") << "its name is not valid UTF-8";
   }
   void unreadableImage() {
