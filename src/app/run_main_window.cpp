@@ -10,32 +10,52 @@
 #include "sim/virtual_card.h"
 
 namespace {
-const QString VirtualReaderText = QStringLiteral("VIRTUAL READER");
-// The card image's trouble is shown beside the notice, shortened to stay clear of the page title.
-constexpr int ImageErrorWidth = 330;
+// The title row: 50 px high, 5 px from the window's top.
+constexpr int TitleTop = 5;
+constexpr int TitleHeight = 50;
+constexpr int NoticeLeft = 20;
+// The card image's trouble is shortened at its start (the folder) to stay clear of the longest page title.
+constexpr int ImageErrorWidth = 360;
+
+QLabel* redLabel(QWidget& window, const QString& name, const QFont& font) {
+  auto* label = new QLabel(&window);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+  return label;
+}
 
 // Red words at the left end of the title row, where the centred page title never reaches, so that no
-// operator takes a virtual card for a real one; after them, what is wrong with the card image file.
-class VirtualNotice : public QLabel {
+// operator takes a virtual card for a real one; below them, in smaller words, what is wrong with the
+// card image file.
+class VirtualNotice : public QObject {
  public:
-  VirtualNotice(QWidget& window, const QString& notice) : QLabel(&window), notice_(notice) {
-    setObjectName(QStringLiteral("VirtualReaderNotice"));
-    setFont(arial(16, Weight::Bold));
-    setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+  VirtualNotice(QWidget& window, const QString& notice)
+      : QObject(&window),
+        notice_(redLabel(window, QStringLiteral("VirtualReaderNotice"), arial(16, Weight::Bold))),
+        imageError_(redLabel(window, QStringLiteral("CardImageError"), arial(12, Weight::Bold))) {
+    notice_->setText(QStringLiteral("VIRTUAL READER"));
+    notice_->setToolTip(notice);
+    notice_->adjustSize();
     showImageError({});
-    raise();
   }
 
   void showImageError(const QString& error) {
-    const QString shortened = fontMetrics().elidedText(error, Qt::ElideMiddle, ImageErrorWidth);
-    setText(error.isEmpty() ? VirtualReaderText : VirtualReaderText + QStringLiteral("  ") + shortened);
-    setToolTip(error.isEmpty() ? notice_ : notice_ + QLatin1Char('\n') + error);
-    adjustSize();
-    move(20, 5 + (50 - height()) / 2 + 2);
+    imageError_->setText(imageError_->fontMetrics().elidedText(error, Qt::ElideLeft, ImageErrorWidth));
+    imageError_->setToolTip(error);
+    imageError_->adjustSize();
+    imageError_->setVisible(!error.isEmpty());
+    const int height = notice_->height() + (error.isEmpty() ? 0 : imageError_->height());
+    const int top = TitleTop + (TitleHeight - height) / 2 + 2;
+    notice_->move(NoticeLeft, top);
+    imageError_->move(NoticeLeft, top + notice_->height());
+    notice_->raise();
+    imageError_->raise();
   }
 
  private:
-  const QString notice_;
+  QLabel* notice_;
+  QLabel* imageError_;
 };
 }  // namespace
 

@@ -62,14 +62,19 @@ class TestApplication : public QObject {
       for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<TForm1*>(window)) form = found;
       const auto* notice = form->findChild<QLabel*>("VirtualReaderNotice");
-      const auto writeCell = [form, notice, &notices] {
+      const auto* imageError = form->findChild<QLabel*>("CardImageError");
+      const auto shown = [notice, imageError] {
+        return notice->text() +
+               (imageError->isVisibleTo(notice->parentWidget()) ? " | " + imageError->toolTip() : "");
+      };
+      const auto writeCell = [form, &shown, &notices] {
         form->CellToWrite->setText("04");
         form->ValueToWrite->setText("05020000");
         form->SimpleWrite->click();
         QCoreApplication::processEvents();
-        notices << notice->text() + " | " + notice->toolTip();
+        notices << shown();
       };
-      notices << notice->text();
+      notices << shown();
       QDir(folder).removeRecursively();
       writeCell();
       QDir().mkdir(folder);
@@ -81,9 +86,8 @@ class TestApplication : public QObject {
     QCOMPARE(notices.size(), 3);
     QCOMPARE(notices[0], QString("VIRTUAL READER"));
     const QString failed = QString("card image %1 cannot be saved: ").arg(options.card.cardImagePath);
-    QVERIFY2(notices[1].startsWith("VIRTUAL READER  card image") && notices[1].contains(failed),
-             qPrintable(notices[1]));
-    QVERIFY2(notices[2].startsWith("VIRTUAL READER | virtual FTDI reader"), qPrintable(notices[2]));
+    QVERIFY2(notices[1].startsWith("VIRTUAL READER | " + failed), qPrintable(notices[1]));
+    QCOMPARE(notices[2], QString("VIRTUAL READER"));
   }
 };
 
