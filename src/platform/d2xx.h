@@ -18,6 +18,7 @@ enum : FT_STATUS {
   FT_IO_ERROR = 4,
   FT_INVALID_PARAMETER = 6,
   FT_INVALID_BAUD_RATE = 7,
+  FT_NOT_SUPPORTED = 17,
 };
 
 enum : UCHAR { FT_BITS_7 = 7, FT_BITS_8 = 8 };
@@ -47,6 +48,10 @@ class D2xx {
                                               UCHAR parity) = 0;
   // FT_OK; FT_INVALID_HANDLE / FT_INVALID_BAUD_RATE on error.
   virtual FT_STATUS FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) = 0;
+  // The chip's latency timer: how long it holds a short reply before it passes it on (16 ms by default),
+  // 1 to 255 ms. FT_OK; FT_INVALID_HANDLE / FT_INVALID_PARAMETER on error; FT_NOT_SUPPORTED when the port
+  // or its driver cannot take it (the port works on at the timer it has).
+  virtual FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) = 0;
   // FT_OK and *written = bytes sent; FT_IO_ERROR / FT_INVALID_HANDLE on error (*written = 0).
   virtual FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) = 0;
   // FT_OK and *returned = bytes that came within the read time-out (fewer than asked on time-out, 0 if

@@ -1,6 +1,7 @@
 add_library(zyq_platform_core STATIC
   d2xx.h
   serial_d2xx.h serial_d2xx.cpp
+  serial_latency.h serial_latency.cpp
   computer_beep.h computer_beep.cpp
   system_clock.h system_clock.cpp
   text_editor.h text_editor.cpp

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/serial_latency.h"
+
 namespace {
 constexpr quint16 FtdiVendorId = 0x0403;
+// The timer of the driver's low-latency mode.
+constexpr UCHAR LowLatencyTimerMs = 1;
 
 // D2XX reads a time-out of 0 as "wait forever"; a bounded wait stands in for it.
 int waitMs(DWORD timeoutMs) {
@@ -133,6 +137,13 @@ FT_STATUS SerialD2xx::FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) {
   if (baudRate == 0 || baudRate > static_cast<DWORD>(std::numeric_limits<qint32>::max()))
     return FT_INVALID_BAUD_RATE;
   return port->serial.setBaudRate(static_cast<qint32>(baudRate)) ? FT_OK : FT_INVALID_BAUD_RATE;
+}
+
+FT_STATUS SerialD2xx::FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) {
+  Port* port = find(handle);
+  if (!port) return FT_INVALID_HANDLE;
+  if (timerMs == 0) return FT_INVALID_PARAMETER;
+  return setSerialLowLatency(port->serial.handle(), timerMs <= LowLatencyTimerMs) ? FT_OK : FT_NOT_SUPPORTED;
 }
 
 FT_STATUS SerialD2xx::FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) {

@@ -31,6 +31,10 @@ class SerialD2xx : public D2xx {
   FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
                                       UCHAR parity) override;
   FT_STATUS FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) override;
+  // Linux's FTDI driver knows two timers: 1 ms asks for its low-latency mode, anything longer for its own
+  // timer (16 ms unless changed through sysfs). FT_NOT_SUPPORTED when the port refuses (a pseudo-terminal,
+  // another driver).
+  FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) override;
   // On the write time-out the bytes not yet sent are dropped, and *written counts those that went.
   FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override;
   // Bytes that come after the read returned stay for the next FT_Read.

@@ -43,6 +43,9 @@ class ForwardingD2xx : public D2xx {
   FT_STATUS FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) override {
     return inner_.FT_SetBaudRate(handle, baudRate);
   }
+  FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) override {
+    return inner_.FT_SetLatencyTimer(handle, timerMs);
+  }
   FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override {
     return inner_.FT_Write(handle, buffer, length, written);
   }

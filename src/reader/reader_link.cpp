@@ -7,6 +7,9 @@ constexpr int FtdiDevice = 0;
 constexpr DWORD FtdiReadTimeoutMs = 100;
 constexpr DWORD FtdiWriteTimeoutMs = 0;
 constexpr DWORD FtdiBaudRate = 19200;
+// The chip holds a short reply until its latency timer runs out, 16 ms unless set: every exchange would
+// wait for it.
+constexpr UCHAR FtdiLatencyTimerMs = 1;
 constexpr int HidReadTimeoutMs = 200;
 constexpr int BeepWaitMs = 500;
 constexpr int FtdiReplyBufferSize = 256;
@@ -46,6 +49,8 @@ FT_HANDLE ReaderLink::OpenReader() {
   d2xx_.FT_SetTimeouts(handle, FtdiReadTimeoutMs, FtdiWriteTimeoutMs);
   d2xx_.FT_SetDataCharacteristics(handle, FT_BITS_8, FT_STOP_BITS_1, FT_PARITY_NONE);
   d2xx_.FT_SetBaudRate(handle, FtdiBaudRate);
+  // A port that refuses (another driver, a pseudo-terminal) is used at the timer it has.
+  d2xx_.FT_SetLatencyTimer(handle, FtdiLatencyTimerMs);
   return handle;
 }
 

@@ -82,6 +82,17 @@ bool PtyFtdiReader::pace(std::size_t bytes) {
   return going;
 }
 
+bool PtyFtdiReader::holdForLatencyTimer() {
+  if (baudRate_ <= 0) return !stopping_;
+  const auto now = FtdiLatencyTimer::Clock::now();
+  FtdiLatencyTimer::Clock::time_point departure;
+  {
+    std::lock_guard lock(mutex_);
+    departure = latencyTimer_.departure(now);
+  }
+  return pause(departure - now);
+}
+
 void PtyFtdiReader::serve() {
   SerialFrameSplitter splitter;
   std::array<std::uint8_t, 256> buffer{};
@@ -102,7 +113,7 @@ void PtyFtdiReader::serve() {
       const ReaderAnswer answer = responder_.answer(*frame);
       if (!answer.reply) continue;
       if (!pause(answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0})) ||
-          !pace(answer.reply->size()))
+          !pace(answer.reply->size()) || !holdForLatencyTimer())
         return;
       send(*answer.reply, connection);
     }
@@ -114,15 +125,28 @@ std::uint64_t PtyFtdiReader::currentConnection() {
   return connection_;
 }
 
+void PtyFtdiReader::setLatencyTimer(std::chrono::milliseconds timer) {
+  if (latencySettingIgnored_) return;
+  std::lock_guard lock(mutex_);
+  latencyTimer_.set(timer);
+}
+
+std::chrono::milliseconds PtyFtdiReader::latencyTimer() {
+  std::lock_guard lock(mutex_);
+  return latencyTimer_.timer();
+}
+
 void PtyFtdiReader::connectionClosed() {
   std::lock_guard lock(mutex_);
   ++connection_;
+  latencyTimer_.reset();
   tcflush(slave_, TCIFLUSH);
 }
 
 void PtyFtdiReader::send(const Bytes& reply, std::uint64_t connection) {
   std::lock_guard lock(mutex_);
   if (connection != connection_) return;
+  latencyTimer_.packetSent(FtdiLatencyTimer::Clock::now());
   std::size_t sent = 0;
   while (sent < reply.size() && !stopping_) {
     const ssize_t count = ::write(master_, reply.data() + sent, reply.size() - sent);

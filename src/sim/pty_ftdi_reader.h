@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "sim/ftdi_latency_timer.h"
 #include "sim/reader_responder.h"
 
 class PtyFtdiReader {
@@ -28,13 +29,23 @@ class PtyFtdiReader {
 
   // A pseudo-terminal passes bytes at once, whatever the baud rate. Paced, the reader itself waits each
   // byte's time on a line at `baudRate` 8N1 (ten bits a byte): after the bytes of a frame arrive, and
-  // before it sends a reply. 0, the default, for no pacing. For the benchmark.
+  // before it sends a reply; and its chip holds each reply until its latency timer runs out. 0, the
+  // default, for no pacing. For the benchmark.
   void setPacing(int baudRate) { baudRate_ = baudRate; }
-  // The real time spent in pacing waits so far, measured around each wait.
+  // The real time spent in pacing waits so far, measured around each wait; the latency timer's holds are
+  // not line time and are left out.
   std::chrono::nanoseconds pacedTime() const { return std::chrono::nanoseconds(paced_.load()); }
 
-  // The serial port has been closed: replies still owed to it are dropped, and bytes it did not read are
-  // discarded, as a real reader's are when its port is closed. The next port opened starts clean.
+  // The chip's latency timer as the program set it for the open connection (FT_SetLatencyTimer).
+  void setLatencyTimer(std::chrono::milliseconds timer);
+  // The timer the chip runs on now: the program's setting, or the chip's default.
+  std::chrono::milliseconds latencyTimer();
+  // Makes the chip ignore the program's setting and keep its default, as a port that refuses it does.
+  void setLatencySettingIgnored(bool ignored) { latencySettingIgnored_ = ignored; }
+
+  // The serial port has been closed: replies still owed to it are dropped, bytes it did not read are
+  // discarded and the latency timer is the chip's default again, as a real reader's are when its port is
+  // closed. The next port opened starts clean.
   void connectionClosed();
 
  private:
@@ -44,6 +55,9 @@ class PtyFtdiReader {
   bool pause(std::chrono::nanoseconds time);
   // Waits the time `bytes` take on the paced line; false when the reader is stopping.
   bool pace(std::size_t bytes);
+  // Paced, holds a reply that is complete now until the latency timer runs out; false when the reader is
+  // stopping.
+  bool holdForLatencyTimer();
   std::uint64_t currentConnection();
   // Sends the reply unless the connection it answers has been closed since.
   void send(const Bytes& reply, std::uint64_t connection);
@@ -59,5 +73,7 @@ class PtyFtdiReader {
   std::atomic<int> baudRate_{0};
   std::atomic<std::chrono::nanoseconds::rep> paced_{0};
   std::uint64_t connection_ = 0;  // counts closed connections; guarded by mutex_
+  FtdiLatencyTimer latencyTimer_{FtdiLatencyTimer::Clock::now()};  // guarded by mutex_
+  std::atomic<bool> latencySettingIgnored_{false};
   std::thread worker_;
 };

@@ -26,6 +26,14 @@ FT_STATUS VirtualFtdiPort::FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) {
   return serial_.FT_SetBaudRate(handle, baudRate);
 }
 
+FT_STATUS VirtualFtdiPort::FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) {
+  if (reader_.unplugged()) return FT_IO_ERROR;
+  const FT_STATUS status = serial_.FT_SetLatencyTimer(handle, timerMs);
+  if (status == FT_INVALID_HANDLE || status == FT_INVALID_PARAMETER) return status;
+  if (latencySet_) latencySet_(std::chrono::milliseconds(timerMs));
+  return FT_OK;
+}
+
 FT_STATUS VirtualFtdiPort::FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) {
   const auto* bytes = static_cast<const std::uint8_t*>(buffer);
   if (reader_.unplugsBefore(bytes ? Bytes(bytes, bytes + length) : Bytes())) {

@@ -1,7 +1,9 @@
 #pragma once
 // The D2XX calls of the virtual FTDI reader: the real serial layer on the reader's pseudo-terminal, with
-// the reader pulled out on demand (every call then fails) and a closed port's late replies dropped.
+// the reader pulled out on demand (every call then fails), a closed port's late replies dropped, and the
+// latency timer the program sets passed to the virtual chip.
 
+#include <chrono>
 #include <functional>
 
 #include "platform/d2xx.h"
@@ -9,9 +11,11 @@
 
 class VirtualFtdiPort : public D2xx {
  public:
-  // serial and reader outlive the port; closed runs after every port closed.
-  VirtualFtdiPort(D2xx& serial, ReaderResponder& reader, std::function<void()> closed)
-      : serial_(serial), reader_(reader), closed_(std::move(closed)) {}
+  // serial and reader outlive the port; closed runs after every port closed, latencySet with every
+  // latency timer the program sets on an open port.
+  VirtualFtdiPort(D2xx& serial, ReaderResponder& reader, std::function<void()> closed,
+                  std::function<void(std::chrono::milliseconds)> latencySet)
+      : serial_(serial), reader_(reader), closed_(std::move(closed)), latencySet_(std::move(latencySet)) {}
 
   // FT_DEVICE_NOT_FOUND once unplugged.
   FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override;
@@ -19,6 +23,9 @@ class VirtualFtdiPort : public D2xx {
   FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
                                       UCHAR parity) override;
   FT_STATUS FT_SetBaudRate(FT_HANDLE handle, DWORD baudRate) override;
+  // The virtual chip takes the timer, which the pseudo-terminal itself refuses: FT_OK, as from a real
+  // chip, unless the handle or the timer is wrong.
+  FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) override;
   // FT_IO_ERROR with nothing written once unplugged, or when this frame is the one it unplugs at.
   FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override;
   FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWORD* returned) override;
@@ -29,4 +36,5 @@ class VirtualFtdiPort : public D2xx {
   D2xx& serial_;
   ReaderResponder& reader_;
   std::function<void()> closed_;
+  std::function<void(std::chrono::milliseconds)> latencySet_;
 };

@@ -29,3 +29,11 @@ void VirtualReader::setLineTiming(std::chrono::microseconds hidReportTime, int s
 std::chrono::nanoseconds VirtualReader::lineWaitTime() const {
   return pty_ ? pty_->pacedTime() : hid_.sleptTime();
 }
+
+std::chrono::milliseconds VirtualReader::ftdiLatencyTimer() const {
+  return pty_ ? pty_->latencyTimer() : FtdiLatencyTimer::ChipDefault;
+}
+
+void VirtualReader::setFtdiLatencySettingIgnored(bool ignored) {
+  if (pty_) pty_->setLatencySettingIgnored(ignored);
+}

@@ -47,6 +47,10 @@ class VirtualReader {
   // The time the reader has spent waiting on its line so far, as it measured it: the HID reader's sleeps,
   // the FTDI reader's pacing.
   std::chrono::nanoseconds lineWaitTime() const;
+  // The FTDI chip's latency timer now (its default until the program sets one on an open port), and
+  // whether the chip ignores the program's setting. FTDI only; the chip's timer counts only when paced.
+  std::chrono::milliseconds ftdiLatencyTimer() const;
+  void setFtdiLatencySettingIgnored(bool ignored);
 
  private:
   explicit VirtualReader(Kind kind);
@@ -57,7 +61,11 @@ class VirtualReader {
   VirtualHidPort hid_;
   std::unique_ptr<PtyFtdiReader> pty_;
   SerialD2xx d2xx_;  // after pty_: its ports close before the terminal goes
-  VirtualFtdiPort ftdi_{d2xx_, responder_, [this] {
+  VirtualFtdiPort ftdi_{d2xx_, responder_,
+                        [this] {
                           if (pty_) pty_->connectionClosed();
+                        },
+                        [this](std::chrono::milliseconds timer) {
+                          if (pty_) pty_->setLatencyTimer(timer);
                         }};
 };

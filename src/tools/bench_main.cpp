@@ -5,7 +5,10 @@
 //                        the reader's close; the confirmation beep's wait that follows is left out.
 //   format_hid_press_ms  the same whole press; its floor adds the beep's wait as it passed, from the beep
 //                        report written to the reader's close.
-//   format_ftdi_ms       a whole "Format Card" press over the FTDI reader on the pty, paced at 19,200 baud.
+//   format_ftdi_low_latency_ms    a whole "Format Card" press over the FTDI reader on the pty, paced at
+//                        19,200 baud, its chip on the latency timer the program sets (1 ms).
+//   format_ftdi_chip_default_ms   the same with the chip ignoring the program's setting: it holds every
+//                        reply until its default 16 ms timer runs out.
 //   format_*_no_line_time_ms  the same with no line time: what the program adds (FTDI: with the pty).
 //   exchange_us          one read-cell exchange, the program's side alone (HID, no latency).
 //   dump_*_ms            a whole-card dump through the card tool's code.
@@ -91,9 +94,12 @@ void timeFormat(VirtualReader::Kind kind, int runs) {
     const QJsonObject cells{{QStringLiteral("cells"), timing.cells}};
     if (timing.cellsMs)
       printFigure(QStringLiteral("format_hid_ms"), *timing.cellsMs, timing.cellsFloorMs, cells);
-    printFigure(hid ? QStringLiteral("format_hid_press_ms") : QStringLiteral("format_ftdi_ms"),
+    printFigure(hid ? QStringLiteral("format_hid_press_ms") : QStringLiteral("format_ftdi_low_latency_ms"),
                 timing.pressMs, timing.pressFloorMs, cells);
   }
+  for (const FormatTiming& timing : timings->chipDefaultRuns)
+    printFigure(QStringLiteral("format_ftdi_chip_default_ms"), timing.pressMs, timing.pressFloorMs,
+                {{QStringLiteral("cells"), timing.cells}});
   printFigure(
       hid ? QStringLiteral("format_hid_no_line_time_ms") : QStringLiteral("format_ftdi_no_line_time_ms"),
       timings->withoutLineTimeMs);

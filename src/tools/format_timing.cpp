@@ -122,24 +122,32 @@ std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QSt
   timings.withoutLineTimeMs = double(firstClose ? firstClose->first : clock.nsecsElapsed()) / 1e6;
 
   reader.setLineTiming(HidReportTime, SerialBaudRate);
-  for (int run = 0; run < runs; ++run) {
-    firstClose.reset();
-    beepWait.reset();
-    const std::chrono::nanoseconds waitedBefore = reader.lineWaitTime();
-    clock.start();
-    const bool formatted = format();
-    const std::int64_t pressNs = clock.nsecsElapsed();
-    if (!formatted) return std::nullopt;
-    FormatTiming timing;
-    timing.cells = form.CardSize - 1;
-    timing.pressMs = double(pressNs) / 1e6;
-    timing.pressFloorMs =
-        ms(reader.lineWaitTime() - waitedBefore + std::chrono::nanoseconds(beepWait.value_or(0)));
-    if (kind == VirtualReader::Kind::Hid && firstClose) {
-      timing.cellsMs = double(firstClose->first) / 1e6;
-      timing.cellsFloorMs = ms(firstClose->second - waitedBefore);
+  const auto timeRuns = [&](std::vector<FormatTiming>& timed) {
+    for (int run = 0; run < runs; ++run) {
+      firstClose.reset();
+      beepWait.reset();
+      const std::chrono::nanoseconds waitedBefore = reader.lineWaitTime();
+      clock.start();
+      const bool formatted = format();
+      const std::int64_t pressNs = clock.nsecsElapsed();
+      if (!formatted) return false;
+      FormatTiming timing;
+      timing.cells = form.CardSize - 1;
+      timing.pressMs = double(pressNs) / 1e6;
+      timing.pressFloorMs =
+          ms(reader.lineWaitTime() - waitedBefore + std::chrono::nanoseconds(beepWait.value_or(0)));
+      if (kind == VirtualReader::Kind::Hid && firstClose) {
+        timing.cellsMs = double(firstClose->first) / 1e6;
+        timing.cellsFloorMs = ms(firstClose->second - waitedBefore);
+      }
+      timed.push_back(timing);
     }
-    timings.runs.push_back(timing);
+    return true;
+  };
+  if (!timeRuns(timings.runs)) return std::nullopt;
+  if (kind == VirtualReader::Kind::Ftdi) {
+    reader.setFtdiLatencySettingIgnored(true);
+    if (!timeRuns(timings.chipDefaultRuns)) return std::nullopt;
   }
   return timings;
 }

@@ -25,6 +25,9 @@ struct FormatTimings {
   // to the reader's close, before the beep's wait; over FTDI the whole press.
   double withoutLineTimeMs = 0;
   std::vector<FormatTiming> runs;  // over HID every report takes 1 ms each way, over FTDI 19,200 baud
+  // FTDI only: the same runs with the chip ignoring the program's latency timer, so that it holds every
+  // reply up to its default 16 ms.
+  std::vector<FormatTiming> chipDefaultRuns;
 };
 
 // One untimed press comes first, so that fonts and the first paint are not timed. nullopt with *error

@@ -75,8 +75,9 @@ class FakeD2xx : public D2xx {
     QByteArray bytes;
   };
   bool present = false;
-  std::string openErrorText;  // the reason openError() gives
-  std::deque<Read> reads;     // empty queue: time-out with nothing
+  std::string openErrorText;        // the reason openError() gives
+  std::deque<Read> reads;           // empty queue: time-out with nothing
+  FT_STATUS latencyStatus = FT_OK;  // what FT_SetLatencyTimer answers
   QStringList calls;
   int openDevices = 0;
   FT_HANDLE handle = reinterpret_cast<FT_HANDLE>(0x1234);
@@ -100,6 +101,10 @@ class FakeD2xx : public D2xx {
   FT_STATUS FT_SetBaudRate(FT_HANDLE, DWORD baud) override {
     calls << QString("baud %1").arg(baud);
     return FT_OK;
+  }
+  FT_STATUS FT_SetLatencyTimer(FT_HANDLE, UCHAR timerMs) override {
+    calls << QString("latency %1").arg(timerMs);
+    return latencyStatus;
   }
   FT_STATUS FT_Write(FT_HANDLE, const void* buffer, DWORD length, DWORD* written) override {
     calls << "write " + hexBytes(buffer, length);

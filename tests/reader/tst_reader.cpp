@@ -203,7 +203,8 @@ class TestReader : public QObject {
     QTest::addColumn<QStringList>("expectedCalls");
     QTest::addColumn<bool>("expectHid");
     QTest::addColumn<bool>("expectFtdi");
-    const QStringList ftdiOpen = {"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200"};
+    // The latency timer right after the baud rate: the chip would hold every short reply 16 ms otherwise.
+    const QStringList ftdiOpen = {"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200", "latency 1"};
     QTest::newRow("HID preferred over FTDI")
         << std::vector<HidDeviceInfo>{hidReader("hid-1")} << QStringList() << true
         << QStringList{"enumerate", "open hid-1", "nonblocking 1"} << true << false;
@@ -255,6 +256,27 @@ class TestReader : public QObject {
     QCOMPARE(link->openFailure().ftdiError, std::string(""));
   }
 
+  // A port that cannot take the latency timer (another driver, a pseudo-terminal) is used as it is.
+  void refusedLatencyTimerKeepsTheReader_data() {
+    QTest::addColumn<FT_STATUS>("status");
+    QTest::newRow("not supported") << FT_STATUS(FT_NOT_SUPPORTED);
+    QTest::newRow("I/O error") << FT_STATUS(FT_IO_ERROR);
+  }
+  void refusedLatencyTimerKeepsTheReader() {
+    QFETCH(FT_STATUS, status);
+    d2xx.present = true;
+    d2xx.latencyStatus = status;
+    d2xx.reads = {{FT_OK, bytes("FD01041122334405FE")}};
+    link->FtHandle = link->OpenReader();
+    QCOMPARE(link->FtHandle, d2xx.handle);
+    QVERIFY(link->readerOpened());
+    QCOMPARE(link->openFailure().ftdiError, std::string());
+    QCOMPARE(exchange("0104", 9), QString("FD 01 04 11 22 33 44 05 FE "));
+    link->CloseReader();
+    QCOMPARE(d2xx.calls, (QStringList{"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200", "latency 1",
+                                      "write FD 01 04 05 FE 00", "read 9", "close"}));
+  }
+
   void closedFtdiHandleIsKeptAndNoReaderClosesHandleZero() {
     d2xx.present = true;
     link->FtHandle = link->OpenReader();
@@ -297,9 +319,8 @@ class TestReader : public QObject {
   void beepWithoutHidSoundsTheComputer_data() {
     QTest::addColumn<bool>("ftdiPresent");
     QTest::addColumn<QStringList>("expectedCalls");
-    QTest::newRow("FTDI reader") << true
-                                 << QStringList{"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200",
-                                                "close"};
+    QTest::newRow("FTDI reader") << true << QStringList{"open 0",     "timeouts 100 0", "data 8 0 0",
+                                                        "baud 19200", "latency 1",      "close"};
     QTest::newRow("no reader") << false << QStringList{"open 0", "close 0"};
   }
   void beepWithoutHidSoundsTheComputer() {

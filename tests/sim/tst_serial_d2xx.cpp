@@ -1,12 +1,15 @@
 // The serial D2XX layer against the virtual FTDI reader on a pseudo-terminal: the production serial code
 // opens the terminal as device index 0 and exchanges real bytes with the reader's worker thread.
 
+#include <QElapsedTimer>
 #include <QTest>
 
+#include "reader/reader_link.h"
 #include "sim/virtual_reader.h"
 
 namespace {
 constexpr DWORD ReadTimeoutMs = 100;
+constexpr int ChipDefaultTimerMs = 16;
 
 QString hex(const std::uint8_t* data, DWORD count) {
   return QByteArray(reinterpret_cast<const char*>(data), qsizetype(count)).toHex(' ').toUpper();
@@ -87,6 +90,71 @@ class TestSerialD2xx : public QObject {
     send({CommandReadCell, 0x05});
     QCOMPARE(receive(9), "FD 01 04 11 22 33 44 AF FE");
     QCOMPARE(receive(9), "FD 01 05 00 00 00 00 06 FE");
+  }
+
+  // A pseudo-terminal refuses the driver's low-latency mode, as a port of another driver does; the port
+  // then works on as it was.
+  void ptyRefusesTheLatencyTimer() {
+    VirtualCard card;
+    ReaderResponder responder(card);
+    QString error;
+    const auto pty = PtyFtdiReader::create(responder, &error);
+    QVERIFY2(pty, qPrintable(error));
+    SerialD2xx serial([&pty] { return QStringList{pty->devicePath()}; });
+    FT_HANDLE own = nullptr;
+    QCOMPARE(serial.FT_Open(0, &own), FT_STATUS(FT_OK));
+    QCOMPARE(serial.FT_SetTimeouts(own, ReadTimeoutMs, 0), FT_STATUS(FT_OK));
+    QCOMPARE(serial.FT_SetLatencyTimer(own, 1), FT_STATUS(FT_NOT_SUPPORTED));
+    QCOMPARE(serial.FT_SetLatencyTimer(own, 0), FT_STATUS(FT_INVALID_PARAMETER));
+    QCOMPARE(serial.FT_SetLatencyTimer(nullptr, 1), FT_STATUS(FT_INVALID_HANDLE));
+    const std::uint8_t frame[] = {0xFD, CommandReadCell, 0x04, 0x05, 0xFE, 0x00};
+    DWORD written = 0;
+    QCOMPARE(serial.FT_Write(own, frame, sizeof frame, &written), FT_STATUS(FT_OK));
+    std::array<std::uint8_t, 9> reply{};
+    DWORD returned = 0;
+    QCOMPARE(serial.FT_Read(own, reply.data(), DWORD(reply.size()), &returned), FT_STATUS(FT_OK));
+    QCOMPARE(hex(reply.data(), returned), "FD 01 04 00 00 00 00 05 FE");
+    serial.FT_Close(own);
+  }
+
+  // The virtual chip learns the timer the program sets, which lasts for that connection; the reader
+  // link sets 1 ms. Ignoring the program's setting keeps the chip's default.
+  void chipTakesTheProgramsLatencyTimer() {
+    QCOMPARE(int(reader->ftdiLatencyTimer().count()), ChipDefaultTimerMs);
+    QCOMPARE(d2xx().FT_SetLatencyTimer(handle, 0), FT_STATUS(FT_INVALID_PARAMETER));
+    QCOMPARE(int(reader->ftdiLatencyTimer().count()), ChipDefaultTimerMs);
+    QCOMPARE(d2xx().FT_SetLatencyTimer(handle, 5), FT_STATUS(FT_OK));
+    QCOMPARE(int(reader->ftdiLatencyTimer().count()), 5);
+    d2xx().FT_Close(handle);
+    QCOMPARE(int(reader->ftdiLatencyTimer().count()), ChipDefaultTimerMs);
+
+    ReaderLink link(reader->hidPort(), d2xx(), {});
+    link.FtHandle = link.OpenReader();
+    QVERIFY(link.FtHandle);
+    QCOMPARE(int(reader->ftdiLatencyTimer().count()), 1);
+    link.CloseReader();
+    reader->setFtdiLatencySettingIgnored(true);
+    link.FtHandle = link.OpenReader();
+    QVERIFY(link.FtHandle);
+    QCOMPARE(int(reader->ftdiLatencyTimer().count()), ChipDefaultTimerMs);
+    link.CloseReader();
+  }
+
+  // Paced, the chip sends a reply only when its timer runs out, and each reply starts the timer again:
+  // the replies are at least a timer apart, whatever the line and the machine do. The line is fast here,
+  // so that the timer, not the line, sets the pace.
+  void pacedRepliesWaitForTheLatencyTimer() {
+    constexpr int Exchanges = 8;
+    reader->setLineTiming({}, 115200);
+    d2xx().FT_SetTimeouts(handle, 5000, 0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < Exchanges; ++i) {
+      QCOMPARE(send({CommandReadCell, 0x04}), FT_STATUS(FT_OK));
+      QCOMPARE(receive(9), "FD 01 04 11 22 33 44 AF FE");
+    }
+    QVERIFY2(elapsed.elapsed() >= (Exchanges - 1) * ChipDefaultTimerMs,
+             qPrintable(QStringLiteral("%1 ms").arg(elapsed.elapsed())));
   }
 
   void openFails_data() {

@@ -10,6 +10,7 @@
 
 #include "cards/card_cells.h"
 #include "reader/reader_link.h"
+#include "sim/ftdi_latency_timer.h"
 #include "sim/reader_fault.h"
 #include "sim/virtual_reader.h"
 
@@ -442,6 +443,34 @@ class TestVirtualReader : public QObject {
     link.CloseReader();
     lines[0x06] = QStringLiteral("CAFEBABE");
     QCOMPARE(readFile(path), imageOf(lines));
+  }
+
+  // The FTDI chip's latency timer on an injected clock: a reply complete `ready` after the last packet
+  // leaves at the timer's first expiry at or after it.
+  void latencyTimerHoldsAReplyUntilItRunsOut_data() {
+    QTest::addColumn<int>("timerMs");  // 0: the chip's default
+    QTest::addColumn<int>("readyUs");
+    QTest::addColumn<int>("departureUs");
+    QTest::newRow("default, reply before the expiry") << 0 << 7800 << 16000;
+    QTest::newRow("default, reply at the expiry") << 0 << 16000 << 16000;
+    QTest::newRow("default, reply just after it") << 0 << 16001 << 32000;
+    QTest::newRow("default, reply after a long wait") << 0 << 100000 << 112000;
+    QTest::newRow("default, reply with the packet") << 0 << 0 << 16000;
+    QTest::newRow("1 ms, reply before the expiry") << 1 << 7800 << 8000;
+    QTest::newRow("1 ms, reply at the expiry") << 1 << 8000 << 8000;
+    QTest::newRow("1 ms, reply with the packet") << 1 << 0 << 1000;
+  }
+  void latencyTimerHoldsAReplyUntilItRunsOut() {
+    QFETCH(int, timerMs);
+    QFETCH(int, readyUs);
+    QFETCH(int, departureUs);
+    using std::chrono::microseconds;
+    const FtdiLatencyTimer::Clock::time_point sent(std::chrono::hours(1));
+    FtdiLatencyTimer timer(sent - std::chrono::milliseconds(5));
+    if (timerMs > 0) timer.set(std::chrono::milliseconds(timerMs));
+    timer.packetSent(sent);
+    const auto departure = timer.departure(sent + microseconds(readyUs));
+    QCOMPARE(std::chrono::duration_cast<microseconds>(departure - sent).count(), qint64(departureUs));
   }
 
   void parseFault_data() {
