@@ -12,6 +12,8 @@
 //   format_*_no_line_time_ms  the same with no line time: what the program adds (FTDI: with the pty).
 //   exchange_us          one read-cell exchange, the program's side alone (HID, no latency).
 //   dump_*_ms            a whole-card dump through the card tool's code.
+//   status_refresh_ms    one reader status as the status line makes it, on this computer's real readers:
+//                        the HID enumeration, the FTDI serial ports, the device files' access rights.
 //   peak_rss_kib         the peak resident memory of the run.
 // It asserts nothing. With --soak N it instead reads N random replies on each reader kind and prints one
 // JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply carried.
@@ -25,7 +27,10 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include "platform/serial_d2xx.h"
+#include "reader/hidapi_port.h"
 #include "reader/reader_link.h"
+#include "reader/reader_status.h"
 #include "sim/virtual_reader.h"
 #include "tools/card_commands.h"
 #include "tools/format_timing.h"
@@ -83,6 +88,16 @@ void timeExchange(int rounds) {
   }
   printFigure(QStringLiteral("exchange_us"), double(timer.nsecsElapsed()) / 1e3 / rounds, std::nullopt,
               {{QStringLiteral("exchanges"), rounds}});
+}
+
+// One reader status refresh on the real sources; it opens no device, so it runs on any computer.
+void timeStatusRefresh(int rounds) {
+  HidapiPort hid;
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < rounds; ++i) readerStatus(hid, SerialD2xx::ftdiPortNames());
+  printFigure(QStringLiteral("status_refresh_ms"), double(timer.nsecsElapsed()) / 1e6 / rounds, std::nullopt,
+              {{QStringLiteral("refreshes"), rounds}});
 }
 
 void timeFormat(VirtualReader::Kind kind, int runs) {
@@ -171,6 +186,7 @@ int main(int argc, char* argv[]) {
   timeDump(VirtualReader::Kind::Hid, milliseconds(0), QStringLiteral("dump_hid_ms"));
   timeDump(VirtualReader::Kind::Ftdi, milliseconds(0), QStringLiteral("dump_ftdi_ms"));
   timeDump(VirtualReader::Kind::Hid, milliseconds(5), QStringLiteral("dump_hid_latency_5ms_ms"));
+  timeStatusRefresh(100);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   printFigure(QStringLiteral("peak_rss_kib"), double(usage.ru_maxrss));

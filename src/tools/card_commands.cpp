@@ -57,7 +57,7 @@ CommandResult CardCommands::run(const QStringList& command) {
   for (const QString& argument : command.mid(1))
     if (argument.startsWith(QLatin1String("--")))
       return usage(QStringLiteral("options go before the command (%1)").arg(argument));
-  return usage(QStringLiteral("expected one command: read CELL | write CELL VALUE | dump | beep"));
+  return usage(QStringLiteral("expected one command: read CELL | write CELL VALUE | dump | beep | doctor"));
 }
 
 CommandResult CardCommands::noReader() const {

@@ -10,6 +10,7 @@
 #include "sim/reader_options.h"
 #include "sim/reader_ports.h"
 #include "tools/card_commands.h"
+#include "tools/doctor.h"
 
 namespace {
 int fail(int code, const QString& message) {
@@ -19,18 +20,22 @@ int fail(int code, const QString& message) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  ProgramOptions parser(QStringLiteral("zyq-rumbel-card"),
-                        {QStringLiteral("[--reader auto|virtual-hid|virtual-ftdi] [options] COMMAND")},
-                        QStringLiteral("Reads and writes timing card cells. Commands:\n"
-                                       "  read CELL          print the cell's value (8 hexadecimal digits)\n"
-                                       "  write CELL VALUE   write the value, read it back and compare\n"
-                                       "  dump               print all 128 cells as CC VVVVVVVV\n"
-                                       "  beep               beep the reader (or the computer)\n"
-                                       "CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is\n"
-                                       "written only with --force. VALUE is 1 to 8 hexadecimal digits; a\n"
-                                       "short value gets zeros behind: write 04 5 writes 50000000.\n"
-                                       "Options go before the command.\n"
-                                       "Exit status: 0 success, 1 reader or card failure, 2 usage error."));
+  ProgramOptions parser(
+      QStringLiteral("zyq-rumbel-card"),
+      {QStringLiteral("[--reader auto|virtual-hid|virtual-ftdi] [options] COMMAND")},
+      QStringLiteral("Reads and writes timing card cells. Commands:\n"
+                     "  read CELL          print the cell's value (8 hexadecimal digits)\n"
+                     "  write CELL VALUE   write the value, read it back and compare\n"
+                     "  dump               print all 128 cells as CC VVVVVVVV\n"
+                     "  beep               beep the reader (or the computer)\n"
+                     "  doctor             say which reader a press would use, or why none\n"
+                     "                     and the fix, with the device files' details;\n"
+                     "                     opens nothing; exit 0 when a reader is usable\n"
+                     "CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is\n"
+                     "written only with --force. VALUE is 1 to 8 hexadecimal digits; a\n"
+                     "short value gets zeros behind: write 04 5 writes 50000000.\n"
+                     "Options go before the command.\n"
+                     "Exit status: 0 success, 1 reader or card failure, 2 usage error."));
   parser.endOptionsAtCommand();
   const QCommandLineOption readerOption =
       parser.add({QStringLiteral("reader")},
@@ -64,6 +69,13 @@ int main(int argc, char* argv[]) {
   if (!ports) return fail(ExitFailure, error);
   VirtualCard* card = ports->virtualReader() ? &ports->virtualReader()->card() : nullptr;
   if (card) QTextStream(stderr) << "zyq-rumbel-card: " << ports->virtualDescription() << Qt::endl;
+  if (parser.positionalArguments().value(0) == QLatin1String("doctor")) {
+    if (parser.positionalArguments().size() > 1)
+      return parser.usageError(QStringLiteral("doctor takes no arguments"));
+    QTextStream out(stdout);
+    if (ports->virtualReader()) return runVirtualDoctor(out);
+    return runDoctor(ports->hid(), systemDoctorSources(options.serialPort), out);
+  }
   // A write needs a card image it can save; reading works on a read-only one.
   if (card && parser.positionalArguments().value(0) == QLatin1String("write") && !card->imageSavable(&error))
     return fail(ExitFailure, error);

@@ -44,21 +44,11 @@ class TestProgramConventions : public QObject {
     const QStringList mainOptions{"--help",          "--version",    "--virtual-reader KIND", "--card FILE",
                                   "--no-card",       "--trace FILE", "--serial-port PORT",    "--fault FAULT",
                                   "--show-new-event"};
-    const QStringList toolOptions{"--help",
-                                  "--version",
-                                  "--reader KIND",
-                                  "--card FILE",
-                                  "--no-card",
-                                  "--trace",
-                                  "--serial-port PORT",
-                                  "--fault FAULT",
-                                  "--force",
-                                  "read CELL",
-                                  "write CELL VALUE",
-                                  "dump",
-                                  "beep",
-                                  "CELL runs from 00 to 7F",
-                                  "write 04 5 writes 50000000"};
+    const QStringList toolOptions{
+        "--help",    "--version", "--reader KIND",           "--card FILE",
+        "--no-card", "--trace",   "--serial-port PORT",      "--fault FAULT",
+        "--force",   "read CELL", "write CELL VALUE",        "dump",
+        "beep",      "doctor",    "CELL runs from 00 to 7F", "write 04 5 writes 50000000"};
     const QString version = QStringLiteral(PROJECT_VERSION);
     QTest::newRow("zyq-rumbel --help") << main << QStringList{"--help"} << 0 << mainOptions << QStringList{};
     QTest::newRow("zyq-rumbel -h") << main << QStringList{"-h"} << 0 << QStringList{"usage: zyq-rumbel"}
@@ -85,6 +75,9 @@ class TestProgramConventions : public QObject {
     QTest::newRow("card tool unknown command")
         << tool << QStringList{"--reader", "virtual-hid", "erase"} << 2 << QStringList{}
         << QStringList{"usage: zyq-rumbel-card", "zyq-rumbel-card: expected one command"};
+    QTest::newRow("card tool doctor with an argument")
+        << tool << QStringList{"doctor", "now"} << 2 << QStringList{}
+        << QStringList{"usage: zyq-rumbel-card", "zyq-rumbel-card: doctor takes no arguments"};
   }
   void conventions() {
     QFETCH(QString, program);

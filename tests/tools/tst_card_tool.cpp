@@ -1,16 +1,21 @@
 // The card tool end to end against the virtual readers: what it prints, what it sends, what the card holds;
 // and its commands run in the test itself where the count of beeps matters.
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fakes/fake_ports.h"
 #include "reader/reader_link.h"
 #include "sim/pty_ftdi_reader.h"
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"
 #include "sim/virtual_reader.h"
 #include "tools/card_commands.h"
+#include "tools/doctor.h"
 
 namespace {
 const QString Zeros57 = QStringLiteral(" 00").repeated(57);
@@ -280,6 +285,117 @@ class TestCardTool : public QObject {
     QCOMPARE(printed, QString());
     QCOMPARE(computerBeeps, command == "beep" ? 1 : 0);
     QCOMPARE(virtualReader->responder().exchangeCount(), 0);
+  }
+
+  // The doctor as a process on this machine, which has no USB: no reader (exit 1) unless the virtual
+  // reader stands in (exit 0). It opens nothing: no byte is traced, the card keeps its cells.
+  void doctorSaysWhatAPressWouldUse_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("real readers") << QStringList() << 1 << "Reader: No reader found";
+    QTest::newRow("serial port that is not there")
+        << QStringList{"--serial-port", dir.filePath("no-such-tty")} << 1 << "Reader: No reader found";
+    QTest::newRow("virtual HID") << QStringList{"--reader", "virtual-hid", "--card", cardFile} << 0
+                                 << "Reader: virtual reader";
+    QTest::newRow("virtual FTDI") << QStringList{"--reader", "virtual-ftdi", "--card", cardFile} << 0
+                                  << "Reader: virtual reader";
+  }
+  void doctorSaysWhatAPressWouldUse() {
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, status);
+    const QStringList before = cardLines();
+    const Run run = tool(options + QStringList{"--trace", "doctor"});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out.section('\n', 0, 0), status);
+    QCOMPARE(traceLines(run.err), QStringList());
+    QCOMPARE(cardLines(), before);
+    if (exitCode == 1) QVERIFY2(run.out.contains("Fix: plug the reader in"), qPrintable(run.out));
+  }
+
+  // A pseudo-terminal given with --serial-port is a serial reader root may open; nothing is sent to it.
+  void doctorFindsTheSerialPortGiven() {
+    VirtualCard card;
+    ReaderResponder responder(card);
+    QString error;
+    const std::unique_ptr<PtyFtdiReader> pty = PtyFtdiReader::create(responder, &error);
+    QVERIFY2(pty, qPrintable(error));
+    const Run run = tool({"--serial-port", pty->devicePath(), "doctor"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.section('\n', 0, 0), "Reader: serial reader " + pty->devicePath());
+    QVERIFY2(run.out.contains(pty->devicePath() + ": owner "), qPrintable(run.out));
+    QCOMPARE(responder.exchangeCount(), 0);
+  }
+
+  // The doctor's verdict and details on injected devices and access rights: root may open anything, so
+  // "not allowed" comes from the injected check. The device files are plain files of mode 0640.
+  void doctorTellsWhatIsWrong_data() {
+    QTest::addColumn<bool>("hidFound");
+    QTest::addColumn<bool>("ftdiPort");
+    QTest::addColumn<int>("accessError");  // what the check says of every device file
+    QTest::addColumn<bool>("ruleInstalled");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");  // %1: the folder of the device files; %owner: their details
+    const QString user = currentUserName();
+    QTest::newRow("HID usable")
+        << true << false << 0 << true << 0
+        << QStringList{"Reader: HID reader\n", "  %1/hidraw0: %owner this user may open it\n",
+                       "udev rule 60-zyq-rumbel.rules: installed as %1/rules/60-zyq-rumbel.rules"};
+    QTest::newRow("HID not allowed") << true << false << EACCES << false << 1
+                                     << QStringList{
+                                            "Reader: HID reader found, but this user may not open it",
+                                            "Fix: install the package's udev rule 60-zyq-rumbel.rules",
+                                            "  %1/hidraw0: %owner this user may NOT open it (" +
+                                                qt_error_string(EACCES) + ")\n",
+                                            "udev rule 60-zyq-rumbel.rules: not installed"};
+    QTest::newRow("serial usable") << false << true << 0 << false << 0
+                                   << QStringList{
+                                          "Reader: serial reader %1/ttyUSB0\n",
+                                          "  %1/ttyUSB0: %owner this user may open it; latency timer 1 ms"};
+    QTest::newRow("serial not allowed")
+        << false << true << EACCES << true << 1
+        << QStringList{"Reader: serial reader %1/ttyUSB0 found, but this user may not open it",
+                       QString("Fix: sudo adduser %1 dialout, then log out and in again").arg(user),
+                       "this user may NOT open it (" + qt_error_string(EACCES) + "); latency timer 1 ms"};
+    QTest::newRow("nothing") << false << false << 0 << true << 1
+                             << QStringList{"Reader: No reader found", "HID readers (2047:0301):\n  none",
+                                            "FTDI serial ports (USB vendor 0403):\n  none",
+                                            "User " + user + ", groups of this login: "};
+  }
+  void doctorTellsWhatIsWrong() {
+    QFETCH(bool, hidFound);
+    QFETCH(bool, ftdiPort);
+    QFETCH(int, accessError);
+    QFETCH(bool, ruleInstalled);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QTemporaryDir devices;
+    const QString folder = devices.path();
+    for (const char* name :
+         {"hidraw0", "ttyUSB0", "sys/ttyUSB0/latency_timer", "rules/60-zyq-rumbel.rules"}) {
+      if (!ruleInstalled && QString(name).startsWith("rules")) continue;
+      QVERIFY(QDir(folder).mkpath(QFileInfo(devices.filePath(name)).path()));
+      QFile file(devices.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("1\n");
+      QVERIFY(::chmod(qPrintable(file.fileName()), 0640) == 0);
+    }
+    const QFileInfo node(devices.filePath("hidraw0"));
+    const QString owner = QString("owner %1, group %2, mode 0640; ").arg(node.owner(), node.group());
+    FakeHidPort hid;
+    if (hidFound) hid.devices = {hidReader(qPrintable(folder + "/hidraw0"))};
+    DoctorSources sources;
+    if (ftdiPort) sources.ftdiPorts = {folder + "/ttyUSB0"};
+    sources.access = [&](const QString&) { return accessError; };
+    sources.udevRules = {folder + "/no-rules/60-zyq-rumbel.rules", folder + "/rules/60-zyq-rumbel.rules"};
+    sources.usbSerialSysfs = folder + "/sys";
+    QString printed;
+    QTextStream out(&printed);
+    QCOMPARE(runDoctor(hid, sources, out), exitCode);
+    for (QString line : lines)
+      QVERIFY2(printed.contains(line.replace("%1", folder).replace("%owner ", owner)), qPrintable(printed));
+    QCOMPARE(hid.openDevices, 0);
   }
 
   // The HID reader beeps itself; the FTDI reader cannot, so the computer beeps.

@@ -1,0 +1,129 @@
+#include "tools/doctor.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <vector>
+
+#include "platform/program_options.h"
+#include "platform/serial_d2xx.h"
+#include "reader/reader_command.h"
+
+namespace {
+QString userOf(uid_t uid) {
+  const passwd* user = ::getpwuid(uid);
+  return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
+
+QString groupOf(gid_t gid) {
+  const group* entry = ::getgrgid(gid);
+  return entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(gid);
+}
+
+// "owner root, group dialout, mode 0660", or the system's reason it cannot say.
+QString ownership(const QString& node) {
+  struct stat info {};
+  if (::stat(node.toLocal8Bit().constData(), &info) != 0) return qt_error_string(errno);
+  return QStringLiteral("owner %1, group %2, mode %3")
+      .arg(userOf(info.st_uid), groupOf(info.st_gid))
+      .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+}
+
+QString mayOpen(const DeviceAccess& access, const QString& node) {
+  const int error = access(node);
+  if (error == 0) return QStringLiteral("this user may open it");
+  if (error == EACCES || error == EPERM)
+    return QStringLiteral("this user may NOT open it (%1)").arg(qt_error_string(error));
+  return QStringLiteral("cannot be opened (%1)").arg(qt_error_string(error));
+}
+
+// ftdi_sio shows the latency timer of /dev/ttyUSBn as ttyUSBn/latency_timer.
+QString latencyTimer(const DoctorSources& sources, const QString& node) {
+  QFile file(sources.usbSerialSysfs + QLatin1Char('/') + QFileInfo(node).fileName() +
+             QStringLiteral("/latency_timer"));
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("latency timer not shown by the system");
+  return QStringLiteral("latency timer %1 ms").arg(QString::fromLatin1(file.readAll()).trimmed());
+}
+
+void printNode(QTextStream& out, const DoctorSources& sources, const QString& node, bool serial) {
+  out << "  " << node << ": " << ownership(node) << "; " << mayOpen(sources.access, node);
+  if (serial) out << "; " << latencyTimer(sources, node);
+  out << '\n';
+}
+
+// The groups this login has: a group added since counts only after logging in again.
+QStringList loginGroups() {
+  std::vector<gid_t> ids(std::max(::getgroups(0, nullptr), 0));
+  ids.resize(std::max(::getgroups(int(ids.size()), ids.data()), 0));
+  QStringList names{groupOf(::getegid())};
+  for (const gid_t id : ids)
+    if (!names.contains(groupOf(id))) names << groupOf(id);
+  return names;
+}
+
+void printStatus(const ReaderStatus& status, QTextStream& out) {
+  out << "Reader: " << status.text << '\n';
+  if (!status.fix.isEmpty()) out << "Fix: " << status.fix << '\n';
+}
+}  // namespace
+
+DoctorSources systemDoctorSources(QString serialPort) {
+  DoctorSources sources;
+  sources.ftdiPorts = SerialD2xx::ftdiPortNames();
+  sources.serialPort = std::move(serialPort);
+  sources.udevRules = {QStringLiteral("/usr/lib/udev/rules.d/60-zyq-rumbel.rules"),
+                       QStringLiteral("/etc/udev/rules.d/60-zyq-rumbel.rules")};
+  sources.usbSerialSysfs = QStringLiteral("/sys/bus/usb-serial/devices");
+  return sources;
+}
+
+int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
+  const QStringList serialPorts =
+      sources.serialPort.isEmpty() ? sources.ftdiPorts : QStringList{sources.serialPort};
+  const ReaderStatus status = readerStatus(hid, serialPorts, sources.access);
+  printStatus(status, out);
+
+  out << "\nHID readers (" << QString::number(HidReaderVendorId, 16).rightJustified(4, QLatin1Char('0'))
+      << ':' << QString::number(HidReaderProductId, 16).rightJustified(4, QLatin1Char('0')) << "):\n";
+  bool anyHid = false;
+  for (const HidDeviceInfo& device : hid.enumerate()) {
+    if (device.vendorId != HidReaderVendorId || device.productId != HidReaderProductId) continue;
+    printNode(out, sources, QString::fromStdString(device.path), false);
+    anyHid = true;
+  }
+  if (!anyHid) out << "  none\n";
+  out << "FTDI serial ports (USB vendor 0403):\n";
+  for (const QString& port : sources.ftdiPorts) printNode(out, sources, serialDeviceNode(port), true);
+  if (sources.ftdiPorts.isEmpty()) out << "  none\n";
+  if (!sources.serialPort.isEmpty()) {
+    out << "Serial port given with --serial-port:\n";
+    printNode(out, sources, serialDeviceNode(sources.serialPort), true);
+  }
+
+  out << "\nUser " << currentUserName()
+      << ", groups of this login: " << loginGroups().join(QStringLiteral(", ")) << '\n';
+  QString rule;
+  for (const QString& path : sources.udevRules)
+    if (QFileInfo::exists(path)) {
+      rule = path;
+      break;
+    }
+  if (rule.isEmpty())
+    out << "udev rule 60-zyq-rumbel.rules: not installed (looked in "
+        << sources.udevRules.join(QStringLiteral(", ")) << ")\n";
+  else
+    out << "udev rule 60-zyq-rumbel.rules: installed as " << rule << '\n';
+  out.flush();
+  return status.state == ReaderStatus::State::Usable ? ExitOk : ExitFailure;
+}
+
+int runVirtualDoctor(QTextStream& out) {
+  printStatus(virtualReaderStatus(), out);
+  out.flush();
+  return ExitOk;
+}
