@@ -1,26 +1,15 @@
 #include "event/event_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
+
+#include "platform/whole_file.h"
 
 namespace {
 constexpr char LineEnd[] = "\r\n";
 
 QByteArray line(const QString& text) {
   return text.toUtf8() + LineEnd;
-}
-
-// The new file is written whole beside the old one and takes its place only when complete, so a create
-// that fails (a full disk ...) leaves the file that was there as it was. The flush is checked on its own:
-// commit() does not notice a write cut short in the flush it makes itself, and would put the cut file in
-// place; without a commit the new file is thrown away.
-bool create(const QString& fileName, const QByteArray& bytes, QString* error) {
-  QSaveFile file(fileName);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-    return true;
-  *error = file.errorString();
-  return false;
 }
 
 bool append(const QString& fileName, const QByteArray& bytes, QString* error) {
@@ -70,5 +59,5 @@ QByteArray dataFormatLines(const QList<DataField>& standard, const QList<DataFie
 }
 
 bool writeEventFile(const QString& fileName, FileWrite mode, const QByteArray& bytes, QString* error) {
-  return mode == FileWrite::Create ? create(fileName, bytes, error) : append(fileName, bytes, error);
+  return mode == FileWrite::Create ? saveWholeFile(fileName, bytes, error) : append(fileName, bytes, error);
 }

@@ -6,7 +6,8 @@ add_library(zyq_platform_core STATIC
   system_clock.h system_clock.cpp
   text_editor.h text_editor.cpp
   program_options.h program_options.cpp
-  file_status.h file_status.cpp)
+  file_status.h file_status.cpp
+  whole_file.h whole_file.cpp)
 target_include_directories(zyq_platform_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zyq_platform_core PUBLIC Qt6::Core Qt6::SerialPort PRIVATE PkgConfig::ALSA)
 # The version --version prints: the project version, set in one place.

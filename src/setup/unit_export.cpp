@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 
 #include "platform/message_box.h"
 #include "platform/save_dialog.h"
 #include "platform/string_grid.h"
 #include "platform/text_editor.h"
+#include "platform/whole_file.h"
 #include "setup/time_of_day.h"
 
 namespace {
@@ -61,14 +61,12 @@ void UnitExport::saveToFile(const QByteArray& text) {
   SaveDialog& dialog = *controls_.SaveDialog2;
   if (!dialog.execute(controls_.window)) return;
   const QString path = dialog.fileName();
-  QSaveFile file(path);
+  QString error;
   // A folder where no new file may be made, but whose file may be replaced, is written in place.
-  file.setDirectWriteFallback(true);
-  // The flush is checked on its own: commit() misses a write cut short in its own flush (a full disk).
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
-      !file.commit()) {
-    showMessage(controls_.window, QStringLiteral("The list could not be saved to %1: %2.")
-                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+  if (!saveWholeFile(path, text, &error, InPlace::WhereTheFolderTakesNoNewFile)) {
+    showMessage(
+        controls_.window,
+        QStringLiteral("The list could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), error));
     return;
   }
   QWidget* window = controls_.window;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/whole_file.h"
+
 namespace {
 constexpr int CellDigits = 8;
 
@@ -85,9 +87,9 @@ QString cannotSave(const QString& path, const QString& reason) {
 }
 
 bool saveImage(const QString& path, const VirtualCard::Cells& cells, QString* error) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(imageText(cells)) >= 0 && file.commit()) return true;
-  *error = cannotSave(path, file.errorString());
+  QString reason;
+  if (saveWholeFile(path, imageText(cells), &reason)) return true;
+  *error = cannotSave(path, reason);
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "cards/card_cells.h"
+#include "fakes/full_disk.h"
 #include "reader/reader_link.h"
 #include "sim/ftdi_latency_timer.h"
 #include "sim/reader_fault.h"
@@ -295,6 +296,24 @@ class TestVirtualReader : public QObject {
     QVERIFY(QDir().mkdir(folder));
     QVERIFY(unsaved.write(0x04, {1, 2, 3, 4}));
     QCOMPARE(told, (QStringList{told[0], QString()}));
+  }
+
+  // A disk that fills up in the middle of a save: no write, and the image on disk stays whole.
+  void saveCutShortKeepsTheImage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("card.txt");
+    writeFile(path, imageOf(zeroLines()));
+    VirtualCard card;
+    QString error;
+    QVERIFY(card.useImage(path, &error));
+    {
+      const FullDisk full(imageOf(zeroLines()).size() / 2);
+      QVERIFY(!card.write(0x04, {5, 2, 0, 0}));
+    }
+    QCOMPARE(readFile(path), imageOf(zeroLines()));
+    QCOMPARE(cellHex(card.read(0x04)), "00 00 00 00");
+    QVERIFY2(card.imageError().startsWith(QString("card image %1 cannot be saved: ").arg(path)),
+             qPrintable(card.imageError()));
   }
 
   // Another program (the card tool) writes the image while the card is in use: the next opening of the
