@@ -7,7 +7,8 @@
 #include "platform/design_fonts.h"
 #include "platform/full_screen.h"
 #include "platform/panel.h"
-#include "sim/virtual_card.h"
+#include "forms/reader_status_line.h"
+#include "sim/reader_ports.h"
 
 namespace {
 // The title row: 50 px high, 5 px from the window's top.
@@ -59,17 +60,23 @@ class VirtualNotice : public QObject {
 };
 }  // namespace
 
-int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice, bool showNewEvent,
-                  VirtualCard* card) {
+int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, bool showNewEvent) {
   TForm1 form1(reader);
-  if (!virtualNotice.isEmpty()) {
-    auto* notice = new VirtualNotice(form1, virtualNotice);
+  form1.setReaderStatusSource(ports.statusSource());
+  VirtualCard* card = ports.virtualReader() ? &ports.virtualReader()->card() : nullptr;
+  if (card) {
+    auto* notice = new VirtualNotice(form1, ports.virtualDescription());
+    ReaderStatusLine* statusLine = form1.StatusLine;
     // The serial reader's card is written on the reader's own thread: the notice changes on the window's.
-    if (card)
-      card->setImageErrorObserver([notice](const QString& error) {
-        QMetaObject::invokeMethod(
-            notice, [notice, error] { notice->showImageError(error); }, Qt::QueuedConnection);
-      });
+    card->setImageErrorObserver([notice, statusLine](const QString& error) {
+      QMetaObject::invokeMethod(
+          notice,
+          [notice, statusLine, error] {
+            notice->showImageError(error);
+            statusLine->setImageError(error);
+          },
+          Qt::QueuedConnection);
+    });
   }
   if (showNewEvent) form1.NewEvent->show();
   showCoveringScreen(&form1);

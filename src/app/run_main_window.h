@@ -1,15 +1,12 @@
 #pragma once
-// Creates the main window and the hidden countdown window on `reader` and runs the message loop until
-// the main window closes. Returns the program's exit code, 0. A non-empty virtualNotice says on the
-// main window that the virtual reader stands in for the real one; with `card`, the virtual reader's
-// card, the notice also says when its image file cannot be read again or saved. showNewEvent shows the
-// start page's "Start new event", which the window keeps hidden otherwise.
-
-#include <QString>
+// Creates the main window and the hidden countdown window on `reader`, which works through `ports`, and
+// runs the message loop until the main window closes. Returns the program's exit code, 0. On the
+// virtual reader the main window says that it stands in for the real one, and when its card image file
+// cannot be read again or saved. The status line finds the reader through `ports`. showNewEvent shows
+// the start page's "Start new event", which the window keeps hidden otherwise.
 
 class QApplication;
 class ReaderLink;
-class VirtualCard;
+class ReaderPorts;
 
-int runMainWindow(QApplication& app, ReaderLink& reader, const QString& virtualNotice = {},
-                  bool showNewEvent = false, VirtualCard* card = nullptr);
+int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, bool showNewEvent = false);

@@ -61,6 +61,7 @@ void CardCells::SimpleReadClick(const QObject* Sender) {
   const std::array<std::uint8_t, 2> payload = {CommandReadCell, HexByteValue(cell, 0)};
   int frameBytes = 0;
   const QString reply = reader_.ExchangeCommand(payload.data(), payload.size(), ReadReplyLength, &frameBytes);
+  lastReadReplyBytes_ = frameBytes;
   registers_.ValueRead.setText(QString());
   // The value counts only when its bytes arrived after the start byte and the read command's code (the
   // second reply byte read as a decimal number must be 1, which only 01 is). Padding after a short

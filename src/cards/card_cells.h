@@ -58,6 +58,9 @@ class CardCells {
   // Reads the cell named by CellToRead into ValueRead: empty when the read failed, or when the reply
   // stopped before the cell's four value bytes.
   void SimpleReadClick(const QObject* Sender);
+  // How many reply frame bytes the last read got: 0 when nothing came, so that a missing card is told
+  // from a reply cut short.
+  int lastReadReplyBytes() const { return lastReadReplyBytes_; }
   // Writes ValueToWrite into the cell named by CellToWrite.
   void SimpleWriteClick(const QObject* Sender);
   // One cell of a card operation on the connection the operation holds: `value` written into `cell`
@@ -71,4 +74,5 @@ class CardCells {
   CellRegisters registers_;
   const QObject* readButton_;
   const QObject* writeButton_;
+  int lastReadReplyBytes_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "event/courses_table.h"
 #include "forms/countdown_window.h"
 #include "forms/line_edit_register.h"
+#include "forms/reader_status_line.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
@@ -87,14 +88,19 @@ void TForm1::createOperations() {
       reader_, *cards_, StationControls{SAcont, SAclear, SAstart, SAfinish, UNedit, UNinc, Clock},
       CountdownControls{Form2, Form2->Panel1, Form2->Panel2, Form2->Label1});
   activeMode_ = std::make_unique<ActiveMode>(reader_, *cards_, SAactON);
+  // The countdown window is the station buttons' sign of success.
   for (Panel* button : {SAcont, SAclear, SAstart, SAfinish})
-    onCardPress(button, [this](Panel* sender) { showFailure(sender, stationSetting_->SAcontClick(sender)); });
+    onCardPress(button, [this](Panel* sender) { return stationSetting_->SAcontClick(sender); }, false);
   for (Panel* button : {SAactON, SAactOff})
-    onCardPress(button, [this](Panel* sender) { showOutcome(sender, activeMode_->SAactONClick(sender)); });
+    onCardPress(button, [this](Panel* sender) { return activeMode_->SAactONClick(sender); });
   connect(&Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
 
-  unitCheck_ = std::make_unique<UnitCheck>(reader_, *cards_, UnitCheckControls{CUgrid, SAstart, SAfinish});
-  onCardPress(CheckU, [this](Panel* sender) { showOutcome(sender, unitCheck_->CheckUClick(sender)); });
+  const ProgressReport progress = [this](const QString& operation, int cell, int lastCell) {
+    StatusLine->showProgress(operation, cell, lastCell);
+  };
+  unitCheck_ =
+      std::make_unique<UnitCheck>(reader_, *cards_, UnitCheckControls{CUgrid, SAstart, SAfinish}, progress);
+  onCardPress(CheckU, [this](Panel* sender) { return unitCheck_->CheckUClick(sender); });
   CUgrid->setCellPainter(
       [this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         unitCheck_->CUgridDrawCell(canvas, col, row, rect);
@@ -108,15 +114,24 @@ void TForm1::createOperations() {
       reader_, *cards_,
       ParticipantControls{NumToWrite, NumberWrite, FormatCard, IncNumToWrite, WriteNumberClear, WrNumHist,
                           Clock},
-      CardSize);
+      CardSize, progress);
   for (Panel* button : {NumberWrite, FormatCard})
-    onCardPress(button,
-                [this](Panel* sender) { showOutcome(sender, participantCard_->NumberWriteClick(sender)); });
+    onCardPress(button, [this](Panel* sender) { return participantCard_->NumberWriteClick(sender); });
 }
 
-// A card operation's press: the pressed button is the operation's sender.
-void TForm1::onCardPress(Panel* button, std::function<void(Panel*)> operation) {
-  connect(button, &Panel::clicked, this, guarded([button, operation] { operation(button); }));
+// A card operation's press: the pressed button is the operation's sender. Its outcome shows on the
+// button (a success only where signSuccess) and on the status line.
+void TForm1::onCardPress(Panel* button, std::function<CardOutcome(Panel*)> operation, bool signSuccess) {
+  connect(button, &Panel::clicked, this, guarded([this, button, operation, signSuccess] {
+            StatusLine->pressStarted();
+            const CardOutcome outcome = operation(button);
+            signSuccess ? showOutcome(button, outcome.ok()) : showFailure(button, outcome.ok());
+            StatusLine->showOutcome(outcome);
+          }));
+}
+
+void TForm1::setReaderStatusSource(std::function<ReaderStatus()> source) {
+  StatusLine->setStatusSource(std::move(source));
 }
 
 void TForm1::Timer2Timer() {
@@ -162,6 +177,7 @@ void TForm1::ShowPage(QWidget* target) {
   for (int i = 0; i < PageControl1->pageCount(); ++i) PageControl1->setTabVisible(i, false);
   PageControl1->setActivePage(target);
   PageControl1->setTabVisible(PageControl1->indexOf(target), true);
+  StatusLine->place();
 }
 
 void TForm1::HardwareSetupClick() {
@@ -218,4 +234,5 @@ void TForm1::Timer1Timer() {
   setDockExtent(HWkeyb, pageHeight * 3 / 4);
   HWreturn->setFont(fontForCellHeight(HWreturn->font(), HWreturn->height() / 3));
   CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);
+  StatusLine->place();
 }

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "platform/save_dialog.h"
+#include "reader/reader_status.h"
+#include "setup/card_outcome.h"
 
 class ActiveMode;
 class CardCells;
@@ -26,6 +28,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 class ReaderLink;
+class ReaderStatusLine;
 class RegisterFields;
 class StationSetting;
 class StringGrid;
@@ -46,6 +49,8 @@ class TForm1 : public QWidget {
 
   // Shows `target`, a page of PageControl1, with its tab as the only visible tab.
   void ShowPage(QWidget* target);
+  // Where the status line finds which reader a press would use.
+  void setReaderStatusSource(std::function<ReaderStatus()> source);
   // Timer2's tick: the clock, then the countdown step.
   void Timer2Timer();
 
@@ -112,6 +117,7 @@ class TForm1 : public QWidget {
 
   TouchKeyboard* HWkeyb;
   Panel* HWreturn;
+  ReaderStatusLine* StatusLine;
 
   // Competitors data format page.
   Panel* CFKeyPanel;
@@ -191,7 +197,7 @@ class TForm1 : public QWidget {
   void ReturnCoursesClick();
   void SpeedButton24Click();
   void createOperations();
-  void onCardPress(Panel* button, std::function<void(Panel*)> operation);
+  void onCardPress(Panel* button, std::function<CardOutcome(Panel*)> operation, bool signSuccess = true);
 
   ReaderLink& reader_;
   std::unique_ptr<RegisterFields> registerFields_;

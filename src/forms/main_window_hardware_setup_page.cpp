@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "forms/main_window.h"
+#include "forms/reader_status_line.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
@@ -43,6 +44,7 @@ void TForm1::buildHardwareSetupPage() {
   buildCheckUnitsColumn();
   buildSetCardColumn();
   buildKeysColumn();
+  StatusLine = new ReaderStatusLine(*PageControl1, *HardwareSetupPage, reader_);
 }
 
 void TForm1::buildSetUnitColumn() {

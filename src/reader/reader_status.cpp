@@ -32,6 +32,10 @@ QString serialDeviceNode(const QString& port) {
   return port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
 }
 
+QStringList readerSerialPorts(const QString& namedPort, const std::function<QStringList()>& ftdiPorts) {
+  return namedPort.isEmpty() ? ftdiPorts() : QStringList{namedPort};
+}
+
 QString currentUserName() {
   const passwd* user = ::getpwuid(::geteuid());
   return user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("$USER");

@@ -16,6 +16,9 @@ int deviceAccess(const QString& node);
 // The device file the serial layer opens for a port name: "ttyUSB0" is /dev/ttyUSB0; a path stays as it is.
 QString serialDeviceNode(const QString& port);
 
+// The serial ports a press tries, first to last: the port the operator named, or else the FTDI ports found.
+QStringList readerSerialPorts(const QString& namedPort, const std::function<QStringList()>& ftdiPorts);
+
 // The name this user logs in with, for the fix's command line.
 QString currentUserName();
 

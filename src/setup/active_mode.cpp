@@ -9,12 +9,15 @@ const QString ActiveModeOn = QStringLiteral("05020000");
 const QString ActiveModeOff = QStringLiteral("03030303");
 }  // namespace
 
-bool ActiveMode::SAactONClick(const QObject* Sender) {
+CardOutcome ActiveMode::SAactONClick(const QObject* Sender) {
+  const bool on = Sender == onButton_;
+  const QString operation = on ? QStringLiteral("Active Mode On") : QStringLiteral("Active Mode Off");
   ReaderSession session(reader_);
-  if (session.refused()) return false;
-  const bool written =
-      cells_.writeAndReadBack(ActiveModeCell, Sender == onButton_ ? ActiveModeOn : ActiveModeOff, Sender);
+  if (session.refused()) return readerBusyOutcome(operation);
+  if (!reader_.readerOpened()) return noReaderOutcome(operation);
+  CellRun run(operation, cells_, ActiveModeCell, ActiveModeCell, {});
+  const bool written = run.write(ActiveModeCell, on ? ActiveModeOn : ActiveModeOff, Sender);
   session.close();
   if (written) reader_.ReaderBeep();
-  return written;
+  return run.outcome();
 }

@@ -2,6 +2,8 @@
 // The service cards that switch a unit's active mode on or off: cell 04 written and read back, and the
 // confirmation beep when the card holds it.
 
+#include "setup/card_outcome.h"
+
 class CardCells;
 class QObject;
 class ReaderLink;
@@ -12,8 +14,8 @@ class ActiveMode {
   ActiveMode(ReaderLink& reader, CardCells& cells, const QObject* onButton)
       : reader_(reader), cells_(cells), onButton_(onButton) {}
 
-  // Writes cell 04 and reads it back; beeps after the reader is closed when it matches. True then.
-  bool SAactONClick(const QObject* Sender);
+  // Writes cell 04 and reads it back; beeps after the reader is closed when it matches.
+  CardOutcome SAactONClick(const QObject* Sender);
 
  private:
   ReaderLink& reader_;

@@ -58,29 +58,35 @@ QString ParticipantCard::valueFor(int cell, const QObject* Sender, std::int32_t 
   return ZeroCell;
 }
 
-bool ParticipantCard::NumberWriteClick(const QObject* Sender) {
+CardOutcome ParticipantCard::NumberWriteClick(const QObject* Sender) {
   const bool numberWrite = Sender == controls_.NumberWrite;
+  const QString operation = numberWrite ? QStringLiteral("Write") : QStringLiteral("Format");
   // The field is read once: what is judged is what is written and listed, whatever is typed while the
   // cells are written.
   const QString typed = controls_.NumToWrite->text();
   if (numberWrite && numberAbove(typed, HighestParticipantNumber)) {
     markRefused(controls_.NumToWrite);
-    return false;
+    return refusedOutcome(QStringLiteral("Write %1").arg(typed),
+                          QStringLiteral("a card holds a number from 0 to %1").arg(HighestParticipantNumber));
   }
   const ButtonsDisabled disabled(controls_.NumberWrite, controls_.FormatCard);
   ReaderSession session(reader_);
-  if (session.refused()) return false;
+  if (session.refused()) return readerBusyOutcome(operation);
+  if (!reader_.readerOpened()) return noReaderOutcome(operation);
   const std::int32_t number = decimalOr(typed, DefaultParticipantNumber);
+  const auto clearing = [&] { return !numberWrite || controls_.WriteNumberClear->isChecked(); };
+  const auto lastCell = [&] { return clearing() ? cardSize_ - 1 : LastCellKept; };
+  CellRun run(operation, cells_, TimeCell, lastCell(), report_);
   bool written = true;
-  for (int cell = 1; cell < cardSize_; ++cell) {
-    written = cells_.writeAndReadBack(cell, valueFor(cell, Sender, number), Sender);
+  for (int cell = TimeCell; cell < cardSize_; ++cell) {
+    written = run.write(cell, valueFor(cell, Sender, number), Sender);
     if (!written) break;
     // "Clearing card" is looked at after every cell: a plain number write ends with cell 06.
-    const bool clearing = !numberWrite || controls_.WriteNumberClear->isChecked();
-    if (!clearing && cell >= LastCellKept) break;
+    run.replan(lastCell());
+    if (cell >= lastCell()) break;
   }
   session.close();
-  if (!written) return false;
+  if (!written) return run.outcome(run.rewritten());
   reader_.ReaderBeep();
   if (numberWrite) {
     controls_.WrNumHist->addItem(QString::number(number));
@@ -89,5 +95,5 @@ bool ParticipantCard::NumberWriteClick(const QObject* Sender) {
     if (controls_.IncNumToWrite->isChecked() && controls_.NumToWrite->text() == typed)
       controls_.NumToWrite->setText(QString::number(number + 1));
   }
-  return true;
+  return run.outcome();
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "setup/card_outcome.h"
+
 class CardCells;
 class ListBox;
 class Panel;
@@ -37,15 +39,14 @@ class ParticipantCard {
  public:
   // cardSize is the window's CardSize, read at each press.
   ParticipantCard(ReaderLink& reader, CardCells& cells, ParticipantControls controls,
-                  const std::int32_t& cardSize)
-      : reader_(reader), cells_(cells), controls_(controls), cardSize_(cardSize) {}
+                  const std::int32_t& cardSize, ProgressReport report = {})
+      : reader_(reader), cells_(cells), controls_(controls), cardSize_(cardSize), report_(std::move(report)) {}
 
   // Writes the cells from 01 on (both buttons disabled meanwhile) and stops at the first that does not
   // read back as written. On success it beeps after the reader is closed and, for a number write, lists
   // the number and steps the field on when "Increment" is ticked. "Write" with a number above
   // HighestParticipantNumber is refused before the reader is touched: the field is marked instead.
-  // True when every cell was written.
-  bool NumberWriteClick(const QObject* Sender);
+  CardOutcome NumberWriteClick(const QObject* Sender);
 
  private:
   QString valueFor(int cell, const QObject* Sender, std::int32_t number) const;
@@ -54,4 +55,5 @@ class ParticipantCard {
   CardCells& cells_;
   ParticipantControls controls_;
   const std::int32_t& cardSize_;
+  ProgressReport report_;
 };

@@ -40,16 +40,25 @@ bool StationSetting::isControlNumber(const QString& unitNumber) {
   return code != EmptyEntryCode && code != FinishCode && code != StartCode && code != ClearingCode;
 }
 
-bool StationSetting::SAcontClick(const QObject* Sender) {
+CardOutcome StationSetting::SAcontClick(const QObject* Sender) {
   // The field is read once: what is judged is what is written, shown and stepped on, whatever is typed
   // while the cells are written.
   const QString unitNumber = controls_.UNedit->text();
-  if (Sender == controls_.SAcont && !isControlNumber(unitNumber)) {
+  const bool control = Sender == controls_.SAcont;
+  const QString operation = control ? QStringLiteral("Control %1").arg(decimalOr(unitNumber, DefaultUnitNumber))
+                                    : static_cast<const Panel*>(Sender)->caption().trimmed();
+  if (control && !isControlNumber(unitNumber)) {
     markRefused(controls_.UNedit);
-    return false;
+    return refusedOutcome(QStringLiteral("Control %1").arg(unitNumber), QStringLiteral("a control number is 1 to %1, but not %2, %3 or %4")
+                                         .arg(HighestUnitNumber)
+                                         .arg(FinishCode)
+                                         .arg(StartCode)
+                                         .arg(ClearingCode));
   }
   ReaderSession session(reader_);
-  if (session.refused()) return false;
+  if (session.refused()) return readerBusyOutcome(operation);
+  if (!reader_.readerOpened()) return noReaderOutcome(operation);
+  CellRun run(operation, cells_, StationCells.front(), StationCells.back(), {});
   bool written = true;
   QString target;
   for (const int cell : StationCells) {
@@ -59,11 +68,11 @@ bool StationSetting::SAcontClick(const QObject* Sender) {
       target = MsToTimeText(TimeTextToMs(controls_.Clock->caption()) + TargetAheadMs);
       value = hexText(codeFor(Sender, unitNumber), 2) + timeBytes(target);
     }
-    written = cells_.writeAndReadBack(cell, value, Sender);
+    written = run.write(cell, value, Sender);
     if (!written) break;
   }
   session.close();
-  if (!written) return false;
+  if (!written) return run.outcome(run.rewritten());
 
   const auto* button = static_cast<const Panel*>(Sender);
   countdown_.Panel1->setCaption(Sender == controls_.SAcont
@@ -79,7 +88,7 @@ bool StationSetting::SAcontClick(const QObject* Sender) {
     const std::int64_t next = std::int64_t{decimalOr(unitNumber, DefaultUnitNumber)} + 1;
     controls_.UNedit->setText(QString::number(next));
   }
-  return true;
+  return run.outcome();
 }
 
 void StationSetting::countdownStep() {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "setup/card_outcome.h"
+
 class CardCells;
 class Panel;
 class QCheckBox;
@@ -45,8 +47,8 @@ class StationSetting {
   // Writes the card for the button pressed and, when every cell reads back as written, shows the
   // countdown and steps the unit number on. "Control" with a number that is not a control's (0, above
   // 255, or the code of a finish, start or clearing unit) is refused before the reader is touched: the
-  // field is marked instead. True when the card was set.
-  bool SAcontClick(const QObject* Sender);
+  // field is marked instead.
+  CardOutcome SAcontClick(const QObject* Sender);
 
   // The countdown step of a clock tick, while the countdown window is shown.
   void countdownStep();

@@ -1,6 +1,7 @@
 #include "setup/unit_check.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "cards/card_cells.h"
 #include "platform/colors.h"
@@ -11,7 +12,7 @@
 #include "setup/unit_codes.h"
 
 namespace {
-const QString LastLogCell = QStringLiteral("04");
+constexpr int LastLogCell = 0x04;
 constexpr int FirstLogCell = 0x05;
 constexpr int NumberColumn = 0;
 constexpr int TimeColumn = 1;
@@ -31,43 +32,41 @@ QString unitTimeText(const QString& valueText) {
          valueText.mid(6, 2);
 }
 
-bool UnitCheck::CheckUClick(const QObject* Sender) {
+CardOutcome UnitCheck::CheckUClick(const QObject* Sender) {
+  const QString operation = QStringLiteral("Check");
   ReaderSession session(reader_);
-  if (session.refused()) return false;
+  if (session.refused()) return readerBusyOutcome(operation);
   StringGrid& grid = *controls_.CUgrid;
   for (int row = 1; row < grid.rowCount(); ++row) {
     grid.setCell(NumberColumn, row, QString());
     grid.setCell(TimeColumn, row, QString());
   }
-  CellRegisters& registers = cells_.registers();
-  registers.CellToRead.setText(LastLogCell);
-  cells_.SimpleReadClick(Sender);
-  bool read = registers.ValueRead.text().size() == ValueTextLength;
+  if (!reader_.readerOpened()) return noReaderOutcome(operation);
+  CellRun run(operation, cells_, LastLogCell, LastLogCell, report_);
+  int entries = 0;
+  bool read = run.read(LastLogCell, Sender);
   if (read) {
-    const int last = HexByteValue(registers.ValueRead.text());
-    int row = 1;
+    const int last = HexByteValue(cells_.registers().ValueRead.text());
+    run.replan(std::max(last, LastLogCell));
     for (int cell = FirstLogCell; cell <= last; ++cell) {
-      registers.CellToRead.setText(hexText(cell, 2));
-      cells_.SimpleReadClick(Sender);
-      const QString value = registers.ValueRead.text();
-      if (value.size() != ValueTextLength) {
-        read = false;
-        break;
-      }
+      read = run.read(cell, Sender);
+      if (!read) break;
+      const QString value = cells_.registers().ValueRead.text();
       const int code = HexByteValue(value);
       if (code == EmptyEntryCode) continue;
       // Entries past the grid's last row are read but not listed.
+      const int row = entries + 1;
       if (row < grid.rowCount()) {
         grid.setCell(NumberColumn, row,
                      unitNumberText(code, controls_.SAstart->caption(), controls_.SAfinish->caption()));
         grid.setCell(TimeColumn, row, unitTimeText(value));
       }
-      ++row;
+      ++entries;
     }
   }
   session.close();
   if (read) reader_.ReaderBeep();
-  return read;
+  return run.outcome(QStringLiteral("%1 %2 listed").arg(entries).arg(entries == 1 ? "entry" : "entries"));
 }
 
 void UnitCheck::CUgridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect) const {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "setup/card_outcome.h"
+
 class CardCells;
 class Panel;
 class QPainter;
@@ -27,13 +29,13 @@ struct UnitCheckControls {
 
 class UnitCheck {
  public:
-  UnitCheck(ReaderLink& reader, CardCells& cells, UnitCheckControls controls)
-      : reader_(reader), cells_(cells), controls_(controls) {}
+  UnitCheck(ReaderLink& reader, CardCells& cells, UnitCheckControls controls, ProgressReport report = {})
+      : reader_(reader), cells_(cells), controls_(controls), report_(std::move(report)) {}
 
   // Empties every result row, then reads cell 04 (the last log cell) and the log cells from 05 on into
   // the rows, skipping empty entries. A failed read ends the check and keeps the rows so far. Beeps
-  // after the reader is closed when every cell was read. True then.
-  bool CheckUClick(const QObject* Sender);
+  // after the reader is closed when every cell was read.
+  CardOutcome CheckUClick(const QObject* Sender);
 
   // Paints a cell of the grid over the grid's own drawing: the header's text grey on the fixed-row
   // colour, result rows white and money green by turns, each text centred in the cell widened by 4
@@ -44,4 +46,5 @@ class UnitCheck {
   ReaderLink& reader_;
   CardCells& cells_;
   UnitCheckControls controls_;
+  ProgressReport report_;
 };

@@ -23,10 +23,9 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
       return nullptr;
     }
     ports->realHid_ = std::make_unique<HidapiPort>();
-    SerialD2xx::PortLister serialPorts;
-    if (!options.serialPort.isEmpty())
-      serialPorts = [port = options.serialPort] { return QStringList{port}; };
-    ports->realD2xx_ = std::make_unique<SerialD2xx>(serialPorts);
+    ports->serialPort_ = options.serialPort;
+    ports->realD2xx_ = std::make_unique<SerialD2xx>(
+        [port = options.serialPort] { return readerSerialPorts(port, SerialD2xx::ftdiPortNames); });
     ports->hid_ = ports->realHid_.get();
     ports->d2xx_ = ports->realD2xx_.get();
   }
@@ -37,6 +36,14 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
     ports->d2xx_ = ports->tracedD2xx_.get();
   }
   return ports;
+}
+
+std::function<ReaderStatus()> ReaderPorts::statusSource() const {
+  if (virtual_) return virtualReaderStatus;
+  // The untraced ports: looking for the reader sends nothing to it.
+  return [hid = realHid_.get(), port = serialPort_] {
+    return readerStatus(*hid, readerSerialPorts(port, SerialD2xx::ftdiPortNames));
+  };
 }
 
 QString ReaderPorts::virtualDescription() const {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "reader/hidapi_port.h"
+#include "reader/reader_status.h"
 #include "reader/reader_trace.h"
 #include "sim/reader_fault.h"
 #include "sim/virtual_reader.h"
@@ -34,6 +35,9 @@ class ReaderPorts {
   VirtualReader* virtualReader() { return virtual_.get(); }
   // What stands in for the reader, for the operator to see: "virtual HID reader, card card.txt".
   QString virtualDescription() const;
+  // The reader status as a press would find it, without opening a device; the virtual reader always
+  // stands in. The source lives as long as these ports.
+  std::function<ReaderStatus()> statusSource() const;
 
  private:
   ReaderPorts() = default;
@@ -42,6 +46,7 @@ class ReaderPorts {
   std::unique_ptr<SerialD2xx> realD2xx_;
   std::unique_ptr<VirtualReader> virtual_;
   QString cardImagePath_;
+  QString serialPort_;
   std::unique_ptr<TracingHidPort> tracedHid_;
   std::unique_ptr<TracingD2xx> tracedD2xx_;
   HidPort* hid_ = nullptr;

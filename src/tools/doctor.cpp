@@ -83,8 +83,7 @@ DoctorSources systemDoctorSources(QString serialPort) {
 }
 
 int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
-  const QStringList serialPorts =
-      sources.serialPort.isEmpty() ? sources.ftdiPorts : QStringList{sources.serialPort};
+  const QStringList serialPorts = readerSerialPorts(sources.serialPort, [&sources] { return sources.ftdiPorts; });
   const ReaderStatus status = readerStatus(hid, serialPorts, sources.access);
   printStatus(status, out);
 

@@ -50,7 +50,7 @@ inline int runDriven(int argc, char** argv, const std::function<void()>& drive, 
   if (!ports) qFatal("virtual reader: %s", qPrintable(error));
   ReaderLink reader(ports->hid(), ports->d2xx(), [] {});
   QTimer::singleShot(0, drive);
-  const int exitCode = runMainWindow(app, reader, ports->virtualDescription(), showNewEvent);
+  const int exitCode = runMainWindow(app, reader, *ports, showNewEvent);
   check(exitCode == 0, "Exit ends the program with code 0");
   std::printf("%d passed, %d failed\n", displayFailures ? 0 : 1, displayFailures ? 1 : 0);
   return displayFailures ? 1 : 0;

@@ -27,6 +27,7 @@ struct WindowOnVirtualReader {
     if (!ports) qFatal("virtual reader: %s", qPrintable(error));
     link = std::make_unique<ReaderLink>(ports->hid(), ports->d2xx(), [this] { ++computerBeeps; });
     form = std::make_unique<TForm1>(*link);
+    form->setReaderStatusSource(ports->statusSource());
   }
 
   static ReaderPortOptions on(VirtualReader::Kind kind) {

@@ -81,7 +81,7 @@ class TestApplication : public QObject {
       writeCell();
       form->close();
     });
-    runMainWindow(*qApp, link, ports->virtualDescription(), false, &ports->virtualReader()->card());
+    runMainWindow(*qApp, link, *ports);
 
     QCOMPARE(notices.size(), 3);
     QCOMPARE(notices[0], QString("VIRTUAL READER"));

@@ -1,0 +1,141 @@
+#include "forms/reader_status_line.h"
+
+#include <chrono>
+
+#include "platform/design_fonts.h"
+#include "platform/page_control.h"
+#include "reader/reader_link.h"
+#include "setup/card_texts.h"
+
+namespace {
+// Clear of the page's centred name on the left and of the tab's edge on the right.
+constexpr int NameClearance = 24;
+constexpr int EdgeClearance = 10;
+constexpr int LinesShown = 2;
+constexpr QRgb AlarmColor = qRgb(200, 0, 0);
+constexpr QRgb PlainColor = qRgb(0, 0, 0);
+const QString Dash = QStringLiteral(" \u2014 ");
+
+qint64 steadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool fits(const QFontMetrics& metrics, const QString& text, int width) {
+  const QRect bounds = metrics.boundingRect(QRect(0, 0, width, LinesShown * 10 * metrics.lineSpacing()),
+                                            Qt::TextWordWrap, text);
+  return bounds.width() <= width && bounds.height() <= LinesShown * metrics.lineSpacing();
+}
+}  // namespace
+
+ReaderStatusLine::ReaderStatusLine(PageControl& pages, QWidget& page, ReaderLink& reader)
+    : QLabel(&pages), pages_(pages), page_(page), reader_(reader), clock_(steadyMs) {
+  setObjectName(QStringLiteral("ReaderStatusLine"));
+  setWordWrap(true);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  refreshTimer_.setInterval(RefreshMs);
+  connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+    if (isVisible()) refresh();
+  });
+  refreshTimer_.start();
+  place();
+}
+
+void ReaderStatusLine::setStatusSource(std::function<ReaderStatus()> source) {
+  source_ = std::move(source);
+  hasStatus_ = false;
+  refresh();
+}
+
+void ReaderStatusLine::place() {
+  const int index = pages_.indexOf(&page_);
+  const QRect tab = pages_.tabRect(index);
+  const bool shown = pages_.activePage() == &page_ && !tab.isEmpty();
+  if (shown) {
+    const int nameHalf = pages_.fontMetrics().horizontalAdvance(pages_.tabCaption(index)) / 2;
+    const int left = tab.center().x() + nameHalf + NameClearance;
+    setGeometry(left, tab.top() + 2, tab.right() - EdgeClearance - left, tab.height() - 4);
+    raise();
+  }
+  const bool appearing = shown && !isVisible();
+  setVisible(shown);
+  if (appearing) refresh();
+  if (shown) showCurrent();
+}
+
+void ReaderStatusLine::refresh() {
+  if (!source_ || reader_.inUse()) return;
+  status_ = source_();
+  hasStatus_ = true;
+  showCurrent();
+}
+
+void ReaderStatusLine::pressStarted() {
+  showingOutcome_ = false;
+  progressShown_ = false;
+  showCurrent();
+}
+
+void ReaderStatusLine::showProgress(const QString& operation, int cell, int lastCell) {
+  const qint64 now = clock_();
+  if (progressShown_ && now - lastProgressMs_ < ProgressMs) return;
+  progressShown_ = true;
+  lastProgressMs_ = now;
+  show({QStringLiteral("%1: cell %2 of %3").arg(operation, hexText(cell, 2), hexText(lastCell, 2))}, false);
+}
+
+void ReaderStatusLine::showOutcome(const CardOutcome& outcome) {
+  outcome_ = outcome;
+  showingOutcome_ = true;
+  progressShown_ = false;
+  refresh();
+  showCurrent();
+}
+
+void ReaderStatusLine::setImageError(const QString& error) {
+  imageError_ = error;
+  if (!reader_.inUse()) showCurrent();
+}
+
+QStringList ReaderStatusLine::reasonForms() const {
+  const QString line = outcome_.line();
+  QStringList forms;
+  if (outcome_.noReader && hasStatus_ && status_.state != ReaderStatus::State::Usable) {
+    if (!status_.fix.isEmpty()) forms << line + Dash + status_.text + QStringLiteral("; ") + status_.fix;
+    forms << line + Dash + status_.text;
+  }
+  if (!imageError_.isEmpty() && outcome_.result == CardOutcome::Result::Failed)
+    forms << QStringLiteral("%1: %2; stopped at cell %3")
+                 .arg(outcome_.operation, imageError_, hexText(outcome_.stoppedAt, 2));
+  forms << line << outcome_.reason;
+  return forms;
+}
+
+void ReaderStatusLine::showCurrent() {
+  if (showingOutcome_ && !outcome_.ok()) return show(reasonForms(), true);
+  if (!hasStatus_) return show({}, false);
+  QStringList forms;
+  if (!status_.fix.isEmpty()) forms << status_.text + Dash + status_.fix;
+  forms << status_.text;
+  show(forms, status_.state == ReaderStatus::State::NoReader || status_.state == ReaderStatus::State::NotAllowed);
+}
+
+void ReaderStatusLine::show(const QStringList& forms, bool alarming) {
+  setToolTip(forms.isEmpty() ? QString() : forms.first());
+  setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                    .arg(QColor(alarming ? AlarmColor : PlainColor).name()));
+  for (const QString& text : forms) {
+    for (int height = LargestTextHeight; height >= SmallestTextHeight; --height) {
+      const QFont font = arial(height);
+      if (!fits(QFontMetrics(font), text, width())) continue;
+      setFont(font);
+      setText(text);
+      return;
+    }
+  }
+  // Nothing fits whole: the shortest form on one line, its end given up; the tooltip holds it all.
+  const QFont font = arial(SmallestTextHeight);
+  setFont(font);
+  setText(forms.isEmpty() ? QString()
+                          : QFontMetrics(font).elidedText(forms.last(), Qt::ElideRight, width()));
+}

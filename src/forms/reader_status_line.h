@@ -1,0 +1,71 @@
+#pragma once
+// The reader status line, right-aligned in the hardware setup page's title bar: the reader a press
+// would use or why there is none, the progress of a long card operation, and why the last press went
+// red, which stays until the next press.
+
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+#include "reader/reader_status.h"
+#include "setup/card_outcome.h"
+
+class PageControl;
+class ReaderLink;
+
+class ReaderStatusLine : public QLabel {
+ public:
+  // The status is looked at at most this often while no operation holds the reader.
+  static constexpr int RefreshMs = 2000;
+  // Progress is shown at most this often.
+  static constexpr int ProgressMs = 100;
+  // The character heights the line may take, largest first.
+  static constexpr int LargestTextHeight = 16;
+  static constexpr int SmallestTextHeight = 14;
+
+  // Stands over the tab of `page` in `pages`, shown while that page is.
+  ReaderStatusLine(PageControl& pages, QWidget& page, ReaderLink& reader);
+
+  // Where the reader status comes from; none shows no status. Looked at at once.
+  void setStatusSource(std::function<ReaderStatus()> source);
+  // The steady clock the progress is paced by, in milliseconds; the tests set their own.
+  void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+  // A card press begins: the last press's reason goes.
+  void pressStarted();
+  // How far the running operation is; shown at most every ProgressMs.
+  void showProgress(const QString& operation, int cell, int lastCell);
+  // A card operation has ended: the status is looked at again, and a failure's reason shown.
+  void showOutcome(const CardOutcome& outcome);
+  // What is wrong with the virtual reader's card image; empty when all is well.
+  void setImageError(const QString& error);
+
+  // Looks at the reader status again, unless an operation holds the reader.
+  void refresh();
+  // Fits the line to its tab and shows it while its page is shown.
+  void place();
+
+  const ReaderStatus& status() const { return status_; }
+
+ private:
+  // The forms of the text, longest first: the first that fits two lines is shown.
+  void show(const QStringList& forms, bool alarming);
+  void showCurrent();
+  QStringList reasonForms() const;
+
+  PageControl& pages_;
+  QWidget& page_;
+  ReaderLink& reader_;
+  QTimer refreshTimer_;
+  std::function<ReaderStatus()> source_;
+  std::function<qint64()> clock_;
+  ReaderStatus status_;
+  bool hasStatus_ = false;
+  CardOutcome outcome_;  // the last press's; its reason shows while it failed
+  bool showingOutcome_ = false;
+  QString imageError_;
+  qint64 lastProgressMs_ = 0;
+  bool progressShown_ = false;
+};
