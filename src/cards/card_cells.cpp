@@ -62,6 +62,8 @@ void CardCells::SimpleReadClick(const QObject* Sender) {
   int frameBytes = 0;
   const QString reply = reader_.ExchangeCommand(payload.data(), payload.size(), ReadReplyLength, &frameBytes);
   lastReadReplyBytes_ = frameBytes;
+  lastReadFoundNoCard_ = frameBytes >= 2 && reply.startsWith(ReplyText(&FrameStart, 1)) &&
+                         reply.mid(3, 2) == QLatin1String("81");
   registers_.ValueRead.setText(QString());
   // The value counts only when its bytes arrived after the start byte and the read command's code (the
   // second reply byte read as a decimal number must be 1, which only 01 is). Padding after a short

@@ -61,6 +61,8 @@ class CardCells {
   // How many reply frame bytes the last read got: 0 when nothing came, so that a missing card is told
   // from a reply cut short.
   int lastReadReplyBytes() const { return lastReadReplyBytes_; }
+  // Whether the last read's reply was the reader's own "no card" (the command code plus 80).
+  bool lastReadFoundNoCard() const { return lastReadFoundNoCard_; }
   // Writes ValueToWrite into the cell named by CellToWrite.
   void SimpleWriteClick(const QObject* Sender);
   // One cell of a card operation on the connection the operation holds: `value` written into `cell`
@@ -75,4 +77,5 @@ class CardCells {
   const QObject* readButton_;
   const QObject* writeButton_;
   int lastReadReplyBytes_ = 0;
+  bool lastReadFoundNoCard_ = false;
 };

@@ -24,7 +24,8 @@ qint64 steadyMs() {
 bool fits(const QFontMetrics& metrics, const QString& text, int width) {
   const QRect bounds = metrics.boundingRect(QRect(0, 0, width, LinesShown * 10 * metrics.lineSpacing()),
                                             Qt::TextWordWrap, text);
-  return bounds.width() <= width && bounds.height() <= LinesShown * metrics.lineSpacing();
+  // Lines laid out: their spacing each, give or take the leading of the last.
+  return bounds.width() <= width && bounds.height() < LinesShown * metrics.lineSpacing() + metrics.height() / 2;
 }
 }  // namespace
 
@@ -33,6 +34,8 @@ ReaderStatusLine::ReaderStatusLine(PageControl& pages, QWidget& page, ReaderLink
   setObjectName(QStringLiteral("ReaderStatusLine"));
   setWordWrap(true);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  refreshTimer_.setParent(this);
+  refreshTimer_.setObjectName(QStringLiteral("StatusRefreshTimer"));
   refreshTimer_.setInterval(RefreshMs);
   connect(&refreshTimer_, &QTimer::timeout, this, [this] {
     if (isVisible()) refresh();
@@ -100,7 +103,7 @@ void ReaderStatusLine::setImageError(const QString& error) {
 QStringList ReaderStatusLine::reasonForms() const {
   const QString line = outcome_.line();
   QStringList forms;
-  if (outcome_.noReader && hasStatus_ && status_.state != ReaderStatus::State::Usable) {
+  if (outcome_.noReader && hasStatus_ && !status_.usable()) {
     if (!status_.fix.isEmpty()) forms << line + Dash + status_.text + QStringLiteral("; ") + status_.fix;
     forms << line + Dash + status_.text;
   }
@@ -117,7 +120,7 @@ void ReaderStatusLine::showCurrent() {
   QStringList forms;
   if (!status_.fix.isEmpty()) forms << status_.text + Dash + status_.fix;
   forms << status_.text;
-  show(forms, status_.state == ReaderStatus::State::NoReader || status_.state == ReaderStatus::State::NotAllowed);
+  show(forms, !status_.usable());
 }
 
 void ReaderStatusLine::show(const QStringList& forms, bool alarming) {

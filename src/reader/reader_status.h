@@ -28,6 +28,9 @@ struct ReaderStatus {
   QString reader;  // "HID reader", "serial reader /dev/ttyUSB0", "virtual reader"; empty when none
   QString text;    // one line for the operator
   QString fix;     // what to do; empty when the reader is usable
+
+  // A press can reach a reader.
+  bool usable() const { return state == State::Usable || state == State::Virtual; }
 };
 
 // The real readers as a press would find them: the first HID device 2047:0301 of `hid`'s enumeration,

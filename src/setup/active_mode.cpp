@@ -19,5 +19,5 @@ CardOutcome ActiveMode::SAactONClick(const QObject* Sender) {
   const bool written = run.write(ActiveModeCell, on ? ActiveModeOn : ActiveModeOff, Sender);
   session.close();
   if (written) reader_.ReaderBeep();
-  return run.outcome();
+  return run.outcome(written ? QString() : run.rewritten());
 }

@@ -54,10 +54,14 @@ bool CellRun::stop(int cell, const QString& reason) {
   return false;
 }
 
-// A read-back that brought no whole value: nothing at all, or a reply that stopped short.
+// A read-back that brought no whole value: the reader found no card, nothing came, or a reply stopped
+// short.
 bool CellRun::stopWithoutValue(int cell) {
-  const QString what = cells_.lastReadReplyBytes() == 0 ? QStringLiteral("no answer at cell %1")
-                                                         : QStringLiteral("reply cut short at cell %1");
+  QString what = QStringLiteral("reply cut short at cell %1");
+  if (cells_.lastReadFoundNoCard())
+    what = QStringLiteral("the reader finds no card at cell %1");
+  else if (cells_.lastReadReplyBytes() == 0)
+    what = QStringLiteral("no answer at cell %1");
   return stop(cell, what.arg(hexText(cell, 2)) + QStringLiteral(" \u2014 is the card on the reader?"));
 }
 

@@ -9,6 +9,7 @@
 
 #include "forms/countdown_window.h"
 #include "forms/design_screen.h"
+#include "forms/reader_status_line.h"
 #include "platform/colors.h"
 #include "platform/digits_edit.h"
 #include "platform/list_box.h"
@@ -191,6 +192,11 @@ class TestFaultMatrix : public QObject {
     if (!success && !written.isEmpty()) {
       QVERIFY2(form.CellToWrite->text().toInt(nullptr, 16) == written.last(), qPrintable(where));
       QVERIFY2(form.ValueRead->text() != form.ValueToWrite->text(), qPrintable(where));
+    }
+    // A failure says why, naming the cell where it stopped: the one last read.
+    if (!success) {
+      const QString reason = form.StatusLine->toolTip();
+      QVERIFY2(reason.contains("cell " + form.CellToRead->text()), qPrintable(where + ": " + reason));
     }
 
     QVERIFY2(!w.link->inUse(), qPrintable(where));
