@@ -14,6 +14,8 @@
 #include "app/application.h"
 #include "app/run_main_window.h"
 #include "forms/main_window.h"
+#include "forms/reader_status_line.h"
+#include "platform/panel.h"
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 
@@ -45,6 +47,7 @@ class TestApplication : public QObject {
 
   // The virtual reader's notice in the title row names a card image that cannot be saved, from the
   // failed save (made on the serial reader's own thread) until a save succeeds; never in a message box.
+  // A press that fails for it gives it as its reason on the status line.
   void noticeNamesTheCardImageThatCannotBeSaved() {
     QTemporaryDir dir;
     const QString folder = dir.filePath("stick");
@@ -57,6 +60,7 @@ class TestApplication : public QObject {
     QVERIFY2(ports, qPrintable(error));
     ReaderLink link(ports->hid(), ports->d2xx(), {});
     QStringList notices;
+    QString reason;
     QTimer::singleShot(0, [&] {
       auto* form = qobject_cast<TForm1*>(QApplication::topLevelWidgets().value(0));
       for (QWidget* window : QApplication::topLevelWidgets())
@@ -77,6 +81,9 @@ class TestApplication : public QObject {
       notices << shown();
       QDir(folder).removeRecursively();
       writeCell();
+      form->ShowPage(form->HardwareSetupPage);
+      QTest::mouseClick(form->SAactON, Qt::LeftButton);
+      reason = form->StatusLine->toolTip();
       QDir().mkdir(folder);
       writeCell();
       form->close();
@@ -88,6 +95,8 @@ class TestApplication : public QObject {
     const QString failed = QString("card image %1 cannot be saved: ").arg(options.card.cardImagePath);
     QVERIFY2(notices[1].startsWith("VIRTUAL READER | " + failed), qPrintable(notices[1]));
     QCOMPARE(notices[2], QString("VIRTUAL READER"));
+    QVERIFY2(reason.startsWith("Active Mode On: " + failed) && reason.endsWith("; stopped at cell 04"),
+             qPrintable(reason));
   }
 };
 
