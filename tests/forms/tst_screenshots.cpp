@@ -68,6 +68,26 @@ class TestScreenshots : public QObject {
     QCOMPARE(form2->Panel1->caption(), QString("   Control 31"));
     QCOMPARE(save(form2, "Form2").size(), QSize(1024, 600));
   }
+
+  // The title bar of the hardware setup page with the status line: no reader found, and the reason a
+  // Format went red when the card was taken away at its fifth exchange.
+  void statusLine() {
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
+    options.faults = *parseReaderFaults({"no-card@5"}, nullptr);
+    WindowOnVirtualReader w(options);
+    w.showHardwareSetup();
+    QTRY_VERIFY(w.form->PageControl1->tabWidth() == 1009);
+    const QRect titleBar(0, 0, 1024, 62);
+    w.form->setReaderStatusSource([] {
+      return ReaderStatus{ReaderStatus::State::NoReader, {}, "No reader found", "plug the reader in (a HID "
+                          "reader 2047:0301 or an FTDI USB-serial reader)"};
+    });
+    const QImage none = w.form->grab(titleBar).toImage();
+    QVERIFY(none.save(dir.filePath("StatusLine-no-reader.png")));
+    w.form->setReaderStatusSource(w.ports->statusSource());
+    QTest::mouseClick(w.form->FormatCard, Qt::LeftButton);
+    QVERIFY(w.form->grab(titleBar).toImage().save(dir.filePath("StatusLine-reason.png")));
+  }
 };
 
 DESIGN_SCREEN_TEST_MAIN(TestScreenshots)
