@@ -11,11 +11,12 @@ const QString ActiveModeOff = QStringLiteral("03030303");
 
 CardOutcome ActiveMode::SAactONClick(const QObject* Sender) {
   const bool on = Sender == onButton_;
-  const QString operation = on ? QStringLiteral("Active Mode On") : QStringLiteral("Active Mode Off");
+  const CardOutcome named = on ? namedOutcome(QStringLiteral("Active Mode On"), QStringLiteral("active-on"))
+                               : namedOutcome(QStringLiteral("Active Mode Off"), QStringLiteral("active-off"));
   ReaderSession session(reader_);
-  if (session.refused()) return readerBusyOutcome(operation);
-  if (!reader_.readerOpened()) return noReaderOutcome(operation);
-  CellRun run(operation, cells_, ActiveModeCell, ActiveModeCell, {});
+  if (session.refused()) return readerBusyOutcome(named);
+  CellRun run(named, cells_, ActiveModeCell, ActiveModeCell, {});
+  if (!reader_.readerOpened()) return run.noReader();
   const bool written = run.write(ActiveModeCell, on ? ActiveModeOn : ActiveModeOff, Sender);
   session.close();
   if (written) reader_.ReaderBeep();

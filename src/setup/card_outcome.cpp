@@ -6,14 +6,6 @@
 namespace {
 // Operations up to this many cells end before progress would be worth reading.
 constexpr int CellsWithoutProgress = 6;
-
-CardOutcome ended(const QString& operation, CardOutcome::Result result, const QString& reason) {
-  CardOutcome outcome;
-  outcome.operation = operation;
-  outcome.result = result;
-  outcome.reason = reason;
-  return outcome;
-}
 }  // namespace
 
 QString CardOutcome::line() const {
@@ -21,35 +13,49 @@ QString CardOutcome::line() const {
   return operation + (result == Result::Refused ? QStringLiteral(" refused: ") : QStringLiteral(": ")) + reason;
 }
 
-CardOutcome refusedOutcome(const QString& operation, const QString& reason) {
-  return ended(operation, CardOutcome::Result::Refused, reason);
+CardOutcome namedOutcome(const QString& operation, const QString& kind, const QString& unit) {
+  CardOutcome named;
+  named.operation = operation;
+  named.kind = kind;
+  named.unit = unit;
+  return named;
 }
 
-CardOutcome readerBusyOutcome(const QString& operation) {
-  return ended(operation, CardOutcome::Result::Refused,
-               QStringLiteral("another action is using the reader; press again when it has ended"));
+CardOutcome refusedOutcome(CardOutcome named, const QString& reason) {
+  named.result = CardOutcome::Result::Refused;
+  named.reason = reason;
+  return named;
 }
 
-CardOutcome noReaderOutcome(const QString& operation) {
-  CardOutcome outcome =
-      ended(operation, CardOutcome::Result::Failed, QStringLiteral("no reader could be opened"));
+CardOutcome readerBusyOutcome(CardOutcome named) {
+  return refusedOutcome(std::move(named),
+                        QStringLiteral("another action is using the reader; press again when it has ended"));
+}
+
+CellRun::CellRun(CardOutcome named, CardCells& cells, int firstCell, int lastCell, ProgressReport report)
+    : outcome_(std::move(named)), cells_(cells), firstCell_(firstCell), lastCell_(lastCell), report_(std::move(report)) {
+  outcome_.cellsPlanned = lastCell_ - firstCell_ + 1;
+}
+
+CardOutcome CellRun::noReader() const {
+  CardOutcome outcome = outcome_;
+  outcome.result = CardOutcome::Result::Failed;
+  outcome.reason = QStringLiteral("no reader could be opened");
   outcome.noReader = true;
   return outcome;
 }
 
-CellRun::CellRun(QString operation, CardCells& cells, int firstCell, int lastCell, ProgressReport report)
-    : operation_(std::move(operation)), cells_(cells), firstCell_(firstCell), lastCell_(lastCell), report_(std::move(report)) {}
-
 void CellRun::replan(int lastCell) {
   lastCell_ = lastCell;
+  outcome_.cellsPlanned = lastCell_ - firstCell_ + 1;
 }
 
 void CellRun::announce(int cell) const {
-  if (report_ && lastCell_ - firstCell_ + 1 > CellsWithoutProgress) report_(operation_, cell, lastCell_);
+  if (report_ && outcome_.cellsPlanned > CellsWithoutProgress) report_(outcome_.operation, cell, lastCell_);
 }
 
 bool CellRun::stop(int cell, const QString& reason) {
-  stoppedAt_ = cell;
+  outcome_.stoppedAt = cell;
   reason_ = reason;
   return false;
 }
@@ -74,7 +80,7 @@ bool CellRun::write(int cell, const QString& value, const QObject* Sender) {
   }
   if (firstVerified_ < 0) firstVerified_ = cell;
   lastVerified_ = cell;
-  ++verified_;
+  ++outcome_.cellsVerified;
   return true;
 }
 
@@ -84,7 +90,7 @@ bool CellRun::read(int cell, const QObject* Sender) {
   registers.CellToRead.setText(hexText(cell, 2));
   cells_.SimpleReadClick(Sender);
   if (registers.ValueRead.text().size() != ValueTextLength) return stopWithoutValue(cell);
-  ++verified_;
+  ++outcome_.cellsVerified;
   return true;
 }
 
@@ -95,13 +101,9 @@ QString CellRun::rewritten() const {
 }
 
 CardOutcome CellRun::outcome(const QString& done) const {
-  CardOutcome outcome;
-  outcome.operation = operation_;
-  outcome.cellsPlanned = lastCell_ - firstCell_ + 1;
-  outcome.cellsVerified = verified_;
-  if (stoppedAt_ < 0) return outcome;
+  CardOutcome outcome = outcome_;
+  if (outcome.stoppedAt < 0) return outcome;
   outcome.result = CardOutcome::Result::Failed;
-  outcome.stoppedAt = stoppedAt_;
   outcome.reason = reason_;
   if (!done.isEmpty())
     outcome.reason += (reason_.endsWith(QLatin1Char('?')) ? QStringLiteral(" ") : QStringLiteral(". ")) + done +

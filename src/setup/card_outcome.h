@@ -1,19 +1,24 @@
 #pragma once
-// What a card operation did, carried out of it for the operator: how it ended, the cell where it stopped
-// and why, in words, and how far it had got. A run over the cells keeps these as it goes and reports its
-// progress on the way.
+// What a card operation did, carried out of it for the operator and for the record: how it ended, the
+// cell where it stopped and why, in words, and how far it had got. A run over the cells keeps these as
+// it goes and reports its progress on the way.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class CardCells;
 class QObject;
-class ReaderLink;
 
 struct CardOutcome {
   enum class Result { Ok, Failed, Refused };
   // The operation as the operator knows it: "Control 31", "Format", "Check".
   QString operation;
+  // The operation's kind as records name it, whatever the window's language: control, clearing, start,
+  // finish, active-on, active-off, check, write, format.
+  QString kind;
+  // The unit number of a control, the participant number of a write; empty otherwise.
+  QString unit;
   Result result = Result::Ok;
   // One line in the operator's words; empty on success.
   QString reason;
@@ -23,6 +28,10 @@ struct CardOutcome {
   bool noReader = false;
   int cellsPlanned = 0;
   int cellsVerified = 0;
+  // The time of day the card carries (HH:MM:SS), once its cell read back as written.
+  QString cardTime;
+  // What Check read: "31 10:30:15", "Finish 10:45:00".
+  QStringList entries;
 
   bool ok() const { return result == Result::Ok; }
   // The operation's name and its reason as the status line shows them: "Format: no answer at cell 03 …".
@@ -33,18 +42,20 @@ struct CardOutcome {
 // the last cell planned.
 using ProgressReport = std::function<void(const QString& operation, int cell, int lastCell)>;
 
-// The operations that hand over the reader's words: refused before anything was sent, another action
-// holding the reader, no reader opened.
-CardOutcome refusedOutcome(const QString& operation, const QString& reason);
-CardOutcome readerBusyOutcome(const QString& operation);
-CardOutcome noReaderOutcome(const QString& operation);
+// An outcome that so far only names its operation.
+CardOutcome namedOutcome(const QString& operation, const QString& kind, const QString& unit = {});
+
+// `named` (its operation, kind and unit set) refused before anything was sent, for `reason`; or because
+// another action holds the reader.
+CardOutcome refusedOutcome(CardOutcome named, const QString& reason);
+CardOutcome readerBusyOutcome(CardOutcome named);
 
 // The cells of one operation, first to last, as it works through them.
 class CellRun {
  public:
-  // An operation planned over `lastCell - firstCell + 1` cells; progress goes to `report` when that is
-  // more than six.
-  CellRun(QString operation, CardCells& cells, int firstCell, int lastCell, ProgressReport report);
+  // `named` planned over `lastCell - firstCell + 1` cells; progress goes to `report` when that is more
+  // than six.
+  CellRun(CardOutcome named, CardCells& cells, int firstCell, int lastCell, ProgressReport report);
 
   // Writes the cell and reads it back; false, with the reason kept, when it does not read back as
   // written.
@@ -53,7 +64,13 @@ class CellRun {
   bool read(int cell, const QObject* Sender);
   // A plan that grows or shrinks on the way: a clearing write unticked, the log length read off the card.
   void replan(int lastCell);
+  // The card carries this time of day: its cell read back as written.
+  void setCardTime(const QString& time) { outcome_.cardTime = time; }
+  // Check read this entry.
+  void addEntry(const QString& entry) { outcome_.entries << entry; }
 
+  // The run ends before its first cell: no reader could be opened.
+  CardOutcome noReader() const;
   // The outcome so far: success, or where and why it stopped, followed by `done`, what it had done by
   // then ("Cells 01–02 rewritten", "2 entries listed").
   CardOutcome outcome(const QString& done = {}) const;
@@ -65,14 +82,12 @@ class CellRun {
   bool stop(int cell, const QString& reason);
   bool stopWithoutValue(int cell);
 
-  QString operation_;
+  CardOutcome outcome_;
   CardCells& cells_;
   int firstCell_;
   int lastCell_;
   ProgressReport report_;
   int firstVerified_ = -1;
   int lastVerified_ = -1;
-  int verified_ = 0;
-  int stoppedAt_ = -1;
   QString reason_;
 };

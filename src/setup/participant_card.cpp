@@ -60,27 +60,31 @@ QString ParticipantCard::valueFor(int cell, const QObject* Sender, std::int32_t 
 
 CardOutcome ParticipantCard::NumberWriteClick(const QObject* Sender) {
   const bool numberWrite = Sender == controls_.NumberWrite;
-  const QString operation = numberWrite ? QStringLiteral("Write") : QStringLiteral("Format");
   // The field is read once: what is judged is what is written and listed, whatever is typed while the
   // cells are written.
   const QString typed = controls_.NumToWrite->text();
   if (numberWrite && numberAbove(typed, HighestParticipantNumber)) {
     markRefused(controls_.NumToWrite);
-    return refusedOutcome(QStringLiteral("Write %1").arg(typed),
+    return refusedOutcome(namedOutcome(QStringLiteral("Write %1").arg(typed), QStringLiteral("write"), typed),
                           QStringLiteral("a card holds a number from 0 to %1").arg(HighestParticipantNumber));
   }
+  const std::int32_t number = decimalOr(typed, DefaultParticipantNumber);
+  const CardOutcome named = numberWrite
+                                ? namedOutcome(QStringLiteral("Write"), QStringLiteral("write"), QString::number(number))
+                                : namedOutcome(QStringLiteral("Format"), QStringLiteral("format"));
   const ButtonsDisabled disabled(controls_.NumberWrite, controls_.FormatCard);
   ReaderSession session(reader_);
-  if (session.refused()) return readerBusyOutcome(operation);
-  if (!reader_.readerOpened()) return noReaderOutcome(operation);
-  const std::int32_t number = decimalOr(typed, DefaultParticipantNumber);
+  if (session.refused()) return readerBusyOutcome(named);
   const auto clearing = [&] { return !numberWrite || controls_.WriteNumberClear->isChecked(); };
   const auto lastCell = [&] { return clearing() ? cardSize_ - 1 : LastCellKept; };
-  CellRun run(operation, cells_, TimeCell, lastCell(), report_);
+  CellRun run(named, cells_, TimeCell, lastCell(), report_);
+  if (!reader_.readerOpened()) return run.noReader();
   bool written = true;
   for (int cell = TimeCell; cell < cardSize_; ++cell) {
-    written = run.write(cell, valueFor(cell, Sender, number), Sender);
+    const QString value = valueFor(cell, Sender, number);
+    written = run.write(cell, value, Sender);
     if (!written) break;
+    if (cell == TimeCell) run.setCardTime(unitTimeText(value));
     // "Clearing card" is looked at after every cell: a plain number write ends with cell 06.
     run.replan(lastCell());
     if (cell >= lastCell()) break;

@@ -32,6 +32,14 @@ std::int32_t StationSetting::codeFor(const QObject* Sender, const QString& unitN
   return decimalOr(unitNumber, DefaultUnitNumber);
 }
 
+// The kind of station card a role's button writes, as records name it.
+QString StationSetting::kindOf(const QObject* Sender) const {
+  if (Sender == controls_.SAclear) return QStringLiteral("clearing");
+  if (Sender == controls_.SAstart) return QStringLiteral("start");
+  if (Sender == controls_.SAfinish) return QStringLiteral("finish");
+  return QStringLiteral("control");
+}
+
 // A control's number must fit the one-byte code and be neither 0 (an empty log entry) nor the code of
 // another role.
 bool StationSetting::isControlNumber(const QString& unitNumber) {
@@ -45,20 +53,24 @@ CardOutcome StationSetting::SAcontClick(const QObject* Sender) {
   // while the cells are written.
   const QString unitNumber = controls_.UNedit->text();
   const bool control = Sender == controls_.SAcont;
-  const QString operation = control ? QStringLiteral("Control %1").arg(decimalOr(unitNumber, DefaultUnitNumber))
-                                    : static_cast<const Panel*>(Sender)->caption().trimmed();
+  const QString unit = QString::number(decimalOr(unitNumber, DefaultUnitNumber));
+  const CardOutcome named = control ? namedOutcome(QStringLiteral("Control %1").arg(unit),
+                                                   QStringLiteral("control"), unit)
+                                    : namedOutcome(static_cast<const Panel*>(Sender)->caption().trimmed(),
+                                                   kindOf(Sender));
   if (control && !isControlNumber(unitNumber)) {
     markRefused(controls_.UNedit);
-    return refusedOutcome(QStringLiteral("Control %1").arg(unitNumber), QStringLiteral("a control number is 1 to %1, but not %2, %3 or %4")
-                                         .arg(HighestUnitNumber)
-                                         .arg(FinishCode)
-                                         .arg(StartCode)
-                                         .arg(ClearingCode));
+    return refusedOutcome(namedOutcome(QStringLiteral("Control %1").arg(unitNumber), named.kind, unitNumber),
+                          QStringLiteral("a control number is 1 to %1, but not %2, %3 or %4")
+                              .arg(HighestUnitNumber)
+                              .arg(FinishCode)
+                              .arg(StartCode)
+                              .arg(ClearingCode));
   }
   ReaderSession session(reader_);
-  if (session.refused()) return readerBusyOutcome(operation);
-  if (!reader_.readerOpened()) return noReaderOutcome(operation);
-  CellRun run(operation, cells_, StationCells.front(), StationCells.back(), {});
+  if (session.refused()) return readerBusyOutcome(named);
+  CellRun run(named, cells_, StationCells.front(), StationCells.back(), {});
+  if (!reader_.readerOpened()) return run.noReader();
   bool written = true;
   QString target;
   for (const int cell : StationCells) {
@@ -70,6 +82,7 @@ CardOutcome StationSetting::SAcontClick(const QObject* Sender) {
     }
     written = run.write(cell, value, Sender);
     if (!written) break;
+    if (cell == 0x05) run.setCardTime(target);
   }
   session.close();
   if (!written) return run.outcome(run.rewritten());

@@ -55,6 +55,7 @@ class StationSetting {
 
  private:
   std::int32_t codeFor(const QObject* Sender, const QString& unitNumber) const;
+  QString kindOf(const QObject* Sender) const;
   static bool isControlNumber(const QString& unitNumber);
 
   ReaderLink& reader_;

@@ -27,22 +27,18 @@ QString unitNumberText(int code, const QString& startCaption, const QString& fin
   return QString::number(code);
 }
 
-QString unitTimeText(const QString& valueText) {
-  return valueText.mid(2, 2) + QLatin1Char(':') + valueText.mid(4, 2) + QLatin1Char(':') +
-         valueText.mid(6, 2);
-}
 
 CardOutcome UnitCheck::CheckUClick(const QObject* Sender) {
-  const QString operation = QStringLiteral("Check");
+  const CardOutcome named = namedOutcome(QStringLiteral("Check"), QStringLiteral("check"));
   ReaderSession session(reader_);
-  if (session.refused()) return readerBusyOutcome(operation);
+  if (session.refused()) return readerBusyOutcome(named);
   StringGrid& grid = *controls_.CUgrid;
   for (int row = 1; row < grid.rowCount(); ++row) {
     grid.setCell(NumberColumn, row, QString());
     grid.setCell(TimeColumn, row, QString());
   }
-  if (!reader_.readerOpened()) return noReaderOutcome(operation);
-  CellRun run(operation, cells_, LastLogCell, LastLogCell, report_);
+  CellRun run(named, cells_, LastLogCell, LastLogCell, report_);
+  if (!reader_.readerOpened()) return run.noReader();
   int entries = 0;
   bool read = run.read(LastLogCell, Sender);
   if (read) {
@@ -54,6 +50,9 @@ CardOutcome UnitCheck::CheckUClick(const QObject* Sender) {
       const QString value = cells_.registers().ValueRead.text();
       const int code = HexByteValue(value);
       if (code == EmptyEntryCode) continue;
+      // Records name the roles in English, whatever the buttons say.
+      run.addEntry(unitNumberText(code, QStringLiteral("Start"), QStringLiteral("Finish")) + QLatin1Char(' ') +
+                   unitTimeText(value));
       // Entries past the grid's last row are read but not listed.
       const int row = entries + 1;
       if (row < grid.rowCount()) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "setup/card_outcome.h"
+#include "setup/card_texts.h"
 
 class CardCells;
 class Panel;
@@ -17,9 +18,6 @@ class StringGrid;
 // The Number column of a log entry: the code in decimal, or the caption of the Start or Finish button
 // (leading blanks included) for their codes.
 QString unitNumberText(int code, const QString& startCaption, const QString& finishCaption);
-// The Time column of a log entry: the hexadecimal digits of its bytes 2, 3 and 4 as HH:MM:SS, copied as
-// they are.
-QString unitTimeText(const QString& valueText);
 
 struct UnitCheckControls {
   StringGrid* CUgrid;
