@@ -66,6 +66,9 @@ PtyFtdiReader::~PtyFtdiReader() {
 }
 
 bool PtyFtdiReader::pause(std::chrono::nanoseconds time) {
+  // A wait of no time returns at once: a timed wait already over still sleeps on a kernel timer, tens of
+  // microseconds on every exchange.
+  if (time <= std::chrono::nanoseconds::zero()) return !stopping_;
   std::unique_lock lock(mutex_);
   return !wake_.wait_for(lock, time, [this] { return stopping_.load(); });
 }
