@@ -15,7 +15,7 @@ QString timeText(const QDateTime& time) {
   const int absMinutes = std::abs(offsetMinutes);
   return local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
          QStringLiteral("%1%2:%3")
-             .arg(offsetMinutes < 0 ? u'-' : u'+')
+             .arg(offsetMinutes < 0 ? QStringLiteral("-") : QStringLiteral("+"))
              .arg(absMinutes / 60, 2, 10, QChar(u'0'))
              .arg(absMinutes % 60, 2, 10, QChar(u'0'));
 }
