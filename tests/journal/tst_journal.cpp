@@ -217,7 +217,7 @@ class TestJournal : public QObject {
       JournalWriter writer(folder);
       QVERIFY(!QFile::exists(dir.filePath("days")));
       writer.append(controlEntry("1"));
-      writer.append(entry(QDateTime(july, QTime(23, 59, 59, 999)), false, "hid", "format", "", "", 127, 0,
+      writer.append(entry(QDateTime(july, QTime(0, 59, 59, 999)), false, "hid", "format", "", "", 127, 0,
                           "failed", "Карта убрана"));
       writer.append(controlEntry("2"));
     }
@@ -225,7 +225,7 @@ class TestJournal : public QObject {
     QCOMPARE(contents(folder + "/journal-2026-12-16.csv"), Header + controlLine("1") + controlLine("2"));
     QCOMPARE(contents(folder + "/journal-2026-07-01.csv"),
              Header +
-                 "2026-07-01T23:59:59.999+02:00,no,hid,format,,,127,0,failed,"
+                 "2026-07-01T00:59:59.999+02:00,no,hid,format,,,127,0,failed,"
                  "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB0 "
                  "\xD1\x83\xD0\xB1\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB0,,\r\n");
   }
@@ -264,7 +264,8 @@ class TestJournal : public QObject {
   void recordedOnlyAfterFsync() {
     auto files = std::make_shared<FakeJournalFiles>();
     QSemaphore syncReturns;
-    files->onSync = [&syncReturns] { syncReturns.acquire(); };
+    // A writer that waited on the disk in append() would fail here after the time-out, not hang.
+    files->onSync = [&syncReturns] { syncReturns.tryAcquire(1, 10000); };
     const auto syncsCalled = [&files] {
       std::lock_guard lock(files->mutex);
       return files->calls.count("sync");
@@ -375,7 +376,7 @@ class TestJournal : public QObject {
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(journalFileName(Day));
     QList<int> recordedByRound;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 30; ++round) {
       QProcess child;
       QByteArray output;
       connect(&child, &QProcess::readyReadStandardOutput, [&] { output += child.readAllStandardOutput(); });
@@ -383,7 +384,7 @@ class TestJournal : public QObject {
       child.start(QCoreApplication::applicationFilePath(),
                   {AppendUntilKilled, folder.path(), QStringLiteral("round %1").arg(round)});
       QVERIFY(child.waitForStarted());
-      const int before = int(random.bounded(1, 40));
+      const int before = int(random.bounded(1, 10));
       QTRY_VERIFY_WITH_TIMEOUT(reportedRecorded(output) >= before || child.state() == QProcess::NotRunning,
                                30000);
       QThread::usleep(random.bounded(3000));
