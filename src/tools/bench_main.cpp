@@ -14,6 +14,9 @@
 //   dump_*_ms            a whole-card dump through the card tool's code.
 //   status_refresh_ms    one reader status as the status line makes it, on this computer's real readers:
 //                        the HID enumeration, the FTDI serial ports, the device files' access rights.
+//   journal_line_ms      one preparation journal line recorded through the journal writer (its write and
+//                        fsync), waited for line by line, in a folder beside this program: on the disk, not
+//                        in /tmp, which may be a tmpfs.
 //   peak_rss_kib         the peak resident memory of the run.
 // It asserts nothing. With --soak N it instead reads N random replies on each reader kind and prints one
 // JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply carried.
@@ -25,8 +28,11 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTextStream>
 
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 #include "platform/serial_d2xx.h"
 #include "reader/hidapi_port.h"
 #include "reader/reader_link.h"
@@ -98,6 +104,33 @@ void timeStatusRefresh(int rounds) {
   for (int i = 0; i < rounds; ++i) readerStatus(hid, SerialD2xx::ftdiPortNames());
   printFigure(QStringLiteral("status_refresh_ms"), double(timer.nsecsElapsed()) / 1e6 / rounds, std::nullopt,
               {{QStringLiteral("refreshes"), rounds}});
+}
+
+// The first line, which makes the folder and the file, is left out of the mean.
+void timeJournalLine(int lines) {
+  QTemporaryDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/journal-bench-XXXXXX"));
+  if (!folder.isValid()) qFatal("journal: %s", qPrintable(folder.errorString()));
+  JournalEntry entry;
+  entry.time = QDateTime::currentDateTime();
+  entry.reader = QStringLiteral("virtual-hid");
+  entry.operation = QStringLiteral("format");
+  entry.cellsPlanned = entry.cellsVerified = 127;
+  entry.result = QStringLiteral("ok");
+  JournalWriter writer(folder.path());
+  writer.append(entry);
+  writer.waitForQueued();
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < lines; ++i) {
+    writer.append(entry);
+    writer.waitForQueued();
+  }
+  const double ms = double(timer.nsecsElapsed()) / 1e6 / lines;
+  const QString path = folder.filePath(journalFileName(entry.time.date()));
+  if (readJournal(path).size() != std::size_t(lines) + 1)
+    qFatal("journal: not every line reached %s", qPrintable(path));
+  printFigure(QStringLiteral("journal_line_ms"), ms, std::nullopt,
+              {{QStringLiteral("lines"), lines}, {QStringLiteral("folder"), folder.path()}});
 }
 
 void timeFormat(VirtualReader::Kind kind, int runs) {
@@ -187,6 +220,7 @@ int main(int argc, char* argv[]) {
   timeDump(VirtualReader::Kind::Ftdi, milliseconds(0), QStringLiteral("dump_ftdi_ms"));
   timeDump(VirtualReader::Kind::Hid, milliseconds(5), QStringLiteral("dump_hid_latency_5ms_ms"));
   timeStatusRefresh(100);
+  timeJournalLine(50);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   printFigure(QStringLiteral("peak_rss_kib"), double(usage.ru_maxrss));

@@ -1,0 +1,54 @@
+#include "journal/journal_entry.h"
+
+#include "journal/csv_records.h"
+
+namespace {
+constexpr int FieldCount = 12;
+const QString Yes = QStringLiteral("yes");
+const QString No = QStringLiteral("no");
+
+// 2026-12-16T10:00:04.123+01:00: Qt's ISO text leaves the offset out for local time and writes Z for a
+// zero offset, so the offset is put on here.
+QString timeText(const QDateTime& time) {
+  const QDateTime local = time.toLocalTime();
+  const int offsetMinutes = local.offsetFromUtc() / 60;
+  const int absMinutes = std::abs(offsetMinutes);
+  return local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
+         QStringLiteral("%1%2:%3")
+             .arg(offsetMinutes < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+             .arg(absMinutes / 60, 2, 10, QChar(u'0'))
+             .arg(absMinutes % 60, 2, 10, QChar(u'0'));
+}
+}  // namespace
+
+QString journalLine(const JournalEntry& entry) {
+  return csvRecord({timeText(entry.time), entry.clockSynchronised ? Yes : No, entry.reader, entry.operation,
+                    entry.unit, entry.cardTime, QString::number(entry.cellsPlanned),
+                    QString::number(entry.cellsVerified), entry.result, entry.reason, entry.entryCount,
+                    entry.entries});
+}
+
+std::optional<JournalEntry> parseJournalLine(const QString& line) {
+  const std::optional<QStringList> fields = csvFields(line);
+  if (!fields || fields->size() != FieldCount) return std::nullopt;
+  const QDateTime time = QDateTime::fromString(fields->at(0), Qt::ISODateWithMs);
+  if (!time.isValid()) return std::nullopt;
+  JournalEntry entry;
+  entry.time = time.toLocalTime();
+  entry.clockSynchronised = fields->at(1) == Yes;
+  entry.reader = fields->at(2);
+  entry.operation = fields->at(3);
+  entry.unit = fields->at(4);
+  entry.cardTime = fields->at(5);
+  entry.cellsPlanned = fields->at(6).toInt();
+  entry.cellsVerified = fields->at(7).toInt();
+  entry.result = fields->at(8);
+  entry.reason = fields->at(9);
+  entry.entryCount = fields->at(10);
+  entry.entries = fields->at(11);
+  return entry;
+}
+
+QString journalFileName(QDate day) {
+  return QStringLiteral("journal-%1.csv").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The file calls the journal writer makes, behind a small interface so that a test can watch them or
+// make them fail. Each call that can fail returns false (or NoHandle, or -1) and sets *reason to the
+// system's reason in English ("No space left on device").
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class JournalFiles {
+ public:
+  using Handle = int;
+  static constexpr Handle NoHandle = -1;
+
+  virtual ~JournalFiles() = default;
+  // Creates the folder and its parents; true when it is there afterwards.
+  virtual bool makeFolder(const QString& path, QString* reason) = 0;
+  // Opens the file for reading and appending, created when missing: every write goes to its end.
+  virtual Handle openForAppend(const QString& path, QString* reason) = 0;
+  // The whole content of the open file.
+  virtual bool readAll(Handle handle, QByteArray* bytes, QString* reason) = 0;
+  virtual bool truncate(Handle handle, qint64 size, QString* reason) = 0;
+  // One write call: the bytes written, which may be fewer than `size`; -1 on failure.
+  virtual qint64 write(Handle handle, const char* data, qint64 size, QString* reason) = 0;
+  // Returns once the file's content is on the disk (fsync).
+  virtual bool sync(Handle handle, QString* reason) = 0;
+  virtual void close(Handle handle) = 0;
+};
+
+// The system's files: POSIX open, pread, ftruncate, write, fsync, close.
+std::shared_ptr<JournalFiles> systemJournalFiles();
