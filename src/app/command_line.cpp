@@ -7,9 +7,9 @@
 std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* options) {
   ProgramOptions parser(
       QStringLiteral("zyq-rumbel"),
-      {QStringLiteral("[--serial-port PORT] [--trace FILE] [--show-new-event]"),
+      {QStringLiteral("[--serial-port PORT] [--trace FILE] [--show-new-event] [--journal DIR]"),
        QStringLiteral("--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault FAULT]... "
-                      "[--show-new-event]")},
+                      "[--show-new-event] [--journal DIR]")},
       QStringLiteral("The touch-screen station and card utility. Without options it uses the real USB "
                      "readers:\nthe HID reader 2047:0301 first, otherwise the first FTDI serial port."));
   const QCommandLineOption virtualOption = parser.add(
@@ -22,6 +22,11 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   const QCommandLineOption showNewEventOption = parser.add(
       {QStringLiteral("show-new-event")},
       QStringLiteral("Show the start page's hidden \"Start new event\" entry, to make an event file."));
+  const QCommandLineOption journalOption = parser.add(
+      {QStringLiteral("journal")},
+      QStringLiteral("Keep the preparation journal (journal-YYYY-MM-DD.csv) in DIR instead of the "
+                     "application's data folder."),
+      QStringLiteral("DIR"));
   const ReaderOptions readerOptions(parser);
 
   if (const std::optional<int> exit = parser.parse(arguments)) return exit;
@@ -45,5 +50,8 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
         QStringLiteral("the trace file %1 is the card image %2: the trace would overwrite the card")
             .arg(options->traceFile, card));
   options->showNewEvent = parser.isSet(showNewEventOption);
+  options->journalFolder = parser.value(journalOption);
+  if (parser.isSet(journalOption) && options->journalFolder.isEmpty())
+    return parser.usageError(QStringLiteral("--journal needs a folder"));
   return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // zyq-rumbel's command line: none at all for the real readers, optionally --serial-port PORT and
 // --trace FILE; --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] for the virtual one;
-// --show-new-event with either, which shows the start page's hidden "Start new event"; --help and
-// --version.
+// --show-new-event with either, which shows the start page's hidden "Start new event"; --journal DIR with
+// either, where the preparation journal is kept; --help and --version.
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +14,7 @@ struct MainOptions {
   ReaderPortOptions ports;  // trace left empty: main opens traceFile and sets it
   QString traceFile;
   bool showNewEvent = false;  // the start page shows its hidden "Start new event"
+  QString journalFolder;      // empty: the application's data folder
 };
 
 // Parses zyq-rumbel's arguments (arguments[0] is the program) into *options. nullopt: the program runs

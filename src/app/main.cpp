@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
       return fail(QStringLiteral("cannot write the trace file %1: %2")
                       .arg(options.traceFile, traceFile.errorString()));
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
-    return runMainWindow(app, reader, *ports, options.showNewEvent);
+    return runMainWindow(app, reader, *ports, options.showNewEvent, options.journalFolder);
   } catch (...) {
     showException(std::current_exception());
   }

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStandardPaths>
 
 #include "forms/main_window.h"
 #include "platform/design_fonts.h"
 #include "platform/full_screen.h"
 #include "platform/panel.h"
 #include "forms/reader_status_line.h"
+#include "journal/journal_writer.h"
 #include "sim/reader_ports.h"
 
 namespace {
@@ -60,9 +62,16 @@ class VirtualNotice : public QObject {
 };
 }  // namespace
 
-int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, bool showNewEvent) {
+int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, bool showNewEvent,
+                  const QString& journalFolder) {
+  const QString folder = journalFolder.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             : journalFolder;
+  // Opens nothing until the first press is recorded; records what is queued before it goes.
+  JournalWriter journal(folder);
   TForm1 form1(reader);
   form1.setReaderStatusSource(ports.statusSource());
+  form1.setJournal(&journal, folder, [&ports](OpenedReader opened) { return ports.recordName(opened); });
   VirtualCard* card = ports.virtualReader() ? &ports.virtualReader()->card() : nullptr;
   if (card) {
     auto* notice = new VirtualNotice(form1, ports.virtualDescription());

@@ -9,6 +9,7 @@
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
 #include "forms/countdown_window.h"
+#include "forms/journal_view.h"
 #include "forms/line_edit_register.h"
 #include "forms/reader_status_line.h"
 #include "platform/colors.h"
@@ -41,6 +42,7 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       SaveDialog1({"*.zrb", "ZYQ Rumbel files|*.zrb", true}),
       SaveDialog2({"*.txt", "Text files|*.txt", false}),
+      SaveDialog3({"*.csv", "CSV files|*.csv", true}),
       reader_(reader) {
   setObjectName("Form1");
   setWindowTitle("Form1");
@@ -58,11 +60,13 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
   CoursesSetupPage = PageControl1->addPage("CoursesSetupPage", "Courses");
   FinishPage = PageControl1->addPage("FinishPage", "Finish");
   Welc2 = PageControl1->addPage("Welc2", "Event menu");
+  JournalPage = PageControl1->addPage("JournalPage", "Journal");
   buildWelcomePage();
   buildHardwareSetupPage();
   buildCompetitorsFormatPage();
   buildCoursesPage();
   buildEventMenuPage();
+  buildJournalPage();
 
   Timer1.setObjectName("Timer1");
   Timer1.setInterval(Timer1IntervalMs);
@@ -127,6 +131,7 @@ void TForm1::onCardPress(Panel* button, std::function<CardOutcome(Panel*)> opera
             const CardOutcome outcome = operation(button);
             signSuccess ? showOutcome(button, outcome.ok()) : showFailure(button, outcome.ok());
             StatusLine->showOutcome(outcome);
+            recordPress(outcome);
           }));
 }
 
@@ -161,6 +166,7 @@ void TForm1::connectHandlers() {
   connect(SpeedButton24, &QToolButton::clicked, this, guarded([this] { SpeedButton24Click(); }));
   connect(&Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
   connectEventHandlers();
+  connectJournalHandlers();
 }
 
 void TForm1::FormCreate() {
@@ -234,5 +240,6 @@ void TForm1::Timer1Timer() {
   setDockExtent(HWkeyb, pageHeight * 3 / 4);
   HWreturn->setFont(fontForCellHeight(HWreturn->font(), HWreturn->height() / 3));
   CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);
+  fitJournalColumns();
   StatusLine->place();
 }

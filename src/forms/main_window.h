@@ -9,10 +9,13 @@
 #include <memory>
 
 #include "platform/save_dialog.h"
+#include "reader/reader_link.h"
 #include "reader/reader_status.h"
 #include "setup/card_outcome.h"
 
 class ActiveMode;
+class JournalView;
+class JournalWriter;
 class CardCells;
 class CheckListBox;
 class ClockTick;
@@ -51,6 +54,10 @@ class TForm1 : public QWidget {
   void ShowPage(QWidget* target);
   // Where the status line finds which reader a press would use.
   void setReaderStatusSource(std::function<ReaderStatus()> source);
+  // Records every card press in `journal`, whose day files are in `folder`, naming the reader with
+  // `readerName`. Without it nothing is recorded and the journal page shows `folder`'s files only.
+  void setJournal(JournalWriter* journal, const QString& folder,
+                  std::function<QString(OpenedReader)> readerName);
   // Timer2's tick: the clock, then the countdown step.
   void Timer2Timer();
 
@@ -62,11 +69,13 @@ class TForm1 : public QWidget {
   QWidget* CoursesSetupPage;
   QWidget* FinishPage;
   QWidget* Welc2;
+  QWidget* JournalPage;
 
   // Start page.
   Panel* HardwareSetup;
   Panel* NewEvent;
   Panel* OpnEvent;
+  Panel* JournalGo;
   Panel* Exit;
 
   // Hardware setup page: its four columns and their contents.
@@ -154,9 +163,21 @@ class TForm1 : public QWidget {
   Panel* ReportsGo;
   Panel* ReturnGo;
 
+  // Journal page.
+  Panel* JournalTop;
+  QLabel* JournalDay;
+  QLabel* JournalUnits;
+  StringGrid* JournalGrid;
+  Panel* JournalKeys;
+  Panel* PreviousDay;
+  Panel* NextDay;
+  Panel* SaveJournal;
+  Panel* JournalReturn;
+
   // Components that are not drawn.
   SaveDialog SaveDialog1;
   SaveDialog SaveDialog2;
+  SaveDialog SaveDialog3;
   QTimer Timer1;
   QTimer Timer2;
 
@@ -183,6 +204,10 @@ class TForm1 : public QWidget {
   void buildEventMenuPage();
   void buildCompetitorsFormatPage();
   void buildCoursesPage();
+  void buildJournalPage();
+  void connectJournalHandlers();
+  void fitJournalColumns();
+  void recordPress(const CardOutcome& outcome);
   void connectHandlers();
   void connectEventHandlers();
 
@@ -209,4 +234,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<UnitCheck> unitCheck_;
   std::unique_ptr<UnitExport> unitExport_;
   std::unique_ptr<ParticipantCard> participantCard_;
+  std::unique_ptr<JournalView> journalView_;
+  JournalWriter* journal_ = nullptr;
+  std::function<QString(OpenedReader)> readerName_;
 };

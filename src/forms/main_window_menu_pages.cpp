@@ -25,6 +25,9 @@ void TForm1::buildWelcomePage() {
   OpnEvent->hide();
   OpnEvent->setEnabled(false);
   Exit = dock(buttonPanel(page, "Exit", "Exit", arial(27)), Dock::Bottom, StartButtonHeight, margins(10));
+  // Above "Exit", in the page's free space: "Start new event" keeps its place below "Hardware setup".
+  JournalGo =
+      dock(buttonPanel(page, "JournalGo", "Journal", arial(27)), Dock::Bottom, StartButtonHeight, margins(10));
 }
 
 void TForm1::buildEventMenuPage() {

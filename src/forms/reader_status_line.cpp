@@ -15,6 +15,7 @@ constexpr int LinesShown = 2;
 constexpr QRgb AlarmColor = qRgb(200, 0, 0);
 constexpr QRgb PlainColor = qRgb(0, 0, 0);
 const QString Dash = QStringLiteral(" \u2014 ");
+const QString JournalSeparator = QStringLiteral(" \u00B7 ");
 
 qint64 steadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -114,13 +115,29 @@ QStringList ReaderStatusLine::reasonForms() const {
   return forms;
 }
 
+void ReaderStatusLine::setJournalError(const QString& error) {
+  if (error == journalError_) return;
+  journalError_ = error;
+  if (!reader_.inUse()) showCurrent();
+}
+
 void ReaderStatusLine::showCurrent() {
-  if (showingOutcome_ && !outcome_.ok()) return show(reasonForms(), true);
-  if (!hasStatus_) return show({}, false);
   QStringList forms;
-  if (!status_.fix.isEmpty()) forms << status_.text + Dash + status_.fix;
-  forms << status_.text;
-  show(forms, !status_.usable());
+  bool alarming = true;
+  if (showingOutcome_ && !outcome_.ok()) {
+    forms = reasonForms();
+  } else if (hasStatus_) {
+    if (!status_.fix.isEmpty()) forms << status_.text + Dash + status_.fix;
+    forms << status_.text;
+    alarming = !status_.usable();
+  }
+  if (journalError_.isEmpty()) return show(forms, alarming);
+  // The journal's trouble follows whatever the line says, and is never left out.
+  if (forms.isEmpty()) forms << QString();
+  QStringList withJournal;
+  for (const QString& journal : {QStringLiteral("Journal not kept: ") + journalError_, QStringLiteral("Journal not kept")})
+    for (const QString& form : forms) withJournal << (form.isEmpty() ? journal : form + JournalSeparator + journal);
+  show(withJournal, true);
 }
 
 void ReaderStatusLine::show(const QStringList& forms, bool alarming) {

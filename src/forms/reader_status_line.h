@@ -41,6 +41,9 @@ class ReaderStatusLine : public QLabel {
   void showOutcome(const CardOutcome& outcome);
   // What is wrong with the virtual reader's card image; empty when all is well.
   void setImageError(const QString& error);
+  // Why the preparation journal is not being kept; empty once a line is recorded again. Shown after the
+  // status or the press's reason, in red.
+  void setJournalError(const QString& error);
 
   // Looks at the reader status again, unless an operation holds the reader.
   void refresh();
@@ -66,6 +69,7 @@ class ReaderStatusLine : public QLabel {
   CardOutcome outcome_;  // the last press's; its reason shows while it failed
   bool showingOutcome_ = false;
   QString imageError_;
+  QString journalError_;
   qint64 lastProgressMs_ = 0;
   bool progressShown_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "platform/colors.h"
 
@@ -21,6 +22,15 @@ StringGrid::StringGrid(QWidget* parent, int colCount, int rowCount, int fixedRow
 
 void StringGrid::setCell(int col, int row, const QString& text) {
   cells_[row][col] = text;
+  viewport()->update();
+}
+
+void StringGrid::setRowCount(int rowCount) {
+  rowCount = std::max(rowCount, fixedRows_);
+  while (cells_.size() > rowCount) cells_.removeLast();
+  while (cells_.size() < rowCount) cells_.append(QStringList(colCount(), QString()));
+  row_ = std::clamp(row_, fixedRows_, std::max(fixedRows_, rowCount - 1));
+  updateScrollBars();
   viewport()->update();
 }
 

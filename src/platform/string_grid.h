@@ -26,6 +26,8 @@ class StringGrid : public QAbstractScrollArea {
   int rowCount() const { return int(cells_.size()); }
   QString cell(int col, int row) const { return cells_[row][col]; }
   void setCell(int col, int row, const QString& text);
+  // Adds empty rows at the end or drops rows from it; the fixed rows stay.
+  void setRowCount(int rowCount);
 
   int defaultColWidth() const { return defaultColWidth_; }
   // Sets every column to this width.

@@ -25,7 +25,7 @@ ReaderLink::ReaderLink(HidPort& hid, D2xx& d2xx, std::function<void()> computerB
 
 FT_HANDLE ReaderLink::OpenReader() {
   HidHandle = nullptr;
-  readerOpened_ = false;
+  opened_ = OpenedReader::None;
   openFailure_ = {};
   for (const HidDeviceInfo& device : hid_.enumerate()) {
     if (device.vendorId == HidReaderVendorId && device.productId == HidReaderProductId) {
@@ -36,7 +36,7 @@ FT_HANDLE ReaderLink::OpenReader() {
     }
   }
   if (HidHandle) {
-    readerOpened_ = true;
+    opened_ = OpenedReader::Hid;
     hid_.setNonblocking(HidHandle, 1);
     return nullptr;
   }
@@ -45,7 +45,7 @@ FT_HANDLE ReaderLink::OpenReader() {
     openFailure_.ftdiError = d2xx_.openError();
     return nullptr;
   }
-  readerOpened_ = true;
+  opened_ = OpenedReader::Ftdi;
   d2xx_.FT_SetTimeouts(handle, FtdiReadTimeoutMs, FtdiWriteTimeoutMs);
   d2xx_.FT_SetDataCharacteristics(handle, FT_BITS_8, FT_STOP_BITS_1, FT_PARITY_NONE);
   d2xx_.FT_SetBaudRate(handle, FtdiBaudRate);

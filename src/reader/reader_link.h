@@ -19,6 +19,9 @@ struct ReaderOpenFailure {
   std::string ftdiError;  // the serial layer's reason the FTDI reader did not open, where it gives one
 };
 
+// Which reader the last OpenReader opened.
+enum class OpenedReader { None, Hid, Ftdi };
+
 class ReaderLink {
  public:
   // The ports outlive the link. computerBeep sounds the computer's own beep.
@@ -41,7 +44,8 @@ class ReaderLink {
   // True while a ReaderSession holds the connection.
   bool inUse() const { return inUse_; }
   // Whether the last OpenReader opened a reader, and what it could not open.
-  bool readerOpened() const { return readerOpened_; }
+  bool readerOpened() const { return opened_ != OpenedReader::None; }
+  OpenedReader openedReader() const { return opened_; }
   const ReaderOpenFailure& openFailure() const { return openFailure_; }
 
   HidPort::Device HidHandle = nullptr;
@@ -54,7 +58,7 @@ class ReaderLink {
   D2xx& d2xx_;
   std::function<void()> computerBeep_;
   bool inUse_ = false;  // set by ReaderSession once its open has returned
-  bool readerOpened_ = false;
+  OpenedReader opened_ = OpenedReader::None;
   ReaderOpenFailure openFailure_;
 
   friend class ReaderSession;

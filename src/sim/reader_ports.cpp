@@ -46,6 +46,17 @@ std::function<ReaderStatus()> ReaderPorts::statusSource() const {
   };
 }
 
+QString ReaderPorts::recordName(OpenedReader opened) const {
+  // The virtual reader stands in for every press, opened or not.
+  if (virtual_) return virtual_->kind() == VirtualReader::Kind::Hid ? QStringLiteral("virtual-hid")
+                                                                     : QStringLiteral("virtual-ftdi");
+  if (opened == OpenedReader::None) return {};
+  if (opened == OpenedReader::Hid) return QStringLiteral("hid");
+  // FTDI device 0 is the first port of the list the serial layer was given.
+  return QStringLiteral("serial ") +
+         serialDeviceNode(readerSerialPorts(serialPort_, SerialD2xx::ftdiPortNames).value(0));
+}
+
 QString ReaderPorts::virtualDescription() const {
   if (!virtual_) return {};
   const QString kind =

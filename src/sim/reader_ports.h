@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "reader/hidapi_port.h"
+#include "reader/reader_link.h"
 #include "reader/reader_status.h"
 #include "reader/reader_trace.h"
 #include "sim/reader_fault.h"
@@ -38,6 +39,9 @@ class ReaderPorts {
   // The reader status as a press would find it, without opening a device; the virtual reader always
   // stands in. The source lives as long as these ports.
   std::function<ReaderStatus()> statusSource() const;
+  // The reader a record names for the one the link opened: "hid", "serial /dev/ttyUSB0", "virtual-hid",
+  // "virtual-ftdi" (the virtual reader whether opened or not); empty for no real reader.
+  QString recordName(OpenedReader opened) const;
 
  private:
   ReaderPorts() = default;

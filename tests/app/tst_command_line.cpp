@@ -101,6 +101,22 @@ class TestCommandLine : public QObject {
     QCOMPARE(parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options), std::nullopt);
     QCOMPARE(options.showNewEvent, shown);
   }
+
+  void journalFolder_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folder");  // "-": refused
+    QTest::newRow("the data folder") << QStringList{} << "";
+    QTest::newRow("real readers") << QStringList{"--journal", "/var/lib/zyq-rumbel"} << "/var/lib/zyq-rumbel";
+    QTest::newRow("virtual reader") << QStringList{"--virtual-reader", "ftdi", "--journal", "j"} << "j";
+    QTest::newRow("no folder") << QStringList{"--journal", ""} << "-";
+  }
+  void journalFolder() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    MainOptions options;
+    const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
+    QCOMPARE(exit ? QString("-") : options.journalFolder, folder);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

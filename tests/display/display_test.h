@@ -5,6 +5,7 @@
 // dialog that blocks, a key without a target) shows up here and not in the offscreen tests.
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -50,7 +51,9 @@ inline int runDriven(int argc, char** argv, const std::function<void()>& drive, 
   if (!ports) qFatal("virtual reader: %s", qPrintable(error));
   ReaderLink reader(ports->hid(), ports->d2xx(), [] {});
   QTimer::singleShot(0, drive);
-  const int exitCode = runMainWindow(app, reader, *ports, showNewEvent);
+  // The journal goes to a folder of the test's own.
+  const QTemporaryDir journal;
+  const int exitCode = runMainWindow(app, reader, *ports, showNewEvent, journal.path());
   check(exitCode == 0, "Exit ends the program with code 0");
   std::printf("%d passed, %d failed\n", displayFailures ? 0 : 1, displayFailures ? 1 : 0);
   return displayFailures ? 1 : 0;

@@ -88,7 +88,7 @@ class TestApplication : public QObject {
       writeCell();
       form->close();
     });
-    runMainWindow(*qApp, link, *ports);
+    runMainWindow(*qApp, link, *ports, false, dir.filePath("journal"));
 
     QCOMPARE(notices.size(), 3);
     QCOMPARE(notices[0], QString("VIRTUAL READER"));

@@ -80,9 +80,12 @@ class TestForms : public QObject {
     for (QWidget* child : control("WelcomePage")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (child->isVisible()) shown << child;
     }
-    QCOMPARE(shown, (QList<QWidget*>{control("HardwareSetup"), control("Exit")}));
+    QCOMPARE(shown, (QList<QWidget*>{control("HardwareSetup"), control("Exit"), control("JournalGo")}));
     QCOMPARE(control("HardwareSetup")->geometry(), QRect(10, 10, 986, 80));
     QCOMPARE(control("Exit")->geometry(), QRect(10, 440, 986, 80));
+    // "Journal" stands above "Exit", clear of where "Start new event" and "Continue event" appear.
+    QCOMPARE(control("JournalGo")->geometry(), QRect(10, 340, 986, 80));
+    QVERIFY(control("OpnEvent")->geometry().bottom() < control("JournalGo")->y());
     QCOMPARE(control<StringGrid>("CUgrid")->cell(0, 0), "Number");
     QCOMPARE(control<StringGrid>("CUgrid")->cell(1, 0), "Time");
     QCOMPARE(form->CardSize, 128);

@@ -47,10 +47,12 @@ class TestScreenshots : public QObject {
       const QImage image = save(&form, QString("Form1-%1-%2").arg(i).arg(page->objectName()));
       QCOMPARE(image.size(), QSize(1024, 600));
       if (page->objectName() == "WelcomePage") {
-        // "Hardware setup" at the top, "Exit" at the bottom, nothing but the window colour between.
+        // "Hardware setup" at the top, "Journal" above "Exit" at the bottom, nothing but the window colour
+        // between.
         QCOMPARE(image.pixel(30, 80), ButtonColor);
+        QCOMPARE(image.pixel(30, 440), ButtonColor);
         QCOMPARE(image.pixel(30, 510), ButtonColor);
-        for (int y = 160; y < 500; y += 20) QCOMPARE(image.pixel(512, y), WindowColor);
+        for (int y = 160; y < 380; y += 20) QCOMPARE(image.pixel(512, y), WindowColor);
       }
     }
   }

@@ -1,0 +1,122 @@
+#include "forms/journal_view.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+
+#include "journal/journal_reader.h"
+#include "platform/message_box.h"
+#include "platform/save_dialog.h"
+#include "platform/string_grid.h"
+#include "platform/whole_file.h"
+
+namespace {
+enum Column { TimeColumn, OperationColumn, UnitColumn, ResultColumn, ReasonColumn };
+constexpr int TextIndent = 4;
+constexpr QRgb VirtualLineColor = qRgb(0x80, 0x80, 0x80);
+constexpr QRgb SetColor = qRgb(0, 160, 0);
+constexpr QRgb FailedColor = qRgb(200, 0, 0);
+
+// The operation as the window's buttons name it.
+QString operationCaption(const QString& kind) {
+  static const QList<QPair<QString, QString>> captions = {
+      {"control", "Control"},     {"clearing", "Clearing"},          {"start", "Start"},
+      {"finish", "Finish"},       {"active-on", "Active Mode On"},   {"active-off", "Active Mode Off"},
+      {"check", "Check"},         {"write", "Write"},                {"format", "Format"}};
+  for (const auto& [name, caption] : captions)
+    if (name == kind) return caption;
+  return kind;
+}
+
+bool onVirtualReader(const JournalEntry& entry) {
+  return entry.reader.startsWith(QLatin1String("virtual"));
+}
+
+// The units set on a real reader, each once in the order first set, with whether its last setting
+// succeeded. A refused press set nothing.
+QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
+  static const QStringList roles = {"control", "clearing", "start", "finish"};
+  QStringList units;
+  QList<bool> succeeded;
+  for (const JournalEntry& entry : oldestFirst) {
+    if (onVirtualReader(entry) || !roles.contains(entry.operation) || entry.result == QLatin1String("refused"))
+      continue;
+    const QString unit = entry.operation == QLatin1String("control") ? entry.unit : operationCaption(entry.operation);
+    qsizetype at = units.indexOf(unit);
+    if (at < 0) {
+      units << unit;
+      succeeded << false;
+      at = units.size() - 1;
+    }
+    succeeded[at] = entry.result == QLatin1String("ok");
+  }
+  if (units.isEmpty()) return QStringLiteral("No unit set on a real reader");
+  QString text = QStringLiteral("Units set: ");
+  for (qsizetype i = 0; i < units.size(); ++i)
+    text += QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;&nbsp; ")
+                .arg(QColor(succeeded[i] ? SetColor : FailedColor).name(), units[i].toHtmlEscaped());
+  return text;
+}
+}  // namespace
+
+JournalView::JournalView(JournalPageControls controls, QString folder)
+    : controls_(controls), folder_(std::move(folder)) {
+  StringGrid& grid = *controls_.JournalGrid;
+  const QStringList headings = {"Time", "Operation", "Unit / number", "Result", "Reason"};
+  for (int col = 0; col < headings.size(); ++col) grid.setCell(col, 0, headings[col]);
+}
+
+QString JournalView::dayFile() const {
+  return QDir(folder_).filePath(journalFileName(day_));
+}
+
+void JournalView::showDay(QDate day) {
+  day_ = day;
+  controls_.JournalDay->setText(day_.toString(Qt::ISODate));
+  QString error;
+  std::vector<JournalEntry> oldestFirst;
+  if (folder_.isEmpty())
+    error = QStringLiteral("The journal is not kept");
+  else
+    oldestFirst = readJournal(dayFile(), &error);
+  controls_.JournalUnits->setText(error.isEmpty() ? unitsSetText(oldestFirst) : error.toHtmlEscaped());
+  shown_.assign(oldestFirst.rbegin(), oldestFirst.rend());
+  StringGrid& grid = *controls_.JournalGrid;
+  grid.setRowCount(1 + int(shown_.size()));
+  for (int row = 1; row < grid.rowCount(); ++row) {
+    const JournalEntry& entry = shown_[row - 1];
+    grid.setCell(TimeColumn, row, entry.time.time().toString(QStringLiteral("HH:mm:ss")));
+    grid.setCell(OperationColumn, row, operationCaption(entry.operation));
+    grid.setCell(UnitColumn, row, entry.unit);
+    grid.setCell(ResultColumn, row, entry.result);
+    grid.setCell(ReasonColumn, row, entry.reason);
+  }
+}
+
+void JournalView::paintCell(QPainter& canvas, int col, int row, const QRect& rect) const {
+  if (row == 0) return;
+  const bool grey = row - 1 < int(shown_.size()) && onVirtualReader(shown_[row - 1]);
+  canvas.fillRect(rect, canvas.brush());
+  canvas.setPen(grey ? QColor(VirtualLineColor) : canvas.pen().color());
+  const QRect inner = rect.adjusted(TextIndent, 0, -TextIndent, 0);
+  const QString text = canvas.fontMetrics().elidedText(controls_.JournalGrid->cell(col, row), Qt::ElideRight,
+                                                       inner.width());
+  canvas.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void JournalView::SaveJournalClick() {
+  QFile file(dayFile());
+  if (!file.open(QIODevice::ReadOnly)) {
+    showMessage(controls_.window, QStringLiteral("There is no journal for %1.").arg(day_.toString(Qt::ISODate)));
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  SaveDialog& dialog = *controls_.SaveDialog3;
+  if (!dialog.execute(controls_.window)) return;
+  const QString path = dialog.fileName();
+  QString error;
+  if (!saveWholeFile(path, bytes, &error, InPlace::WhereTheFolderTakesNoNewFile))
+    showMessage(controls_.window, QStringLiteral("The journal could not be saved to %1: %2.")
+                                      .arg(QDir::toNativeSeparators(path), error));
+}

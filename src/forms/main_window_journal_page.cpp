@@ -1,0 +1,96 @@
+// The journal page: the day shown and the units set that day above the day's lines; the day buttons,
+// "Save to file" and "Return" in a column at the right.
+
+#include "forms/journal_view.h"
+#include "forms/main_window.h"
+#include "journal/journal_writer.h"
+#include "forms/press_record.h"
+#include "forms/reader_status_line.h"
+#include "platform/controls.h"
+#include "platform/design_fonts.h"
+#include "platform/dock_layout.h"
+#include "platform/exception_display.h"
+#include "platform/panel.h"
+#include "platform/string_grid.h"
+#include "setup/time_of_day.h"
+
+namespace {
+constexpr int JournalButtonHeight = 60;
+constexpr QMargins JournalButtonMargins{10, 5, 10, 5};
+constexpr int RowHeight = 30;
+// Time, operation, unit or number, result; the reason takes the rest.
+constexpr int ColumnWidths[] = {100, 180, 140, 90};
+}  // namespace
+
+void TForm1::buildJournalPage() {
+  QWidget* page = JournalPage;
+  JournalKeys = dock(groupPanel(page, "JournalKeys"), Dock::Right, 212, margins(5));
+  const auto button = [this](const char* name, const char* caption, Dock side, int height) {
+    return dock(buttonPanel(JournalKeys, name, caption, arial(23)), side, height, JournalButtonMargins);
+  };
+  PreviousDay = button("PreviousDay", "Previous day", Dock::Top, JournalButtonHeight);
+  NextDay = button("NextDay", "Next day", Dock::Top, JournalButtonHeight);
+  SaveJournal = button("SaveJournal", "Save to file", Dock::Top, JournalButtonHeight);
+  JournalReturn = dock(buttonPanel(JournalKeys, "JournalReturn", "Return", arial(27), Caption::Centred,
+                                   Bevel::Raised),
+                       Dock::Bottom, 80, margins(10));
+  JournalTop = dock(groupPanel(page, "JournalTop"), Dock::Top, 70, margins(5));
+  JournalDay = dock(withFont(label(JournalTop, "JournalDay", {}, Qt::AlignVCenter), arial(23, Weight::Bold)),
+                    Dock::Left, 160, {10, 5, 5, 5});
+  JournalUnits = fill(withFont(label(JournalTop, "JournalUnits", {}), arial(19)), {5, 5, 5, 5});
+  JournalUnits->setWordWrap(true);
+  JournalUnits->setTextFormat(Qt::RichText);
+  JournalGrid = fill(withFont(named(new StringGrid(page, 5, 1, 1), "JournalGrid"), arial(19)), margins(5));
+  JournalGrid->setDefaultRowHeight(RowHeight);
+  JournalGrid->setGridLineWidth(0);
+  JournalGrid->setRowSelect(true);
+  JournalGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TForm1::fitJournalColumns() {
+  int rest = JournalGrid->viewport()->width();
+  for (int col = 0; col < int(std::size(ColumnWidths)); ++col) {
+    JournalGrid->setColWidth(col, ColumnWidths[col]);
+    rest -= ColumnWidths[col];
+  }
+  JournalGrid->setColWidth(int(std::size(ColumnWidths)), std::max(rest, ColumnWidths[0]));
+}
+
+void TForm1::connectJournalHandlers() {
+  journalView_ = std::make_unique<JournalView>(
+      JournalPageControls{JournalDay, JournalUnits, JournalGrid, &SaveDialog3, this}, QString());
+  JournalGrid->setCellPainter([this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
+    journalView_->paintCell(canvas, col, row, rect);
+  });
+  const auto onPress = [this](Panel* button, std::function<void()> handler) {
+    connect(button, &Panel::clicked, this, guarded(std::move(handler)));
+  };
+  onPress(JournalGo, [this] {
+    journalView_->showDay(QDate::currentDate());
+    ShowPage(JournalPage);
+  });
+  onPress(PreviousDay, [this] { journalView_->PreviousDayClick(); });
+  onPress(NextDay, [this] { journalView_->NextDayClick(); });
+  onPress(SaveJournal, [this] { journalView_->SaveJournalClick(); });
+  onPress(JournalReturn, [this] { ShowPage(WelcomePage); });
+}
+
+void TForm1::setJournal(JournalWriter* journal, const QString& folder,
+                        std::function<QString(OpenedReader)> readerName) {
+  journal_ = journal;
+  readerName_ = std::move(readerName);
+  journalView_ = std::make_unique<JournalView>(
+      JournalPageControls{JournalDay, JournalUnits, JournalGrid, &SaveDialog3, this}, folder);
+  if (!journal_) return;
+  connect(journal_, &JournalWriter::recorded, StatusLine, [this] { StatusLine->setJournalError({}); });
+  connect(journal_, &JournalWriter::failed, StatusLine,
+          [this](const QString& reason) { StatusLine->setJournalError(reason); });
+}
+
+// One journal line for a card press, after the press has given its signs.
+void TForm1::recordPress(const CardOutcome& outcome) {
+  if (!journal_) return;
+  const QString reader = readerName_ ? readerName_(reader_.openedReader()) : QString();
+  journal_->append(pressRecord(outcome, QDateTime(QDate::currentDate(), currentTimeOfDay()),
+                               clockSynchronised(), reader));
+}

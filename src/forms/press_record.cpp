@@ -1,0 +1,35 @@
+#include "forms/press_record.h"
+
+namespace {
+QString resultName(CardOutcome::Result result) {
+  switch (result) {
+    case CardOutcome::Result::Ok:
+      return QStringLiteral("ok");
+    case CardOutcome::Result::Failed:
+      return QStringLiteral("failed");
+    case CardOutcome::Result::Refused:
+      return QStringLiteral("refused");
+  }
+  return {};
+}
+}  // namespace
+
+JournalEntry pressRecord(const CardOutcome& outcome, const QDateTime& time, bool clockSynchronised,
+                         const QString& reader) {
+  JournalEntry entry;
+  entry.time = time;
+  entry.clockSynchronised = clockSynchronised;
+  entry.reader = reader;
+  entry.operation = outcome.kind;
+  entry.unit = outcome.unit;
+  entry.cardTime = outcome.cardTime;
+  entry.cellsPlanned = outcome.cellsPlanned;
+  entry.cellsVerified = outcome.cellsVerified;
+  entry.result = resultName(outcome.result);
+  entry.reason = outcome.reason;
+  if (outcome.kind == QLatin1String("check")) {
+    entry.entryCount = QString::number(outcome.entries.size());
+    entry.entries = outcome.entries.join(QStringLiteral("; "));
+  }
+  return entry;
+}
