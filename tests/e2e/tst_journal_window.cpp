@@ -1,0 +1,154 @@
+// The preparation journal through the window on the virtual reader: each press leaves its line after
+// its signs, the journal page shows the day's file (units set only from a real reader), and a journal
+// that cannot be written leaves the card operations working with a red line in the title bar.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "e2e/window_on_virtual_reader.h"
+#include "forms/countdown_window.h"
+#include "forms/design_screen.h"
+#include "forms/reader_status_line.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
+#include "platform/page_control.h"
+#include "platform/string_grid.h"
+#include "setup/outcome_sign.h"
+#include "setup/time_of_day.h"
+
+class TestJournalWindow : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+  std::unique_ptr<WindowOnVirtualReader> window;
+  std::unique_ptr<JournalWriter> journal;
+
+  TForm1& form() { return *window->form; }
+
+  // The window on the virtual HID reader, its journal in `folder`, the reader named `readerName` in it.
+  void open(const QString& folder, const QStringList& faults = {},
+            std::function<QString(OpenedReader)> readerName = {}) {
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
+    options.faults = *parseReaderFaults(faults, nullptr);
+    window = std::make_unique<WindowOnVirtualReader>(options);
+    journal = std::make_unique<JournalWriter>(folder);
+    if (!readerName) readerName = [ports = window->ports.get()](OpenedReader opened) {
+      return ports->recordName(opened);
+    };
+    form().setJournal(journal.get(), folder, readerName);
+    form().Timer2.stop();
+    form().Clock->setCaption("10:00:00");
+    window->showHardwareSetup();
+  }
+
+  std::vector<JournalEntry> today(const QString& folder) {
+    journal->waitForQueued();
+    QCoreApplication::processEvents();
+    return readJournal(QDir(folder).filePath(journalFileName(QDate::currentDate())));
+  }
+
+  // Control 31, a Start whose read-back is spoilt (exchange 8: cell 04's read of the second press), a
+  // Format.
+  void pressThree() {
+    QTest::mouseClick(form().SAcont, Qt::LeftButton);
+    form().Form2->hide();
+    QTest::mouseClick(form().SAstart, Qt::LeftButton);
+    QTest::mouseClick(form().FormatCard, Qt::LeftButton);
+  }
+
+ private slots:
+  void initTestCase() { setTimeOfDaySource([] { return QTime(10, 0, 0); }); }
+  void cleanupTestCase() { setTimeOfDaySource({}); }
+  void cleanup() {
+    window.reset();
+    journal.reset();
+  }
+
+  void recordsEachPressAndListsTheDay() {
+    const QString folder = dir.filePath("virtual");
+    open(folder, {"flip@8:3"});
+    pressThree();
+
+    const std::vector<JournalEntry> lines = today(folder);
+    QCOMPARE(lines.size(), size_t(3));
+    QCOMPARE(lines[0].operation, "control");
+    QCOMPARE(lines[0].unit, "31");
+    QCOMPARE(lines[0].result, "ok");
+    QCOMPARE(lines[0].cardTime, "10:00:04");
+    QCOMPARE(lines[0].cellsPlanned, 3);
+    QCOMPARE(lines[0].cellsVerified, 3);
+    QCOMPARE(lines[0].reader, "virtual-hid");
+    QCOMPARE(lines[1].operation, "start");
+    QCOMPARE(lines[1].result, "failed");
+    QCOMPARE(lines[1].reason, "cell 04 reads back FF010000, written 00010000. No cell rewritten.");
+    QCOMPARE(lines[1].cardTime, "");
+    QCOMPARE(lines[2].operation, "format");
+    QCOMPARE(lines[2].cellsPlanned, 127);
+    QCOMPARE(lines[2].cellsVerified, 127);
+    QCOMPARE(lines[2].cardTime, "10:00:00");
+
+    form().ShowPage(form().WelcomePage);
+    QTest::mouseClick(form().JournalGo, Qt::LeftButton);
+    QCOMPARE(form().PageControl1->activePage(), form().JournalPage);
+    const StringGrid& grid = *form().JournalGrid;
+    QCOMPARE(grid.rowCount(), 4);
+    QCOMPARE(grid.cell(1, 1), "Format");  // newest first
+    QCOMPARE(grid.cell(1, 3), "Control");
+    QCOMPARE(grid.cell(2, 3), "31");
+    QCOMPARE(grid.cell(3, 2), "failed");
+    // Training on the virtual reader never counts as a unit set; its lines are grey.
+    QCOMPARE(form().JournalUnits->text(), "No unit set on a real reader");
+    const QImage image = form().JournalGrid->viewport()->grab().toImage();
+    const QRect cell = grid.cellRect(1, 1);
+    bool grey = false;
+    for (int x = cell.left(); x < cell.right() && !grey; ++x)
+      for (int y = cell.top(); y < cell.bottom() && !grey; ++y) grey = image.pixel(x, y) == qRgb(0x80, 0x80, 0x80);
+    QVERIFY(grey);
+  }
+
+  // The same presses on a real reader: unit 31 green, Start red; a restart (a new window on the same
+  // folder) shows the same, and the day before holds nothing.
+  void unitsSetOnARealReader() {
+    const QString folder = dir.filePath("real");
+    open(folder, {"flip@8:3"}, [](OpenedReader) { return QStringLiteral("hid"); });
+    pressThree();
+    today(folder);
+    window.reset();
+    open(folder);
+    QTest::mouseClick(form().HWreturn, Qt::LeftButton);
+    QTest::mouseClick(form().JournalGo, Qt::LeftButton);
+    QCOMPARE(form().JournalUnits->text(),
+             "Units set: <span style=\"color:#00a000\">31</span>&nbsp;&nbsp; <span "
+             "style=\"color:#c80000\">Start</span>&nbsp;&nbsp; ");
+    QCOMPARE(form().JournalGrid->rowCount(), 4);
+    QTest::mouseClick(form().PreviousDay, Qt::LeftButton);
+    QCOMPARE(form().JournalGrid->rowCount(), 1);
+    QCOMPARE(form().JournalDay->text(), QDate::currentDate().addDays(-1).toString(Qt::ISODate));
+    QTest::mouseClick(form().NextDay, Qt::LeftButton);
+    QCOMPARE(form().JournalGrid->rowCount(), 4);
+  }
+
+  // A journal that cannot be written: the press stands (green, beep), and the title bar says in red that
+  // the journal is not kept, after the status.
+  void journalThatCannotBeWritten() {
+    QFile blocker(dir.filePath("plain-file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    open(blocker.fileName() + "/journal");
+    const int beeps = window->beeps();
+    QTest::mouseClick(form().SAactON, Qt::LeftButton);
+    QCOMPARE(colorOf(form().SAactON), QColor(SuccessColor));
+    QCOMPARE(window->beeps(), beeps + 1);
+    journal->waitForQueued();
+    QTRY_VERIFY(form().StatusLine->toolTip().contains("Journal not kept: cannot write"));
+    QVERIFY2(form().StatusLine->toolTip().startsWith("virtual reader"), qPrintable(form().StatusLine->toolTip()));
+    QCOMPARE(form().StatusLine->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+  }
+};
+
+DESIGN_SCREEN_TEST_MAIN(TestJournalWindow)
+#include "tst_journal_window.moc"
