@@ -18,3 +18,4 @@ copy 'Form1-*-HardwareSetupPage.png' hardware-setup.png
 copy 'Form2.png' countdown.png
 copy 'StatusLine-no-reader.png' status-no-reader.png
 copy 'StatusLine-reason.png' status-reason.png
+copy 'Journal.png' journal.png

@@ -97,8 +97,9 @@ void JournalView::showDay(QDate day) {
 void JournalView::paintCell(QPainter& canvas, int col, int row, const QRect& rect) const {
   if (row == 0) return;
   const bool grey = row - 1 < int(shown_.size()) && onVirtualReader(shown_[row - 1]);
-  canvas.fillRect(rect, canvas.brush());
-  canvas.setPen(grey ? QColor(VirtualLineColor) : canvas.pen().color());
+  // No line is selected: each shows as the file holds it.
+  canvas.fillRect(rect, controls_.JournalGrid->palette().color(QPalette::Base));
+  canvas.setPen(grey ? QColor(VirtualLineColor) : controls_.JournalGrid->palette().color(QPalette::Text));
   const QRect inner = rect.adjusted(TextIndent, 0, -TextIndent, 0);
   const QString text = canvas.fontMetrics().elidedText(controls_.JournalGrid->cell(col, row), Qt::ElideRight,
                                                        inner.width());

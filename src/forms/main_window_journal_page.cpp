@@ -19,7 +19,7 @@ constexpr int JournalButtonHeight = 60;
 constexpr QMargins JournalButtonMargins{10, 5, 10, 5};
 constexpr int RowHeight = 30;
 // Time, operation, unit or number, result; the reason takes the rest.
-constexpr int ColumnWidths[] = {100, 180, 140, 90};
+constexpr int ColumnWidths[] = {95, 160, 130, 85};
 }  // namespace
 
 void TForm1::buildJournalPage() {
@@ -39,6 +39,7 @@ void TForm1::buildJournalPage() {
                     Dock::Left, 160, {10, 5, 5, 5});
   JournalUnits = fill(withFont(label(JournalTop, "JournalUnits", {}), arial(19)), {5, 5, 5, 5});
   JournalUnits->setWordWrap(true);
+  JournalUnits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   JournalUnits->setTextFormat(Qt::RichText);
   JournalGrid = fill(withFont(named(new StringGrid(page, 5, 1, 1), "JournalGrid"), arial(19)), margins(5));
   JournalGrid->setDefaultRowHeight(RowHeight);

@@ -130,6 +130,14 @@ class TestJournalWindow : public QObject {
     QCOMPARE(form().JournalDay->text(), QDate::currentDate().addDays(-1).toString(Qt::ISODate));
     QTest::mouseClick(form().NextDay, Qt::LeftButton);
     QCOMPARE(form().JournalGrid->rowCount(), 4);
+    // "Save to file" copies the day's file as it stands.
+    const QString copy = dir.filePath("evening");
+    form().SaveDialog3.setNextAnswer(copy);
+    QTest::mouseClick(form().SaveJournal, Qt::LeftButton);
+    QFile saved(copy + ".csv");
+    QFile original(QDir(folder).filePath(journalFileName(QDate::currentDate())));
+    QVERIFY(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), original.readAll());
   }
 
   // A journal that cannot be written: the press stands (green, beep), and the title bar says in red that

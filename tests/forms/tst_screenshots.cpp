@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "design_screen.h"
 #include "e2e/window_on_virtual_reader.h"
 #include "fakes/fake_ports.h"
 #include "forms/countdown_window.h"
 #include "forms/main_window.h"
+#include "journal/journal_writer.h"
+#include "platform/string_grid.h"
 #include "platform/colors.h"
 #include "platform/page_control.h"
 #include "reader/reader_link.h"
@@ -69,6 +72,49 @@ class TestScreenshots : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form2));
     QCOMPARE(form2->Panel1->caption(), QString("   Control 31"));
     QCOMPARE(save(form2, "Form2").size(), QSize(1024, 600));
+  }
+
+  // The journal page on an evening's preparation: units set on the real reader, a failed Start set
+  // again, training lines of the virtual reader in grey.
+  void journalPage() {
+    QTemporaryDir folder;
+    {
+      JournalWriter journal(folder.path());
+      const QDate day = QDate::currentDate();
+      const auto line = [&](QTime time, const char* reader, const char* operation, const char* unit,
+                            const char* result, const char* reason = "") {
+        JournalEntry entry;
+        entry.time = QDateTime(day, time);
+        entry.reader = reader;
+        entry.operation = operation;
+        entry.unit = unit;
+        entry.result = result;
+        entry.reason = reason;
+        journal.append(entry);
+      };
+      line(QTime(18, 2, 11), "virtual-hid", "format", "", "ok");
+      line(QTime(18, 5, 40), "hid", "control", "31", "ok");
+      line(QTime(18, 6, 2), "hid", "control", "32", "ok");
+      line(QTime(18, 7, 15), "hid", "start", "", "failed",
+           "no answer at cell 05 \u2014 is the card on the reader? Cell 04 rewritten.");
+      line(QTime(18, 7, 31), "hid", "start", "", "ok");
+      line(QTime(18, 9, 3), "hid", "finish", "", "ok");
+      line(QTime(18, 12, 47), "hid", "check", "", "ok");
+      line(QTime(18, 15, 20), "hid", "write", "101", "ok");
+      line(QTime(18, 15, 52), "hid", "write", "10240000", "refused",
+           "a card holds a number from 0 to 10239999");
+    }
+    FakeHidPort hid;
+    FakeD2xx d2xx;
+    ReaderLink link(hid, d2xx, {});
+    TForm1 form(link);
+    form.setJournal(nullptr, folder.path(), {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
+    QTest::mouseClick(form.JournalGo, Qt::LeftButton);
+    QCOMPARE(form.JournalGrid->rowCount(), 10);
+    QCOMPARE(save(&form, "Journal").size(), QSize(1024, 600));
   }
 
   // The title bar of the hardware setup page with the status line: no reader found, and the reason a
