@@ -17,6 +17,9 @@
 //   journal_line_ms      one preparation journal line recorded through the journal writer (its write and
 //                        fsync), waited for line by line, in a folder beside this program: on the disk, not
 //                        in /tmp, which may be a tmpfs.
+//   window_start_ms      the main window made (its journal writer too) and shown until its first paint;
+//                        its floor is a bare window of the same size shown the same way (median of 5 each,
+//                        after one of each unmeasured).
 //   peak_rss_kib         the peak resident memory of the run.
 // It asserts nothing. With --soak N it instead reads N random replies on each reader kind and prints one
 // JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply carried.
@@ -30,7 +33,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
+#include "forms/main_window.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 #include "platform/serial_d2xx.h"
@@ -133,6 +140,42 @@ void timeJournalLine(int lines) {
               {{QStringLiteral("lines"), lines}, {QStringLiteral("folder"), folder.path()}});
 }
 
+// The median of `rounds` timings of `start`, after one unmeasured.
+double medianMs(int rounds, const std::function<void()>& start) {
+  start();
+  std::vector<double> ms;
+  for (int i = 0; i < rounds; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    start();
+    ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+  }
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
+void timeWindowStart(int rounds) {
+  QString error;
+  auto reader = VirtualReader::create(VirtualReader::Kind::Hid, {}, &error);
+  if (!reader) qFatal("%s", qPrintable(error));
+  ReaderLink link(reader->hidPort(), reader->d2xx(), [] {});
+  QTemporaryDir folder;
+  const double window = medianMs(rounds, [&] {
+    JournalWriter journal(folder.path());
+    TForm1 form(link);
+    form.setJournal(&journal, folder.path(), {});
+    form.show();
+    form.grab();
+  });
+  const double bare = medianMs(rounds, [] {
+    QWidget widget;
+    widget.resize(1024, 600);
+    widget.show();
+    widget.grab();
+  });
+  printFigure(QStringLiteral("window_start_ms"), window, bare);
+}
+
 void timeFormat(VirtualReader::Kind kind, int runs) {
   QString error;
   const std::optional<FormatTimings> timings = timeFormats(kind, runs, &error);
@@ -221,6 +264,7 @@ int main(int argc, char* argv[]) {
   timeDump(VirtualReader::Kind::Hid, milliseconds(5), QStringLiteral("dump_hid_latency_5ms_ms"));
   timeStatusRefresh(100);
   timeJournalLine(50);
+  timeWindowStart(5);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   printFigure(QStringLiteral("peak_rss_kib"), double(usage.ru_maxrss));
