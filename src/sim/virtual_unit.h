@@ -1,0 +1,55 @@
+#pragma once
+// A virtual timing unit for the trainer: a card touched to it sets its code and clock, switches its active
+// mode, or is punched or cleared. The model is ours: it answers the cards this program writes and leaves
+// each card as the unit check reads it, and does nothing more.
+
+#include <QString>
+#include <QTime>
+#include <functional>
+#include <optional>
+
+#include "sim/virtual_card.h"
+
+// Milliseconds since midnight of this computer's local time of day, from its own clock.
+qint64 computerTimeOfDayMs();
+
+class VirtualUnit {
+ public:
+  // Milliseconds since midnight of this computer's local time of day.
+  using Clock = std::function<qint64()>;
+  explicit VirtualUnit(Clock computerClock = computerTimeOfDayMs);
+
+  enum class Touched {
+    Nothing,        // an unset unit, or a station setting card with no code or no time of day on it
+    StationSet,     // the unit took the card's code and time
+    ActiveModeSet,  // the unit switched its active mode
+    Punched,        // one log entry written
+    Cleared,        // the log emptied
+    CardFull,       // the log already ends in the card's last cell
+    NotFormatted,   // cell 04 names no log cell (its first byte is below 05)
+    NoCard,         // the card is not there, or could not be read
+    WriteRefused,   // the card did not keep a write (or was taken away meanwhile): nothing is counted
+  };
+  // Touches `card` to the unit: what it did. The card is read and written through VirtualCard's own
+  // read()/write() (thread-safe; the FTDI reader answers on its own thread).
+  Touched touch(VirtualCard& card);
+
+  std::optional<int> code() const;  // nothing while unset
+  qint64 offsetMs() const;          // unit clock minus computer clock
+  QTime clock() const;              // the unit's time of day now
+  bool activeMode() const;
+  int punches() const;
+  // "Control 31", "Start", "Finish", "Clearing", "unset"
+  QString codeText() const;
+
+ private:
+  Touched setStation(const VirtualCard& card);
+  Touched punch(VirtualCard& card, const VirtualCard::Cell& mode);
+  Touched clear(VirtualCard& card, int lastLogCell);
+
+  Clock computerClock_;
+  std::optional<int> code_;
+  qint64 offsetMs_ = 0;
+  bool activeMode_ = false;
+  int punches_ = 0;
+};
