@@ -9,7 +9,8 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
       QStringLiteral("zyq-rumbel"),
       {QStringLiteral("[--serial-port PORT] [--trace FILE] [--show-new-event] [--journal DIR]"),
        QStringLiteral("--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault FAULT]... "
-                      "[--show-new-event] [--journal DIR]")},
+                      "[--show-new-event] [--journal DIR]"),
+       QStringLiteral("--trainer [--virtual-reader hid|ftdi] [--card FILE] [--competitor-card FILE] ...")},
       QStringLiteral("The touch-screen station and card utility. Without options it uses the real USB "
                      "readers:\nthe HID reader 2047:0301 first, otherwise the first FTDI serial port."));
   const QCommandLineOption virtualOption = parser.add(
@@ -27,6 +28,14 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
       QStringLiteral("Keep the preparation journal (journal-YYYY-MM-DD.csv) in DIR instead of the "
                      "application's data folder."),
       QStringLiteral("DIR"));
+  const QCommandLineOption trainerOption = parser.add(
+      {QStringLiteral("trainer")},
+      QStringLiteral("Show the trainer beside the main window: two cards, the card on the virtual reader and "
+                     "five virtual units to touch it to (the virtual HID reader unless --virtual-reader ftdi)."));
+  const QCommandLineOption competitorCardOption = parser.add(
+      {QStringLiteral("competitor-card")},
+      QStringLiteral("Keep the trainer's competitor card in FILE (as --card keeps the service card)."),
+      QStringLiteral("FILE"));
   const ReaderOptions readerOptions(parser);
 
   if (const std::optional<int> exit = parser.parse(arguments)) return exit;
@@ -39,16 +48,29 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
       return parser.usageError(
           QStringLiteral("unknown virtual reader \"%1\" (hid or ftdi)").arg(parser.value(virtualOption)));
   }
+  options->trainer = parser.isSet(trainerOption);
+  // The trainer never runs on a real reader.
+  if (options->trainer && !options->ports.virtualReader) options->ports.virtualReader = VirtualReader::Kind::Hid;
   if (const std::optional<QString> error = readerOptions.read(parser, &options->ports))
     return parser.usageError(*error);
+  if (parser.isSet(competitorCardOption) && !options->trainer)
+    return parser.usageError(QStringLiteral("--competitor-card needs --trainer"));
+  const QString competitorCard = parser.value(competitorCardOption);
+  if (parser.isSet(competitorCardOption) && competitorCard.isEmpty())
+    return parser.usageError(QStringLiteral("--competitor-card needs a file name"));
+  if (!competitorCard.isEmpty() && !options->ports.card.cardImagePath.isEmpty() &&
+      sameFile(competitorCard, options->ports.card.cardImagePath))
+    return parser.usageError(QStringLiteral("the two cards cannot share the file %1").arg(competitorCard));
+  options->ports.card.competitorCardImagePath = competitorCard;
   options->traceFile = parser.value(traceOption);
   if (parser.isSet(traceOption) && options->traceFile.isEmpty())
     return parser.usageError(QStringLiteral("--trace needs a file name"));
-  const QString& card = options->ports.card.cardImagePath;
-  if (!options->traceFile.isEmpty() && !card.isEmpty() && sameFile(options->traceFile, card))
-    return parser.usageError(
-        QStringLiteral("the trace file %1 is the card image %2: the trace would overwrite the card")
-            .arg(options->traceFile, card));
+  for (const QString& card : {options->ports.card.cardImagePath, competitorCard}) {
+    if (!options->traceFile.isEmpty() && !card.isEmpty() && sameFile(options->traceFile, card))
+      return parser.usageError(
+          QStringLiteral("the trace file %1 is the card image %2: the trace would overwrite the card")
+              .arg(options->traceFile, card));
+  }
   options->showNewEvent = parser.isSet(showNewEventOption);
   options->journalFolder = parser.value(journalOption);
   if (parser.isSet(journalOption) && options->journalFolder.isEmpty())

@@ -2,7 +2,8 @@
 // zyq-rumbel's command line: none at all for the real readers, optionally --serial-port PORT and
 // --trace FILE; --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] for the virtual one;
 // --show-new-event with either, which shows the start page's hidden "Start new event"; --journal DIR with
-// either, where the preparation journal is kept; --help and --version.
+// either, where the preparation journal is kept; --trainer [--competitor-card FILE], the trainer window
+// beside the main window on the virtual reader (HID unless --virtual-reader ftdi); --help and --version.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@ struct MainOptions {
   QString traceFile;
   bool showNewEvent = false;  // the start page shows its hidden "Start new event"
   QString journalFolder;      // empty: the application's data folder
+  bool trainer = false;       // the trainer window beside the main window, on the virtual reader
 };
 
 // Parses zyq-rumbel's arguments (arguments[0] is the program) into *options. nullopt: the program runs

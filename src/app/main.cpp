@@ -40,13 +40,15 @@ int main(int argc, char** argv) {
     const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options.ports, &error);
     if (!ports) return fail(error);
     VirtualReader* virtualReader = ports->virtualReader();
-    if (virtualReader && !virtualReader->card().imageSavable(&error)) return fail(error);
+    if (virtualReader && (!virtualReader->card().imageSavable(&error) ||
+                          !virtualReader->competitorCard().imageSavable(&error)))
+      return fail(error);
     if (!options.traceFile.isEmpty() &&
         !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
       return fail(QStringLiteral("cannot write the trace file %1: %2")
                       .arg(options.traceFile, traceFile.errorString()));
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
-    return runMainWindow(app, reader, *ports, options.showNewEvent, options.journalFolder);
+    return runMainWindow(app, reader, *ports, options);
   } catch (...) {
     showException(std::current_exception());
   }

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStandardPaths>
+#include <memory>
 
 #include "forms/main_window.h"
 #include "platform/design_fonts.h"
@@ -10,6 +12,8 @@
 #include "platform/panel.h"
 #include "forms/reader_status_line.h"
 #include "journal/journal_writer.h"
+#include "setup/time_of_day.h"
+#include "trainer/trainer_window.h"
 #include "sim/reader_ports.h"
 
 namespace {
@@ -60,13 +64,30 @@ class VirtualNotice : public QObject {
   QLabel* notice_;
   QLabel* imageError_;
 };
+// On a screen wide enough for both, the main window at its design size at the top left and the trainer
+// to its right; otherwise the main window covers the screen and the trainer stands over its right part.
+void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {
+  const QRect screen = form1.screen()->geometry();
+  const QSize design(1024, 600);
+  if (screen.width() >= design.width() + TrainerWindow::MaxWidth) {
+    form1.setGeometry(QRect(screen.topLeft(), design));
+    form1.show();
+    trainer.setGeometry(screen.left() + design.width(), screen.top(), TrainerWindow::MaxWidth,
+                        std::min(TrainerWindow::MaxHeight, screen.height()));
+  } else {
+    showCoveringScreen(&form1);
+    trainer.setGeometry(screen.right() + 1 - TrainerWindow::MaxWidth, screen.top(), TrainerWindow::MaxWidth,
+                        std::min(TrainerWindow::MaxHeight, screen.height()));
+    trainer.setKeptAbove(true);
+  }
+  trainer.show();
+}
 }  // namespace
 
-int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, bool showNewEvent,
-                  const QString& journalFolder) {
-  const QString folder = journalFolder.isEmpty()
+int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, const MainOptions& options) {
+  const QString folder = options.journalFolder.isEmpty()
                              ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             : journalFolder;
+                             : options.journalFolder;
   // Opens nothing until the first press is recorded; records what is queued before it goes.
   JournalWriter journal(folder);
   TForm1 form1(reader);
@@ -87,8 +108,15 @@ int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, boo
           Qt::QueuedConnection);
     });
   }
-  if (showNewEvent) form1.NewEvent->show();
-  showCoveringScreen(&form1);
+  if (options.showNewEvent) form1.NewEvent->show();
+  std::unique_ptr<TrainerWindow> trainer;
+  if (options.trainer && ports.virtualReader()) {
+    trainer = std::make_unique<TrainerWindow>(
+        *ports.virtualReader(), [] { return qint64(currentTimeOfDay().msecsSinceStartOfDay()); });
+    showBesideTrainer(form1, *trainer);
+  } else {
+    showCoveringScreen(&form1);
+  }
   app.exec();
   if (card) card->setImageErrorObserver({});
   return 0;

@@ -5,5 +5,6 @@ class QWidget;
 
 // Gives `window` the geometry of its screen (its parent's screen when it has a parent), shows it and
 // maximises it. Without a window manager maximising alone leaves the window as it was, so the geometry
-// comes first.
+// comes first. A window whose parent is shown but not maximised (the main window beside the
+// trainer) covers its parent instead.
 void showCoveringScreen(QWidget* window);

@@ -14,6 +14,16 @@ bool isBeepCommand(const Bytes& frame) {
 }
 }  // namespace
 
+void ReaderResponder::setCard(VirtualCard& card) {
+  std::lock_guard lock(mutex_);
+  card_ = &card;
+}
+
+VirtualCard& ReaderResponder::card() const {
+  std::lock_guard lock(mutex_);
+  return *card_;
+}
+
 ReaderAnswer ReaderResponder::answer(const Bytes& frame) {
   std::lock_guard lock(mutex_);
   if (isBeepCommand(frame)) {
@@ -21,7 +31,7 @@ ReaderAnswer ReaderResponder::answer(const Bytes& frame) {
     return {};
   }
   const int exchange = ++exchanges_;
-  if (removeCardAt_ == exchange) card_.setPresent(false);
+  if (removeCardAt_ == exchange) card_->setPresent(false);
 
   const std::optional<Bytes> payload = framePayload(frame);
   if (!payload || commandPayloadLength(payload->front()) != static_cast<int>(payload->size())) return {};
@@ -53,12 +63,12 @@ Bytes ReaderResponder::replyTo(const Bytes& payload) {
   const std::uint8_t code = payload[0];
   const std::uint8_t cell = payload[1];
   if (code == CommandReadCell) {
-    const std::optional<VirtualCard::Cell> value = card_.read(cell);
+    const std::optional<VirtualCard::Cell> value = card_->read(cell);
     if (!value) return failedReply(code, cell);
     return replyFrame({code, cell, (*value)[0], (*value)[1], (*value)[2], (*value)[3]});
   }
   const VirtualCard::Cell value{payload[2], payload[3], payload[4], payload[5]};
-  if (!card_.write(cell, value)) return failedReply(code, cell);
+  if (!card_->write(cell, value)) return failedReply(code, cell);
   return replyFrame({code, cell});
 }
 

@@ -25,7 +25,11 @@ class ReaderResponder {
   // Code of the reply to a command that failed: the command code plus this.
   static constexpr std::uint8_t FailedReplyFlag = 0x80;
 
-  explicit ReaderResponder(VirtualCard& card) : card_(card) {}
+  explicit ReaderResponder(VirtualCard& card) : card_(&card) {}
+
+  // The card the reader answers from, from the next exchange on: another card laid on it.
+  void setCard(VirtualCard& card);
+  VirtualCard& card() const;
 
   // Read cell (01 cc): FD 01 cc b1 b2 b3 b4 cs FE. Write cell (02 cc b1..b4): stores, FD 02 cc cs FE.
   // No card, a cell past the card's end or a write that cannot be kept: FD, code + 80, cc, cs, FE.
@@ -55,7 +59,7 @@ class ReaderResponder {
 
   // Told by the ports when the program opens the reader, before an operation's first exchange: the card
   // image is taken on again if another program changed it meanwhile.
-  void readerOpened() { card_.reloadIfChanged(); }
+  void readerOpened() { card().reloadIfChanged(); }
 
  private:
   struct ReplyFault {
@@ -65,8 +69,8 @@ class ReaderResponder {
 
   Bytes replyTo(const Bytes& payload);
 
-  VirtualCard& card_;
   mutable std::mutex mutex_;
+  VirtualCard* card_;
   int exchanges_ = 0;
   int beeps_ = 0;
   std::optional<int> removeCardAt_;

@@ -6,6 +6,9 @@ std::unique_ptr<VirtualReader> VirtualReader::create(Kind kind, const VirtualRea
   if (!options.cardImagePath.isEmpty() && !reader->card_.useImage(options.cardImagePath, error))
     return nullptr;
   reader->card_.setPresent(!options.noCard);
+  if (!options.competitorCardImagePath.isEmpty() &&
+      !reader->competitorCard_.useImage(options.competitorCardImagePath, error))
+    return nullptr;
   if (kind == Kind::Hid) {
     reader->hid_.setDevices(
         {{HidDevicePath, HidReaderVendorId, HidReaderProductId, true, &reader->responder_}});
@@ -20,6 +23,21 @@ VirtualReader::VirtualReader(Kind kind)
     : kind_(kind), d2xx_([this] { return pty_ ? QStringList{pty_->devicePath()} : QStringList{}; }) {}
 
 VirtualReader::~VirtualReader() = default;
+
+void VirtualReader::layOnReader(VirtualCard* card) {
+  if (!card) {
+    responder_.card().setPresent(false);
+    return;
+  }
+  responder_.card().setPresent(false);
+  responder_.setCard(*card);
+  card->setPresent(true);
+}
+
+VirtualCard* VirtualReader::cardOnReader() {
+  VirtualCard& card = responder_.card();
+  return card.present() ? &card : nullptr;
+}
 
 void VirtualReader::setLineTiming(std::chrono::microseconds hidReportTime, int serialBaudRate) {
   hid_.setReportTime(hidReportTime);

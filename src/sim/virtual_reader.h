@@ -17,6 +17,8 @@
 struct VirtualReaderOptions {
   QString cardImagePath;  // empty: the card lives in memory only
   bool noCard = false;    // the reader starts with no card on it
+  // The trainer's second card, a competitor's, in hand at the start; empty: in memory only.
+  QString competitorCardImagePath;
 };
 
 class VirtualReader {
@@ -36,7 +38,14 @@ class VirtualReader {
   // The ports the reader code is given. hidPort() can be given further devices (setDevices).
   VirtualHidPort& hidPort() { return hid_; }
   D2xx& d2xx() { return ftdi_; }
+  // The card the reader starts with (the trainer's service card).
   VirtualCard& card() { return card_; }
+  // The trainer's second card, a competitor's, in hand until laid on the reader.
+  VirtualCard& competitorCard() { return competitorCard_; }
+  // Lays one of the two cards on the reader (the other is in hand), or takes the card away (nullptr).
+  void layOnReader(VirtualCard* card);
+  // The card lying on the reader; nullptr with none.
+  VirtualCard* cardOnReader();
   // The reader's firmware: exchange and beep counts, faults.
   ReaderResponder& responder() { return responder_; }
   int beepCount() const { return responder_.beepCount(); }
@@ -57,6 +66,7 @@ class VirtualReader {
 
   const Kind kind_;
   VirtualCard card_;
+  VirtualCard competitorCard_;
   ReaderResponder responder_{card_};
   VirtualHidPort hid_;
   std::unique_ptr<PtyFtdiReader> pty_;

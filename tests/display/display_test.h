@@ -44,16 +44,19 @@ inline int runDriven(int argc, char** argv, const std::function<void()>& drive, 
   qputenv("QT_QPA_PLATFORM", "xcb");
   Application app(argc, argv);
   addDesignFonts();
-  ReaderPortOptions options;
-  options.virtualReader = VirtualReader::Kind::Hid;
+  ReaderPortOptions portOptions;
+  portOptions.virtualReader = VirtualReader::Kind::Hid;
   QString error;
-  const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
+  const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(portOptions, &error);
   if (!ports) qFatal("virtual reader: %s", qPrintable(error));
   ReaderLink reader(ports->hid(), ports->d2xx(), [] {});
   QTimer::singleShot(0, drive);
   // The journal goes to a folder of the test's own.
   const QTemporaryDir journal;
-  const int exitCode = runMainWindow(app, reader, *ports, showNewEvent, journal.path());
+  MainOptions options;
+  options.showNewEvent = showNewEvent;
+  options.journalFolder = journal.path();
+  const int exitCode = runMainWindow(app, reader, *ports, options);
   check(exitCode == 0, "Exit ends the program with code 0");
   std::printf("%d passed, %d failed\n", displayFailures ? 0 : 1, displayFailures ? 1 : 0);
   return displayFailures ? 1 : 0;

@@ -88,7 +88,9 @@ class TestApplication : public QObject {
       writeCell();
       form->close();
     });
-    runMainWindow(*qApp, link, *ports, false, dir.filePath("journal"));
+    MainOptions mainOptions;
+    mainOptions.journalFolder = dir.filePath("journal");
+    runMainWindow(*qApp, link, *ports, mainOptions);
 
     QCOMPARE(notices.size(), 3);
     QCOMPARE(notices[0], QString("VIRTUAL READER"));

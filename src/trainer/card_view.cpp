@@ -1,0 +1,57 @@
+#include "trainer/card_view.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "platform/string_grid.h"
+
+namespace {
+constexpr int Rows = VirtualCard::CellCount / CardView::CellsPerRow;
+constexpr QRgb MarkedColor = qRgb(255, 230, 120);
+
+QString cellText(const VirtualCard::Cell& cell) {
+  return QByteArray(reinterpret_cast<const char*>(cell.data()), int(cell.size())).toHex().toUpper();
+}
+}  // namespace
+
+CardView::CardView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TrainerCard"));
+  grid_ = new StringGrid(this, CellsPerRow, Rows, 0);
+  grid_->setObjectName(QStringLiteral("TrainerCardCells"));
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setPixelSize(12);
+  grid_->setFont(font);
+  grid_->setDefaultColWidth(58);
+  grid_->setDefaultRowHeight(17);
+  grid_->setGridLineWidth(1);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setCellPainter([this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
+    const int cell = row * CellsPerRow + col;
+    canvas.fillRect(rect, marked_[cell] ? QColor(MarkedColor) : QColor(Qt::white));
+    canvas.setPen(Qt::black);
+    canvas.drawText(rect, Qt::AlignCenter, grid_->cell(col, row));
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(grid_);
+  setMinimumHeight(Rows * 18 + 4);
+}
+
+void CardView::show(const VirtualCard* card) {
+  const std::optional<VirtualCard::Cells> cells = card ? std::optional(card->cells()) : std::nullopt;
+  if (card != shownCard_) {
+    shownCard_ = card;
+    beforeChange_.reset();
+    changing_ = false;
+  } else if (cells && shown_ && *cells != *shown_) {
+    if (!changing_) beforeChange_ = shown_;
+    changing_ = true;
+  } else {
+    changing_ = false;
+  }
+  for (int cell = 0; cell < VirtualCard::CellCount; ++cell) {
+    marked_[cell] = cells && beforeChange_ && (*cells)[cell] != (*beforeChange_)[cell];
+    grid_->setCell(cell % CellsPerRow, cell / CellsPerRow, cells ? cellText((*cells)[cell]) : QString());
+  }
+  shown_ = cells;
+}

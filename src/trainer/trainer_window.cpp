@@ -1,0 +1,155 @@
+#include "trainer/trainer_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "sim/virtual_reader.h"
+#include "trainer/card_view.h"
+
+namespace {
+constexpr QRgb InTimeColor = qRgb(0, 140, 0);
+constexpr QRgb OutOfTimeColor = qRgb(200, 0, 0);
+// A unit within this of the computer's clock counts as set right.
+constexpr qint64 InTimeMs = 1000;
+
+QLabel* cellLabel(QWidget* parent, const QString& name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  return label;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+}  // namespace
+
+TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerClock)
+    : QWidget(nullptr, Qt::Window), reader_(reader) {
+  setObjectName(QStringLiteral("Trainer"));
+  setWindowTitle(QStringLiteral("Trainer \u2014 virtual reader"));
+  setMaximumSize(MaxWidth, MaxHeight);
+  auto* layout = new QVBoxLayout(this);
+
+  onReader_ = cellLabel(this, QStringLiteral("CardOnReader"));
+  layout->addWidget(onReader_);
+  auto* cards = new QHBoxLayout;
+  const auto cardButton = [this, cards](const char* name, const char* caption, void (TrainerWindow::*lay)()) {
+    QPushButton* button = pushButton(this, QString::fromLatin1(name), QString::fromUtf8(caption));
+    connect(button, &QPushButton::clicked, this, [this, lay] { (this->*lay)(); });
+    cards->addWidget(button);
+  };
+  cardButton("LayServiceCard", "Service card (F6)", &TrainerWindow::layServiceCard);
+  cardButton("LayCompetitorCard", "Competitor card (F7)", &TrainerWindow::layCompetitorCard);
+  cardButton("TakeCardAway", "Take away (F8)", &TrainerWindow::takeCardAway);
+  layout->addLayout(cards);
+
+  cardView_ = new CardView(this);
+  layout->addWidget(cardView_, 1);
+
+  auto* unitsGrid = new QGridLayout;
+  const QStringList headings = {"Unit", "Code", "Clock", "Offset", "Active", "Punches", ""};
+  for (int col = 0; col < headings.size(); ++col) unitsGrid->addWidget(new QLabel(headings[col], this), 0, col);
+  for (int i = 0; i < UnitCount; ++i) {
+    units_[i] = std::make_unique<VirtualUnit>(computerClock);
+    const QString n = QString::number(i + 1);
+    UnitRow& row = rows_[i];
+    row.code = cellLabel(this, "UnitCode" + n);
+    row.clock = cellLabel(this, "UnitClock" + n);
+    row.offset = cellLabel(this, "UnitOffset" + n);
+    row.activeMode = cellLabel(this, "UnitActive" + n);
+    row.punches = cellLabel(this, "UnitPunches" + n);
+    row.touch = pushButton(this, "Touch" + n, QStringLiteral("Touch (F%1)").arg(n));
+    connect(row.touch, &QPushButton::clicked, this, [this, i] { touch(i); });
+    unitsGrid->addWidget(new QLabel(n, this), i + 1, 0);
+    int col = 1;
+    for (QWidget* cell : {static_cast<QWidget*>(row.code), static_cast<QWidget*>(row.clock),
+                          static_cast<QWidget*>(row.offset), static_cast<QWidget*>(row.activeMode),
+                          static_cast<QWidget*>(row.punches), static_cast<QWidget*>(row.touch)})
+      unitsGrid->addWidget(cell, i + 1, col++);
+  }
+  layout->addLayout(unitsGrid);
+
+  refreshTimer_.setInterval(RefreshMs);
+  connect(&refreshTimer_, &QTimer::timeout, this, &TrainerWindow::refresh);
+  refreshTimer_.start();
+  qApp->installEventFilter(this);
+  refresh();
+}
+
+TrainerWindow::~TrainerWindow() {
+  qApp->removeEventFilter(this);
+}
+
+void TrainerWindow::touch(int index) {
+  if (VirtualCard* card = reader_.cardOnReader()) units_[index]->touch(*card);
+  refresh();
+}
+
+void TrainerWindow::layServiceCard() {
+  reader_.layOnReader(&reader_.card());
+  refresh();
+}
+
+void TrainerWindow::layCompetitorCard() {
+  reader_.layOnReader(&reader_.competitorCard());
+  refresh();
+}
+
+void TrainerWindow::takeCardAway() {
+  reader_.layOnReader(nullptr);
+  refresh();
+}
+
+void TrainerWindow::refresh() {
+  VirtualCard* card = reader_.cardOnReader();
+  if (!card)
+    onReader_->setText(QStringLiteral("On the reader: no card"));
+  else
+    onReader_->setText(card == &reader_.card() ? QStringLiteral("On the reader: the service card")
+                                               : QStringLiteral("On the reader: the competitor card"));
+  cardView_->show(card);
+  for (int i = 0; i < UnitCount; ++i) {
+    const VirtualUnit& unit = *units_[i];
+    UnitRow& row = rows_[i];
+    row.code->setText(unit.codeText());
+    row.clock->setText(unit.clock().toString(QStringLiteral("HH:mm:ss")));
+    const qint64 offset = unit.offsetMs();
+    row.offset->setText(QStringLiteral("%1%2 s").arg(offset < 0 ? "\u2212" : "+").arg(std::abs(offset) / 1000.0, 0, 'f', 1));
+    row.offset->setStyleSheet(QStringLiteral("color: %1;")
+                                  .arg(QColor(std::abs(offset) <= InTimeMs ? InTimeColor : OutOfTimeColor).name()));
+    row.activeMode->setText(unit.activeMode() ? QStringLiteral("on") : QStringLiteral("off"));
+    row.punches->setText(QString::number(unit.punches()));
+  }
+}
+
+bool TrainerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (keptAbove_ && event->type() == QEvent::Show && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow())
+    QTimer::singleShot(0, this, [this] { raise(); });
+  // A key press comes to the program's window under it (or the active one) once, before any widget sees
+  // it: that is where the trainer takes its keys, whichever window it is.
+  if (event->type() != QEvent::KeyPress || !watched->isWindowType()) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key >= Qt::Key_F1 && key < Qt::Key_F1 + UnitCount) {
+    touch(key - Qt::Key_F1);
+  } else if (key == Qt::Key_F6) {
+    layServiceCard();
+  } else if (key == Qt::Key_F7) {
+    layCompetitorCard();
+  } else if (key == Qt::Key_F8) {
+    takeCardAway();
+  } else if (key == Qt::Key_F12) {
+    setVisible(!isVisible());
+  } else {
+    return QWidget::eventFilter(watched, event);
+  }
+  return true;
+}
