@@ -70,6 +70,8 @@ void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {
   const QRect screen = form1.screen()->geometry();
   const QSize design(1024, 600);
   if (screen.width() >= design.width() + TrainerWindow::MaxWidth) {
+    // At its design size, not maximised: the countdown window then covers it alone.
+    form1.setWindowState(form1.windowState() & ~Qt::WindowMaximized);
     form1.setGeometry(QRect(screen.topLeft(), design));
     form1.show();
     trainer.setGeometry(screen.left() + design.width(), screen.top(), TrainerWindow::MaxWidth,

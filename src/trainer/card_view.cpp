@@ -34,7 +34,7 @@ CardView::CardView(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
-  setMinimumHeight(Rows * 18 + 4);
+  setFixedHeight(Rows * (grid_->rowHeight() + 1) + 2 * grid_->frameWidth() + 1);
 }
 
 void CardView::show(const VirtualCard* card) {

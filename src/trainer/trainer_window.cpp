@@ -36,6 +36,8 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
   setObjectName(QStringLiteral("Trainer"));
   setWindowTitle(QStringLiteral("Trainer \u2014 virtual reader"));
   setMaximumSize(MaxWidth, MaxHeight);
+  // The program ends with its main window: the trainer never keeps it running.
+  setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
 
   onReader_ = cellLabel(this, QStringLiteral("CardOnReader"));
@@ -52,7 +54,7 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
   layout->addLayout(cards);
 
   cardView_ = new CardView(this);
-  layout->addWidget(cardView_, 1);
+  layout->addWidget(cardView_);
 
   auto* unitsGrid = new QGridLayout;
   const QStringList headings = {"Unit", "Code", "Clock", "Offset", "Active", "Punches", ""};

@@ -38,9 +38,10 @@ inline TForm1* mainWindow() {
   qFatal("no main window");
 }
 
-// Runs the main window (with "Start new event" shown when asked) and `drive` once the loop runs; the
-// driver ends with a press on Exit. Returns 0 when every check held and the program ended with 0.
-inline int runDriven(int argc, char** argv, const std::function<void()>& drive, bool showNewEvent = false) {
+// Runs the main window (with "Start new event" or the trainer shown when asked) and `drive` once the loop
+// runs; the driver ends with a press on Exit. Returns 0 when every check held and the program ended with 0.
+inline int runDriven(int argc, char** argv, const std::function<void()>& drive, bool showNewEvent = false,
+                     bool trainer = false) {
   qputenv("QT_QPA_PLATFORM", "xcb");
   Application app(argc, argv);
   addDesignFonts();
@@ -55,6 +56,7 @@ inline int runDriven(int argc, char** argv, const std::function<void()>& drive, 
   const QTemporaryDir journal;
   MainOptions options;
   options.showNewEvent = showNewEvent;
+  options.trainer = trainer;
   options.journalFolder = journal.path();
   const int exitCode = runMainWindow(app, reader, *ports, options);
   check(exitCode == 0, "Exit ends the program with code 0");
