@@ -19,3 +19,5 @@ copy 'Form2.png' countdown.png
 copy 'StatusLine-no-reader.png' status-no-reader.png
 copy 'StatusLine-reason.png' status-reason.png
 copy 'Journal.png' journal.png
+copy 'Trainer.png' trainer.png
+copy 'Trainer-main-window.png' trainer-main-window.png

@@ -78,6 +78,7 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
       unitsGrid->addWidget(cell, i + 1, col++);
   }
   layout->addLayout(unitsGrid);
+  layout->addStretch(1);
 
   refreshTimer_.setInterval(RefreshMs);
   connect(&refreshTimer_, &QTimer::timeout, this, &TrainerWindow::refresh);

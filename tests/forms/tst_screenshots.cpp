@@ -12,6 +12,7 @@
 #include "forms/countdown_window.h"
 #include "forms/main_window.h"
 #include "journal/journal_writer.h"
+#include "trainer/trainer_window.h"
 #include "platform/string_grid.h"
 #include "platform/colors.h"
 #include "platform/page_control.h"
@@ -115,6 +116,37 @@ class TestScreenshots : public QObject {
     QTest::mouseClick(form.JournalGo, Qt::LeftButton);
     QCOMPARE(form.JournalGrid->rowCount(), 10);
     QCOMPARE(save(&form, "Journal").size(), QSize(1024, 600));
+  }
+
+  // The trainer after a rehearsal: unit 1 set as control 31 at the countdown's zero, the competitor card
+  // formatted and punched there, read back by Check in the main window.
+  void trainer() {
+    QTime now(10, 0, 0);
+    setTimeOfDaySource([&now] { return now; });
+    WindowOnVirtualReader w(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
+    TrainerWindow trainer(w.reader(), [&now] { return qint64(now.msecsSinceStartOfDay()); });
+    w.form->Timer2.stop();
+    w.showHardwareSetup();
+    w.form->Timer2Timer();
+    trainer.layServiceCard();
+    QTest::mouseClick(w.form->SAcont, Qt::LeftButton);
+    now = QTime(10, 0, 4);
+    w.form->Timer2Timer();
+    trainer.touch(0);
+    now = QTime(10, 0, 6);
+    w.form->Timer2Timer();
+    trainer.layCompetitorCard();
+    QTest::mouseClick(w.form->FormatCard, Qt::LeftButton);
+    now = QTime(10, 20, 30);
+    trainer.touch(0);
+    QTest::mouseClick(w.form->CheckU, Qt::LeftButton);
+    trainer.refresh();
+    trainer.resize(TrainerWindow::MaxWidth, TrainerWindow::MaxHeight);
+    trainer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+    save(&trainer, "Trainer");
+    save(w.form.get(), "Trainer-main-window");
+    setTimeOfDaySource({});
   }
 
   // The title bar of the hardware setup page with the status line: no reader found, and the reason a

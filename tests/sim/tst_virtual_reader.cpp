@@ -443,7 +443,7 @@ class TestVirtualReader : public QObject {
     lines[0x04] = QStringLiteral("05020000");
     writeFile(path, imageOf(lines));
     QString error;
-    const auto reader = VirtualReader::create(kind, {path, false}, &error);
+    const auto reader = VirtualReader::create(kind, {path, false, {}}, &error);
     QVERIFY2(reader, qPrintable(error));
     QCOMPARE(reader->hidPort().enumerate().empty(), !hid);
     FT_HANDLE handle = nullptr;
@@ -628,14 +628,14 @@ class TestVirtualReader : public QObject {
 
   void noCardOptionAndBadImage() {
     QString error;
-    const auto empty = VirtualReader::create(VirtualReader::Kind::Hid, {QString(), true}, &error);
+    const auto empty = VirtualReader::create(VirtualReader::Kind::Hid, {QString(), true, {}}, &error);
     QVERIFY(empty);
     QVERIFY(!empty->card().present());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("card.txt"));
     writeFile(path, "not a card\n");
-    QVERIFY(!VirtualReader::create(VirtualReader::Kind::Ftdi, {path, false}, &error));
+    QVERIFY(!VirtualReader::create(VirtualReader::Kind::Ftdi, {path, false, {}}, &error));
     QVERIFY(error.contains(path));
   }
 };

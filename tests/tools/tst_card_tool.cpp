@@ -415,7 +415,7 @@ class TestCardTool : public QObject {
     QCOMPARE(tool({"--reader", reader, "--no-card", "beep"}).exitCode, 0);
 
     QString error;
-    const auto virtualReader = VirtualReader::create(VirtualReader::Kind(kind), {QString(), true}, &error);
+    const auto virtualReader = VirtualReader::create(VirtualReader::Kind(kind), {QString(), true, {}}, &error);
     QVERIFY2(virtualReader, qPrintable(error));
     int computer = 0;
     ReaderLink link(virtualReader->hidPort(), virtualReader->d2xx(), [&computer] { ++computer; });
