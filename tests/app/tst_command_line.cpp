@@ -102,6 +102,35 @@ class TestCommandLine : public QObject {
     QCOMPARE(options.showNewEvent, shown);
   }
 
+  // The trainer runs on the virtual reader only, HID unless asked otherwise; its second card needs it.
+  void trainer_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("kind");  // -2: refused
+    QTest::addColumn<QString>("competitorCard");
+    QTest::newRow("virtual HID") << QStringList{"--trainer"} << int(VirtualReader::Kind::Hid) << "";
+    QTest::newRow("virtual FTDI") << QStringList{"--trainer", "--virtual-reader", "ftdi"}
+                                  << int(VirtualReader::Kind::Ftdi) << "";
+    QTest::newRow("two cards") << QStringList{"--trainer", "--card", "s.txt", "--competitor-card", "c.txt"}
+                               << int(VirtualReader::Kind::Hid) << "c.txt";
+    QTest::newRow("one file for both cards")
+        << QStringList{"--trainer", "--card", "s.txt", "--competitor-card", "./s.txt"} << -2 << "";
+    QTest::newRow("competitor card without the trainer")
+        << QStringList{"--virtual-reader", "hid", "--competitor-card", "c.txt"} << -2 << "";
+    QTest::newRow("never on a real reader") << QStringList{"--trainer", "--serial-port", "/dev/ttyUSB0"} << -2
+                                            << "";
+  }
+  void trainer() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, kind);
+    QFETCH(QString, competitorCard);
+    MainOptions options;
+    const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
+    QCOMPARE(exit ? -2 : int(*options.ports.virtualReader), kind);
+    if (exit) return;
+    QVERIFY(options.trainer);
+    QCOMPARE(options.ports.card.competitorCardImagePath, competitorCard);
+  }
+
   void journalFolder_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("folder");  // "-": refused
