@@ -13,7 +13,7 @@
 #include "setup/card_texts.h"
 #include "setup/number_field.h"
 #include "setup/time_texts.h"
-#include "setup/unit_codes.h"
+#include "reader/unit_codes.h"
 
 namespace {
 constexpr std::int32_t DefaultUnitNumber = 31;

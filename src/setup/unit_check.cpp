@@ -9,7 +9,7 @@
 #include "platform/string_grid.h"
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
-#include "setup/unit_codes.h"
+#include "reader/unit_codes.h"
 
 namespace {
 constexpr int LastLogCell = 0x04;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reader/unit_codes.h"
+
 namespace {
 using Cell = VirtualCard::Cell;
 
@@ -18,10 +20,6 @@ constexpr Cell ActiveModeOff = {0x03, 0x03, 0x03, 0x03};
 constexpr Cell EmptyLog = {FirstLogCell, 0x00, 0x00, 0x00};
 constexpr Cell EmptyEntry = {};
 
-constexpr int NoCode = 0x00;  // an empty log entry's code, so no unit's
-constexpr int FinishCode = 0xF0;
-constexpr int StartCode = 0xF1;
-constexpr int ClearingCode = 0xF3;
 
 constexpr qint64 DayMs = 86'400'000;
 
@@ -82,7 +80,7 @@ VirtualUnit::Touched VirtualUnit::setStation(const VirtualCard& card) {
   const auto station = card.read(StationCell);
   if (!station) return Touched::NoCard;
   const auto timeMs = cardTimeMs(*station);
-  if ((*station)[0] == NoCode || !timeMs) return Touched::Nothing;
+  if ((*station)[0] == EmptyEntryCode || !timeMs) return Touched::Nothing;
   code_ = (*station)[0];
   offsetMs_ = withinHalfDay(*timeMs - computerClock_());
   return Touched::StationSet;
