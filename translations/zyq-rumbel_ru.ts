@@ -120,6 +120,85 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     </message>
 </context>
 <context>
+    <name>JournalView</name>
+    <message>
+        <source>Control</source>
+        <translation>Контроль</translation>
+    </message>
+    <message>
+        <source>Clearing</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Финиш</translation>
+    </message>
+    <message>
+        <source>Active Mode On</source>
+        <translation>Актив вкл.</translation>
+    </message>
+    <message>
+        <source>Active Mode Off</source>
+        <translation>Актив выкл.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Стирание</translation>
+    </message>
+    <message>
+        <source>No unit set on a real reader</source>
+        <translation>Станций на настоящем считывателе не настроено</translation>
+    </message>
+    <message>
+        <source>Units set: </source>
+        <translation>Настроены: </translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>Unit / number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>The journal is not kept</source>
+        <translation>Журнал не ведётся</translation>
+    </message>
+    <message>
+        <source>There is no journal for %1.</source>
+        <translation>Журнала за %1 нет.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved to %1: %2.</source>
+        <translation>Не удалось сохранить журнал в %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramOptions</name>
     <message>
         <source>Show this help and exit.</source>
@@ -185,6 +264,331 @@ Options:
     <message>
         <source>--serial-port needs a port name</source>
         <translation>--serial-port требует имя порта</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hardware Setup</source>
+        <translation>Настройка оборудования</translation>
+    </message>
+    <message>
+        <source>Competitors Data Format Setup</source>
+        <translation>Формат данных участников</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Дистанции</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Финиш</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>Меню соревнования</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Дистанция</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Climb</source>
+        <translation>Набор</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Standart fields</source>
+        <translation>Стандартные поля</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Бонус</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Штраф</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Additional fields</source>
+        <translation>Дополнительные поля</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>  Add</source>
+        <translation>  Добавить</translation>
+    </message>
+    <message>
+        <source>  Edit</source>
+        <translation>  Изменить</translation>
+    </message>
+    <message>
+        <source>  Duplicate</source>
+        <translation>  Копировать</translation>
+    </message>
+    <message>
+        <source>  Delete</source>
+        <translation>  Удалить</translation>
+    </message>
+    <message>
+        <source>  Import OCAD8</source>
+        <translation>  Импорт OCAD8</translation>
+    </message>
+    <message>
+        <source>  Controls</source>
+        <translation>  КП</translation>
+    </message>
+    <message>
+        <source>Set Unit</source>
+        <translation>Станция</translation>
+    </message>
+    <message>
+        <source>Check Units</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Set Card</source>
+        <translation>Чип</translation>
+    </message>
+    <message>
+        <source>   Control</source>
+        <translation>   Контроль</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Авто +1</translation>
+    </message>
+    <message>
+        <source>   Clearing</source>
+        <translation>   Очистка</translation>
+    </message>
+    <message>
+        <source>   Start</source>
+        <translation>   Старт</translation>
+    </message>
+    <message>
+        <source>   Finish</source>
+        <translation>   Финиш</translation>
+    </message>
+    <message>
+        <source>   Active Mode On</source>
+        <translation>   Актив вкл.</translation>
+    </message>
+    <message>
+        <source>   Active Mode Off</source>
+        <translation>   Актив выкл.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>В файл</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Clearing card</source>
+        <translation>Чип очистки</translation>
+    </message>
+    <message>
+        <source>Format Card</source>
+        <translation>Стереть чип</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Simple commands</source>
+        <translation>Простые команды</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Яч.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Знач.</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Читать</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Сигнал</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>День назад</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>День вперёд</translation>
+    </message>
+    <message>
+        <source>Hardware setup</source>
+        <translation>Настройка оборудования</translation>
+    </message>
+    <message>
+        <source>Start new event</source>
+        <translation>Новое соревнование</translation>
+    </message>
+    <message>
+        <source>Continue event</source>
+        <translation>Продолжить соревнование</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Заявки</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Clear</source>
+        <translation>Очистка</translation>
+    </message>
+</context>
+<context>
+    <name>TrainerWindow</name>
+    <message>
+        <source>Trainer — virtual reader</source>
+        <translation>Тренажёр — виртуальный считыватель</translation>
+    </message>
+    <message>
+        <source>Service card (F6)</source>
+        <translation>Служебный чип (F6)</translation>
+    </message>
+    <message>
+        <source>Competitor card (F7)</source>
+        <translation>Чип участника (F7)</translation>
+    </message>
+    <message>
+        <source>Take away (F8)</source>
+        <translation>Убрать (F8)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Станция</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Актив</translation>
+    </message>
+    <message>
+        <source>Punches</source>
+        <translation>Отметки</translation>
+    </message>
+    <message>
+        <source>Touch (F%1)</source>
+        <translation>Отметить (F%1)</translation>
+    </message>
+    <message>
+        <source>On the reader: no card</source>
+        <translation>На считывателе: нет чипа</translation>
+    </message>
+    <message>
+        <source>On the reader: the service card</source>
+        <translation>На считывателе: служебный чип</translation>
+    </message>
+    <message>
+        <source>On the reader: the competitor card</source>
+        <translation>На считывателе: чип участника</translation>
+    </message>
+    <message>
+        <source>%1%2 s</source>
+        <translation>%1%2 с</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл</translation>
     </message>
 </context>
 </TS>
