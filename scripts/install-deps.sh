@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
           libhidapi-dev libasound2-dev fonts-liberation fonts-wine xvfb xauth imagemagick xdotool
-          dpkg-dev file desktop-file-utils systemd)
+          dpkg-dev file desktop-file-utils systemd qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -15,6 +15,7 @@ copy() {
 }
 copy 'Form1-*-WelcomePage.png' start-page.png
 copy 'Form1-*-HardwareSetupPage.png' hardware-setup.png
+copy 'ru-Form1-*-HardwareSetupPage.png' hardware-setup-ru.png
 copy 'Form2.png' countdown.png
 copy 'StatusLine-no-reader.png' status-no-reader.png
 copy 'StatusLine-reason.png' status-reason.png

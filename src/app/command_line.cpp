@@ -1,8 +1,17 @@
 #include "app/command_line.h"
 
+#include <QCoreApplication>
+
 #include "platform/file_status.h"
 #include "platform/program_options.h"
 #include "sim/reader_options.h"
+
+namespace {
+// The translation context of the program's help and usage errors.
+struct CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+}  // namespace
 
 std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* options) {
   ProgramOptions parser(
@@ -11,42 +20,42 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
        QStringLiteral("--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault FAULT]... "
                       "[--show-new-event] [--journal DIR]"),
        QStringLiteral("--trainer [--virtual-reader hid|ftdi] [--card FILE] [--competitor-card FILE] ...")},
-      QStringLiteral("The touch-screen station and card utility. Without options it uses the real USB "
+      CommandLine::tr("The touch-screen station and card utility. Without options it uses the real USB "
                      "readers:\nthe HID reader 2047:0301 first, otherwise the first FTDI serial port."));
   const QCommandLineOption virtualOption = parser.add(
       {QStringLiteral("virtual-reader")},
-      QStringLiteral("Use the virtual reader, hid or ftdi, instead of the real ones (training, tests)."),
+      CommandLine::tr("Use the virtual reader, hid or ftdi, instead of the real ones (training, tests)."),
       QStringLiteral("KIND"));
   const QCommandLineOption traceOption = parser.add(
-      {QStringLiteral("trace")}, QStringLiteral("Write every byte exchanged with the reader to FILE."),
+      {QStringLiteral("trace")}, CommandLine::tr("Write every byte exchanged with the reader to FILE."),
       QStringLiteral("FILE"));
   const QCommandLineOption showNewEventOption = parser.add(
       {QStringLiteral("show-new-event")},
-      QStringLiteral("Show the start page's hidden \"Start new event\" entry, to make an event file."));
+      CommandLine::tr("Show the start page's hidden \"Start new event\" entry, to make an event file."));
   const QCommandLineOption journalOption = parser.add(
       {QStringLiteral("journal")},
-      QStringLiteral("Keep the preparation journal (journal-YYYY-MM-DD.csv) in DIR instead of the "
+      CommandLine::tr("Keep the preparation journal (journal-YYYY-MM-DD.csv) in DIR instead of the "
                      "application's data folder."),
       QStringLiteral("DIR"));
   const QCommandLineOption trainerOption = parser.add(
       {QStringLiteral("trainer")},
-      QStringLiteral("Show the trainer beside the main window: two cards, the card on the virtual reader and "
+      CommandLine::tr("Show the trainer beside the main window: two cards, the card on the virtual reader and "
                      "five virtual units to touch it to (the virtual HID reader unless --virtual-reader ftdi)."));
   const QCommandLineOption competitorCardOption = parser.add(
       {QStringLiteral("competitor-card")},
-      QStringLiteral("Keep the trainer's competitor card in FILE (as --card keeps the service card)."),
+      CommandLine::tr("Keep the trainer's competitor card in FILE (as --card keeps the service card)."),
       QStringLiteral("FILE"));
   const ReaderOptions readerOptions(parser);
 
   if (const std::optional<int> exit = parser.parse(arguments)) return exit;
   if (!parser.positionalArguments().isEmpty())
     return parser.usageError(
-        QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        CommandLine::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
   if (parser.isSet(virtualOption)) {
     options->ports.virtualReader = virtualReaderKind(parser.value(virtualOption));
     if (!options->ports.virtualReader)
       return parser.usageError(
-          QStringLiteral("unknown virtual reader \"%1\" (hid or ftdi)").arg(parser.value(virtualOption)));
+          CommandLine::tr("unknown virtual reader \"%1\" (hid or ftdi)").arg(parser.value(virtualOption)));
   }
   options->trainer = parser.isSet(trainerOption);
   // The trainer never runs on a real reader.
@@ -54,26 +63,26 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   if (const std::optional<QString> error = readerOptions.read(parser, &options->ports))
     return parser.usageError(*error);
   if (parser.isSet(competitorCardOption) && !options->trainer)
-    return parser.usageError(QStringLiteral("--competitor-card needs --trainer"));
+    return parser.usageError(CommandLine::tr("--competitor-card needs --trainer"));
   const QString competitorCard = parser.value(competitorCardOption);
   if (parser.isSet(competitorCardOption) && competitorCard.isEmpty())
-    return parser.usageError(QStringLiteral("--competitor-card needs a file name"));
+    return parser.usageError(CommandLine::tr("--competitor-card needs a file name"));
   if (!competitorCard.isEmpty() && !options->ports.card.cardImagePath.isEmpty() &&
       sameFile(competitorCard, options->ports.card.cardImagePath))
-    return parser.usageError(QStringLiteral("the two cards cannot share the file %1").arg(competitorCard));
+    return parser.usageError(CommandLine::tr("the two cards cannot share the file %1").arg(competitorCard));
   options->ports.card.competitorCardImagePath = competitorCard;
   options->traceFile = parser.value(traceOption);
   if (parser.isSet(traceOption) && options->traceFile.isEmpty())
-    return parser.usageError(QStringLiteral("--trace needs a file name"));
+    return parser.usageError(CommandLine::tr("--trace needs a file name"));
   for (const QString& card : {options->ports.card.cardImagePath, competitorCard}) {
     if (!options->traceFile.isEmpty() && !card.isEmpty() && sameFile(options->traceFile, card))
       return parser.usageError(
-          QStringLiteral("the trace file %1 is the card image %2: the trace would overwrite the card")
+          CommandLine::tr("the trace file %1 is the card image %2: the trace would overwrite the card")
               .arg(options->traceFile, card));
   }
   options->showNewEvent = parser.isSet(showNewEventOption);
   options->journalFolder = parser.value(journalOption);
   if (parser.isSet(journalOption) && options->journalFolder.isEmpty())
-    return parser.usageError(QStringLiteral("--journal needs a folder"));
+    return parser.usageError(CommandLine::tr("--journal needs a folder"));
   return std::nullopt;
 }

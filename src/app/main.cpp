@@ -1,7 +1,8 @@
 // zyq-rumbel: the touch-screen utility. Without arguments it runs on the real USB readers; with
 // --virtual-reader on the virtual one (training and tests). The command line is read before the
-// application object is made, so that --help, --version and usage errors need no display.
+// window's application object is made, so that --help, --version and usage errors need no display.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -10,6 +11,7 @@
 #include "app/run_main_window.h"
 #include "platform/computer_beep.h"
 #include "platform/design_fonts.h"
+#include "platform/language.h"
 #include "platform/program_options.h"
 #include "reader/reader_link.h"
 
@@ -21,10 +23,18 @@ int fail(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const QStringList arguments = argumentList(argc, argv);
+  Translations translations(chosenLanguage(arguments));
   MainOptions options;
-  if (const std::optional<int> exit = parseMainOptions(argumentList(argc, argv), &options)) return *exit;
-
+  {
+    // A display-free application object for the command line, so that --help and usage errors are
+    // translated; the window's own comes after it.
+    QCoreApplication commandLine(argc, argv);
+    translations.install();
+    if (const std::optional<int> exit = parseMainOptions(arguments, &options)) return *exit;
+  }
   Application app(argc, argv);
+  translations.install();
   // The trace file is opened last, once the card image has been read and found savable, so that a
   // mistake in the options never empties a file.
   QFile traceFile(options.traceFile);

@@ -25,7 +25,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   setGeometry(place);
 
   Panel1 =
-      dock(captionPanel(this, "Panel1", "Clear", tahoma(48, Weight::Bold), QColor(ButtonColor), Qt::white),
+      dock(captionPanel(this, "Panel1", tr("Clear"), tahoma(48, Weight::Bold), QColor(ButtonColor), Qt::white),
            Dock::Top, 65, {50, 50, 50, 25});
   Panel2 = fill(captionPanel(this, "Panel2", "3", tahoma(333, Weight::Bold), QColor(ButtonColor), Qt::red),
                 {50, 25, 50, 50});

@@ -20,12 +20,18 @@ constexpr QRgb FailedColor = qRgb(200, 0, 0);
 
 // The operation as the window's buttons name it.
 QString operationCaption(const QString& kind) {
-  static const QList<QPair<QString, QString>> captions = {
-      {"control", "Control"},     {"clearing", "Clearing"},          {"start", "Start"},
-      {"finish", "Finish"},       {"active-on", "Active Mode On"},   {"active-off", "Active Mode Off"},
-      {"check", "Check"},         {"write", "Write"},                {"format", "Format"}};
+  static const QList<QPair<QString, const char*>> captions = {
+      {"control", QT_TRANSLATE_NOOP("JournalView", "Control")},
+      {"clearing", QT_TRANSLATE_NOOP("JournalView", "Clearing")},
+      {"start", QT_TRANSLATE_NOOP("JournalView", "Start")},
+      {"finish", QT_TRANSLATE_NOOP("JournalView", "Finish")},
+      {"active-on", QT_TRANSLATE_NOOP("JournalView", "Active Mode On")},
+      {"active-off", QT_TRANSLATE_NOOP("JournalView", "Active Mode Off")},
+      {"check", QT_TRANSLATE_NOOP("JournalView", "Check")},
+      {"write", QT_TRANSLATE_NOOP("JournalView", "Write")},
+      {"format", QT_TRANSLATE_NOOP("JournalView", "Format")}};
   for (const auto& [name, caption] : captions)
-    if (name == kind) return caption;
+    if (name == kind) return JournalView::tr(caption);
   return kind;
 }
 
@@ -51,8 +57,8 @@ QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
     }
     succeeded[at] = entry.result == QLatin1String("ok");
   }
-  if (units.isEmpty()) return QStringLiteral("No unit set on a real reader");
-  QString text = QStringLiteral("Units set: ");
+  if (units.isEmpty()) return JournalView::tr("No unit set on a real reader");
+  QString text = JournalView::tr("Units set: ");
   for (qsizetype i = 0; i < units.size(); ++i)
     text += QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;&nbsp; ")
                 .arg(QColor(succeeded[i] ? SetColor : FailedColor).name(), units[i].toHtmlEscaped());
@@ -63,7 +69,7 @@ QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
 JournalView::JournalView(JournalPageControls controls, QString folder)
     : controls_(controls), folder_(std::move(folder)) {
   StringGrid& grid = *controls_.JournalGrid;
-  const QStringList headings = {"Time", "Operation", "Unit / number", "Result", "Reason"};
+  const QStringList headings = {tr("Time"), tr("Operation"), tr("Unit / number"), tr("Result"), tr("Reason")};
   for (int col = 0; col < headings.size(); ++col) grid.setCell(col, 0, headings[col]);
 }
 
@@ -77,7 +83,7 @@ void JournalView::showDay(QDate day) {
   QString error;
   std::vector<JournalEntry> oldestFirst;
   if (folder_.isEmpty())
-    error = QStringLiteral("The journal is not kept");
+    error = tr("The journal is not kept");
   else
     oldestFirst = readJournal(dayFile(), &error);
   controls_.JournalUnits->setText(error.isEmpty() ? unitsSetText(oldestFirst) : error.toHtmlEscaped());
@@ -109,7 +115,7 @@ void JournalView::paintCell(QPainter& canvas, int col, int row, const QRect& rec
 void JournalView::SaveJournalClick() {
   QFile file(dayFile());
   if (!file.open(QIODevice::ReadOnly)) {
-    showMessage(controls_.window, QStringLiteral("There is no journal for %1.").arg(day_.toString(Qt::ISODate)));
+    showMessage(controls_.window, tr("There is no journal for %1.").arg(day_.toString(Qt::ISODate)));
     return;
   }
   const QByteArray bytes = file.readAll();
@@ -118,6 +124,6 @@ void JournalView::SaveJournalClick() {
   const QString path = dialog.fileName();
   QString error;
   if (!saveWholeFile(path, bytes, &error, InPlace::WhereTheFolderTakesNoNewFile))
-    showMessage(controls_.window, QStringLiteral("The journal could not be saved to %1: %2.")
+    showMessage(controls_.window, tr("The journal could not be saved to %1: %2.")
                                       .arg(QDir::toNativeSeparators(path), error));
 }

@@ -3,6 +3,7 @@
 // with their last result; the days before and after; the day's file saved elsewhere. It reads the file
 // each time, so a restart shows the same.
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -26,6 +27,8 @@ struct JournalPageControls {
 };
 
 class JournalView {
+  Q_DECLARE_TR_FUNCTIONS(JournalView)
+
  public:
   JournalView(JournalPageControls controls, QString folder);
 

@@ -55,12 +55,12 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
 
   PageControl1 = fill(named(new PageControl(this), "PageControl1"), margins(5));
   WelcomePage = PageControl1->addPage("WelcomePage", "ZYQ Rumbel");
-  HardwareSetupPage = PageControl1->addPage("HardwareSetupPage", "Hardware Setup");
-  CompetitorsFormatPage = PageControl1->addPage("CompetitorsFormatPage", "Competitors Data Format Setup");
-  CoursesSetupPage = PageControl1->addPage("CoursesSetupPage", "Courses");
-  FinishPage = PageControl1->addPage("FinishPage", "Finish");
-  Welc2 = PageControl1->addPage("Welc2", "Event menu");
-  JournalPage = PageControl1->addPage("JournalPage", "Journal");
+  HardwareSetupPage = PageControl1->addPage("HardwareSetupPage", tr("Hardware Setup"));
+  CompetitorsFormatPage = PageControl1->addPage("CompetitorsFormatPage", tr("Competitors Data Format Setup"));
+  CoursesSetupPage = PageControl1->addPage("CoursesSetupPage", tr("Courses"));
+  FinishPage = PageControl1->addPage("FinishPage", tr("Finish"));
+  Welc2 = PageControl1->addPage("Welc2", tr("Event menu"));
+  JournalPage = PageControl1->addPage("JournalPage", tr("Journal"));
   buildWelcomePage();
   buildHardwareSetupPage();
   buildCompetitorsFormatPage();

@@ -16,6 +16,7 @@
 #include "platform/panel.h"
 #include "platform/string_grid.h"
 #include "platform/touch_keyboard.h"
+#include "platform/translated_list.h"
 
 namespace {
 constexpr int ListItemHeight = 18;
@@ -28,17 +29,22 @@ Panel* fieldGroup(QWidget* parent, const QString& name, const QString& caption) 
   return group;
 }
 
-CheckListBox* checkList(QWidget* parent, const QString& name, const QStringList& items) {
+// The items go into the event file as they stand and show translated.
+CheckListBox* checkList(QWidget* parent, const QString& name, std::initializer_list<const char*> items) {
   auto* list = named(new CheckListBox(parent, ListItemHeight, QColor(WindowColor)), name);
-  for (const QString& item : items) list->appendItem(item);
+  for (const char* item : items) list->appendItem(item, QCoreApplication::translate("TForm1", item));
   return list;
 }
 
 // "ID", the course data, the numbered positions "1" to "121", "Finish": one heading per column.
 QStringList coursesHeadings() {
-  QStringList headings{"ID", "Type", "Class", "Course", "Number", "Length", "Climb", "Start"};
+  QStringList headings = translatedList(
+      "TForm1", {QT_TRANSLATE_NOOP("TForm1", "ID"), QT_TRANSLATE_NOOP("TForm1", "Type"),
+                 QT_TRANSLATE_NOOP("TForm1", "Class"), QT_TRANSLATE_NOOP("TForm1", "Course"),
+                 QT_TRANSLATE_NOOP("TForm1", "Number"), QT_TRANSLATE_NOOP("TForm1", "Length"),
+                 QT_TRANSLATE_NOOP("TForm1", "Climb"), QT_TRANSLATE_NOOP("TForm1", "Start")});
   for (int position = 1; position <= 121; ++position) headings << QString::number(position);
-  headings << "Finish";
+  headings << QCoreApplication::translate("TForm1", "Finish");
   return headings;
 }
 }  // namespace
@@ -48,40 +54,41 @@ void TForm1::buildCompetitorsFormatPage() {
   CFKeyPanel = dock(plainPanel(page, "CFKeyPanel"), Dock::Bottom, 225, NoMargins);
   TouchKeyboard1 =
       fill(named(new TouchKeyboard(CFKeyPanel, standardKeys(), QColor(WindowColor)), "TouchKeyboard1"));
-  CDFapply = dock(buttonPanel(page, "CDFapply", "Apply", arial(37), Caption::Centred, Bevel::Raised),
+  CDFapply = dock(buttonPanel(page, "CDFapply", tr("Apply"), arial(37), Caption::Centred, Bevel::Raised),
                   Dock::Bottom, 60);
   CDFtop = fill(withFont(plainPanel(page, "CDFtop"), arial(37, Weight::Bold)));
   CDFtop->setFontColor(Qt::white);
 
-  CDFleft = dock(fieldGroup(CDFtop, "CDFleft", "Standart fields"), Dock::Left, 185);
+  CDFleft = dock(fieldGroup(CDFtop, "CDFleft", tr("Standart fields")), Dock::Left, 185);
   CDFstandart = fill(checkList(CDFleft, "CDFstandart",
-                               {"Course", "Class", "Number", "Team", "Start", "Finish", "Bonus", "Penalty",
-                                "Result", "Score"}),
+                               {QT_TR_NOOP("Course"), QT_TR_NOOP("Class"), QT_TR_NOOP("Number"),
+                                QT_TR_NOOP("Team"), QT_TR_NOOP("Start"), QT_TR_NOOP("Finish"), QT_TR_NOOP("Bonus"),
+                                QT_TR_NOOP("Penalty"), QT_TR_NOOP("Result"), QT_TR_NOOP("Score")}),
                      {10, 30, 10, 10});
 
-  CDFright = fill(fieldGroup(CDFtop, "CDFright", "Additional fields"));
+  CDFright = fill(fieldGroup(CDFtop, "CDFright", tr("Additional fields")));
   CDFaddEdit = placeAt(withFont(lineEdit(CDFright, "CDFaddEdit"), arial(16)), 10, 30, 201, 24);
-  CDFaddAdd = placeAt(buttonPanel(CDFright, "CDFaddAdd", "Add", arial(19)), 10, 60, 201, 50);
-  CDFaddDel = placeAt(buttonPanel(CDFright, "CDFaddDel", "Delete", arial(19)), 10, 116, 201, 50);
+  CDFaddAdd = placeAt(buttonPanel(CDFright, "CDFaddAdd", tr("Add"), arial(19)), 10, 60, 201, 50);
+  CDFaddDel = placeAt(buttonPanel(CDFright, "CDFaddDel", tr("Delete"), arial(19)), 10, 116, 201, 50);
   CDFadditional = fill(checkList(CDFright, "CDFadditional", {}), {230, 30, 10, 10});
 }
 
 void TForm1::buildCoursesPage() {
   QWidget* page = CoursesSetupPage;
   ReturnCourses =
-      dock(buttonPanel(page, "ReturnCourses", "Return", arial(27)), Dock::Bottom, 60, CourseButtonMargins);
+      dock(buttonPanel(page, "ReturnCourses", tr("Return"), arial(27)), Dock::Bottom, 60, CourseButtonMargins);
   Panel1 = fill(plainPanel(page, "Panel1"), NoMargins);
   Panel5 = dock(groupPanel(Panel1, "Panel5"), Dock::Left, 209, margins(5));
-  const auto button = [this](const char* name, const char* caption, Dock side, QMargins margins) {
+  const auto button = [this](const char* name, const QString& caption, Dock side, QMargins margins) {
     return dock(buttonPanel(Panel5, name, caption, arial(23), Caption::Left), side, CourseButtonHeight,
                 margins);
   };
-  AddCourse = button("AddCourse", "  Add", Dock::Top, CourseButtonMargins);
-  EditCourse = button("EditCourse", "  Edit", Dock::Top, CourseButtonMargins);
-  DuplicateCourse = button("DuplicateCourse", "  Duplicate", Dock::Top, CourseButtonMargins);
-  DeleteCourse = button("DeleteCourse", "  Delete", Dock::Top, CourseButtonMargins);
-  ImportCourses = button("ImportCourses", "  Import OCAD8", Dock::Top, {10, 25, 10, 5});
-  GoControls = button("GoControls", "  Controls", Dock::Bottom, CourseButtonMargins);
+  AddCourse = button("AddCourse", tr("  Add"), Dock::Top, CourseButtonMargins);
+  EditCourse = button("EditCourse", tr("  Edit"), Dock::Top, CourseButtonMargins);
+  DuplicateCourse = button("DuplicateCourse", tr("  Duplicate"), Dock::Top, CourseButtonMargins);
+  DeleteCourse = button("DeleteCourse", tr("  Delete"), Dock::Top, CourseButtonMargins);
+  ImportCourses = button("ImportCourses", tr("  Import OCAD8"), Dock::Top, {10, 25, 10, 5});
+  GoControls = button("GoControls", tr("  Controls"), Dock::Bottom, CourseButtonMargins);
 
   CoursesGrid =
       fill(withFont(named(new StringGrid(Panel1, 130, 2, 1), "CoursesGrid"), arial(19)), margins(5));

@@ -36,9 +36,9 @@ DigitsEdit* digitsEdit(QWidget* parent, const QString& name, const QString& text
 
 void TForm1::buildHardwareSetupPage() {
   QWidget* page = HardwareSetupPage;
-  SUpanel = dock(groupPanel(page, "SUpanel", "Set Unit"), Dock::Left, 274, margins(5));
-  CUpanel = dock(groupPanel(page, "CUpanel", "Check Units"), Dock::Left, 237, margins(5));
-  SCpanel = fill(groupPanel(page, "SCpanel", "Set Card"), margins(5));
+  SUpanel = dock(groupPanel(page, "SUpanel", tr("Set Unit")), Dock::Left, 274, margins(5));
+  CUpanel = dock(groupPanel(page, "CUpanel", tr("Check Units")), Dock::Left, 237, margins(5));
+  SCpanel = fill(groupPanel(page, "SCpanel", tr("Set Card")), margins(5));
   HWkeys = dock(groupPanel(page, "HWkeys"), Dock::Right, 212, margins(5));
   buildSetUnitColumn();
   buildCheckUnitsColumn();
@@ -49,30 +49,30 @@ void TForm1::buildHardwareSetupPage() {
 
 void TForm1::buildSetUnitColumn() {
   QWidget* column = SUpanel;
-  const auto button = [column](const char* name, const char* caption, QMargins margins) {
+  const auto button = [column](const char* name, const QString& caption, QMargins margins) {
     return dock(buttonPanel(column, name, caption, arial(23), Caption::Left), Dock::Top, ButtonHeight,
                 margins);
   };
-  SAcont = button("SAcont", "   Control", {10, 30, 10, 40});
+  SAcont = button("SAcont", tr("   Control"), {10, 30, 10, 40});
   Panel2 = dock(plainPanel(SAcont, "Panel2"), Dock::Right, 71, {3, 3, 15, 3});
   UNedit = dock(digitsEdit(Panel2, "UNedit", "31", arial(31)), Dock::Right, 66, {0, 5, 5, 5});
   UNedit->setFrame(false);
-  UNinc = placeAt(themedCheckBox(column, "UNinc", "Increment", arial(13)), 10, 90, 135, 17);
-  SAclear = button("SAclear", "   Clearing", ButtonMargins);
-  SAstart = button("SAstart", "   Start", ButtonMargins);
-  SAfinish = button("SAfinish", "   Finish", ButtonMargins);
-  SAactON = button("SAactON", "   Active Mode On", {10, 25, 10, 5});
-  SAactOff = button("SAactOff", "   Active Mode Off", ButtonMargins);
+  UNinc = placeAt(themedCheckBox(column, "UNinc", tr("Increment"), arial(13)), 10, 90, 135, 17);
+  SAclear = button("SAclear", tr("   Clearing"), ButtonMargins);
+  SAstart = button("SAstart", tr("   Start"), ButtonMargins);
+  SAfinish = button("SAfinish", tr("   Finish"), ButtonMargins);
+  SAactON = button("SAactON", tr("   Active Mode On"), {10, 25, 10, 5});
+  SAactOff = button("SAactOff", tr("   Active Mode Off"), ButtonMargins);
   Clock = dock(captionPanel(column, "Clock", "00:00:00", arial(37), QColor(), QColor(GreyColor)),
                Dock::Bottom, 47, {3, 3, 3, 10});
 }
 
 void TForm1::buildCheckUnitsColumn() {
   QWidget* column = CUpanel;
-  CheckU = dock(buttonPanel(column, "CheckU", "Check", arial(23)), Dock::Top, ButtonHeight, {10, 30, 10, 5});
-  CopyCUgrid = dock(buttonPanel(column, "CopyCUgrid", "Copy to clipboard", arial(23)), Dock::Bottom,
+  CheckU = dock(buttonPanel(column, "CheckU", tr("Check"), arial(23)), Dock::Top, ButtonHeight, {10, 30, 10, 5});
+  CopyCUgrid = dock(buttonPanel(column, "CopyCUgrid", tr("Copy to clipboard"), arial(23)), Dock::Bottom,
                     ButtonHeight, ButtonMargins);
-  SaveCUgrid = dock(buttonPanel(column, "SaveCUgrid", "Save to file", arial(23)), Dock::Bottom, ButtonHeight,
+  SaveCUgrid = dock(buttonPanel(column, "SaveCUgrid", tr("Save to file"), arial(23)), Dock::Bottom, ButtonHeight,
                     ButtonMargins);
   CUgrid = fill(withFont(named(new StringGrid(column, 2, 122, 1), "CUgrid"), arial(19)), ButtonMargins);
   CUgrid->setDefaultColWidth(70);
@@ -86,43 +86,43 @@ void TForm1::buildCheckUnitsColumn() {
 
 void TForm1::buildSetCardColumn() {
   QWidget* column = SCpanel;
-  Label1 = dock(label(column, "Label1", "Number"), Dock::Top, 19, {10, 30, 3, 3});
+  Label1 = dock(label(column, "Label1", tr("Number")), Dock::Top, 19, {10, 30, 3, 3});
   NumToWrite = dock(digitsEdit(column, "NumToWrite", "1", arialNarrow(96, Weight::Bold)), Dock::Top, 116,
                     {10, 3, 10, 3});
   NumberWrite =
-      dock(buttonPanel(column, "NumberWrite", "Write", arial(23)), Dock::Top, ButtonHeight, ButtonMargins);
+      dock(buttonPanel(column, "NumberWrite", tr("Write"), arial(23)), Dock::Top, ButtonHeight, ButtonMargins);
   Panel4 = dock(plainPanel(column, "Panel4"), Dock::Top, 120, ButtonMargins);
-  IncNumToWrite = placeAt(themedCheckBox(Panel4, "IncNumToWrite", "Increment", arial(13)), 20, 6, 84, 17);
+  IncNumToWrite = placeAt(themedCheckBox(Panel4, "IncNumToWrite", tr("Increment"), arial(13)), 20, 6, 84, 17);
   WriteNumberClear =
-      placeAt(themedCheckBox(Panel4, "WriteNumberClear", "Clearing card", arial(13)), 21, 33, 108, 17);
+      placeAt(themedCheckBox(Panel4, "WriteNumberClear", tr("Clearing card"), arial(13)), 21, 33, 108, 17);
   WrNumHist = dock(named(new ListBox(Panel4, 19), "WrNumHist"), Dock::Right, 89, {3, 5, 10, 5});
-  FormatCard = dock(buttonPanel(column, "FormatCard", "Format Card", arial(23)), Dock::Top, ButtonHeight,
+  FormatCard = dock(buttonPanel(column, "FormatCard", tr("Format Card"), arial(23)), Dock::Top, ButtonHeight,
                     ButtonMargins);
   buildSimpleCommandsPanel();
-  Memo1 = dock(memo(column, "Memo1", {"Number", "Time"}, WordWrap::Yes), Dock::Bottom, 29, NoMargins);
+  Memo1 = dock(memo(column, "Memo1", {tr("Number"), tr("Time")}, WordWrap::Yes), Dock::Bottom, 29, NoMargins);
   Memo1->hide();
 }
 
 void TForm1::buildSimpleCommandsPanel() {
-  Panel3 = dock(withFont(groupPanel(SCpanel, "Panel3", "Simple commands"), tahoma(11)), Dock::Bottom, 116);
+  Panel3 = dock(withFont(groupPanel(SCpanel, "Panel3", tr("Simple commands")), tahoma(11)), Dock::Bottom, 116);
   Panel3->hide();
   QWidget* panel = Panel3;
-  Label5 = placeAt(label(panel, "Label5", "Cell", Qt::AlignRight), 2, 32, 25, 17);
+  Label5 = placeAt(label(panel, "Label5", tr("Cell"), Qt::AlignRight), 2, 32, 25, 17);
   CellToRead = placeAt(lineEdit(panel, "CellToRead"), 33, 27, 25, 19);
-  Label6 = placeAt(label(panel, "Label6", "Value", Qt::AlignRight), 64, 32, 33, 17);
+  Label6 = placeAt(label(panel, "Label6", tr("Value"), Qt::AlignRight), 64, 32, 33, 17);
   ValueRead = placeAt(lineEdit(panel, "ValueRead"), 103, 27, 50, 19);
-  SimpleRead = placeAt(speedButton(panel, "SimpleRead", "Read"), 159, 22, 65, 33);
-  Label7 = placeAt(label(panel, "Label7", "Cell", Qt::AlignRight), 2, 72, 23, 17);
+  SimpleRead = placeAt(speedButton(panel, "SimpleRead", tr("Read")), 159, 22, 65, 33);
+  Label7 = placeAt(label(panel, "Label7", tr("Cell"), Qt::AlignRight), 2, 72, 23, 17);
   CellToWrite = placeAt(lineEdit(panel, "CellToWrite"), 31, 67, 26, 19);
-  Label8 = placeAt(label(panel, "Label8", "Value", Qt::AlignRight), 63, 72, 33, 17);
+  Label8 = placeAt(label(panel, "Label8", tr("Value"), Qt::AlignRight), 63, 72, 33, 17);
   ValueToWrite = placeAt(lineEdit(panel, "ValueToWrite"), 102, 67, 50, 19);
-  SimpleWrite = placeAt(speedButton(panel, "SimpleWrite", "Write"), 158, 61, 66, 33);
-  SpeedButton24 = placeAt(speedButton(panel, "SpeedButton24", "Beep"), 0, 95, 81, 33);
+  SimpleWrite = placeAt(speedButton(panel, "SimpleWrite", tr("Write")), 158, 61, 66, 33);
+  SpeedButton24 = placeAt(speedButton(panel, "SpeedButton24", tr("Beep")), 0, 95, 81, 33);
 }
 
 void TForm1::buildKeysColumn() {
   HWkeyb = dock(named(new TouchKeyboard(HWkeys, numberPadKeys(), QColor(WindowColor)), "HWkeyb"), Dock::Top,
                 294, margins(10));
-  HWreturn = fill(buttonPanel(HWkeys, "HWreturn", "Return", arial(27), Caption::Centred, Bevel::Raised),
+  HWreturn = fill(buttonPanel(HWkeys, "HWreturn", tr("Return"), arial(27), Caption::Centred, Bevel::Raised),
                   margins(10));
 }

@@ -25,13 +25,13 @@ constexpr int ColumnWidths[] = {95, 160, 130, 85};
 void TForm1::buildJournalPage() {
   QWidget* page = JournalPage;
   JournalKeys = dock(groupPanel(page, "JournalKeys"), Dock::Right, 212, margins(5));
-  const auto button = [this](const char* name, const char* caption, Dock side, int height) {
+  const auto button = [this](const char* name, const QString& caption, Dock side, int height) {
     return dock(buttonPanel(JournalKeys, name, caption, arial(23)), side, height, JournalButtonMargins);
   };
-  PreviousDay = button("PreviousDay", "Previous day", Dock::Top, JournalButtonHeight);
-  NextDay = button("NextDay", "Next day", Dock::Top, JournalButtonHeight);
-  SaveJournal = button("SaveJournal", "Save to file", Dock::Top, JournalButtonHeight);
-  JournalReturn = dock(buttonPanel(JournalKeys, "JournalReturn", "Return", arial(27), Caption::Centred,
+  PreviousDay = button("PreviousDay", tr("Previous day"), Dock::Top, JournalButtonHeight);
+  NextDay = button("NextDay", tr("Next day"), Dock::Top, JournalButtonHeight);
+  SaveJournal = button("SaveJournal", tr("Save to file"), Dock::Top, JournalButtonHeight);
+  JournalReturn = dock(buttonPanel(JournalKeys, "JournalReturn", tr("Return"), arial(27), Caption::Centred,
                                    Bevel::Raised),
                        Dock::Bottom, 80, margins(10));
   JournalTop = dock(groupPanel(page, "JournalTop"), Dock::Top, 70, margins(5));

@@ -7,14 +7,15 @@ CheckListBox::CheckListBox(QWidget* parent, int itemHeight, QColor background) :
   setPalette(colors);
 }
 
-void CheckListBox::appendItem(const QString& text) {
-  auto* entry = new QListWidgetItem(text, this);
+void CheckListBox::appendItem(const QString& text, const QString& shown) {
+  auto* entry = new QListWidgetItem(shown.isEmpty() ? text : shown, this);
+  entry->setData(Qt::UserRole, text);
   entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   entry->setCheckState(Qt::Unchecked);
 }
 
 QString CheckListBox::itemText(int index) const {
-  return item(index)->text();
+  return item(index)->data(Qt::UserRole).toString();
 }
 
 bool CheckListBox::isChecked(int index) const {

@@ -9,8 +9,9 @@ class CheckListBox : public ListBox {
   // No border; `background` fills the list behind the items.
   CheckListBox(QWidget* parent, int itemHeight, QColor background);
 
-  // Adds an item at the end, unticked.
-  void appendItem(const QString& text);
+  // Adds an item at the end, unticked, showing `shown` when given and `text` otherwise.
+  void appendItem(const QString& text, const QString& shown = {});
+  // The item's text as given to appendItem, whatever it shows.
   QString itemText(int index) const;
   bool isChecked(int index) const;
   void setChecked(int index, bool checked);

@@ -39,30 +39,41 @@ void Panel::setBorder(Border border) {
   update();
 }
 
+QRect Panel::insideRect() const {
+  const QRect inside = border_ == Border::Single ? contentsRect() : rect();
+  return bevel_ == Bevel::Raised ? inside.adjusted(1, 1, -1, -1) : inside;
+}
+
+int Panel::captionFlags() const {
+  Qt::Alignment alignment = Qt::AlignCenter;
+  if (placement_ == Caption::Left) alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  if (placement_ == Caption::Top) alignment = Qt::AlignHCenter | Qt::AlignTop;
+  return int(alignment) | Qt::TextSingleLine;
+}
+
+QRect Panel::captionRect() const {
+  if (placement_ == Caption::Hidden || caption_.isEmpty()) return {};
+  return fontMetrics().boundingRect(insideRect(), captionFlags(), caption_);
+}
+
 void Panel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QRect inside = rect();
   if (border_ == Border::Single) {
     painter.setPen(QColor(FrameColor));
-    painter.drawRect(inside.adjusted(0, 0, -1, -1));
-    inside = contentsRect();
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   if (bevel_ == Bevel::Raised) {
-    const QRect r = inside;
+    const QRect r = border_ == Border::Single ? contentsRect() : rect();
     painter.setPen(QColor(BevelLightColor));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
     painter.setPen(QColor(BevelShadowColor));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
-    inside = r.adjusted(1, 1, -1, -1);
   }
   if (placement_ == Caption::Hidden || caption_.isEmpty()) return;
-  Qt::Alignment alignment = Qt::AlignCenter;
-  if (placement_ == Caption::Left) alignment = Qt::AlignLeft | Qt::AlignVCenter;
-  if (placement_ == Caption::Top) alignment = Qt::AlignHCenter | Qt::AlignTop;
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(inside, int(alignment) | Qt::TextSingleLine, caption_);
+  painter.drawText(insideRect(), captionFlags(), caption_);
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {

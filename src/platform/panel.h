@@ -15,6 +15,8 @@ class Panel : public QWidget {
 
   QString caption() const { return caption_; }
   void setCaption(const QString& caption);
+  // Where the caption is drawn, which may reach beyond the panel; empty when no caption shows.
+  QRect captionRect() const;
   // Centred in the panel; Left keeps the caption's leading blanks; Top is centred on the top edge.
   void setCaptionPlacement(Caption placement);
   // Fills the panel with `color`; without one the panel shows its parent's background.
@@ -34,6 +36,10 @@ class Panel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Inside the border and the bevel.
+  QRect insideRect() const;
+  int captionFlags() const;
+
   QString caption_;
   Caption placement_ = Caption::Centred;
   Bevel bevel_ = Bevel::None;

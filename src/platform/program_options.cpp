@@ -17,8 +17,11 @@ ProgramOptions::ProgramOptions(QString program, QStringList synopsis, QString de
     : program_(std::move(program)),
       synopsis_(std::move(synopsis)),
       description_(std::move(description)),
-      help_(add({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."))),
-      version_(add({QStringLiteral("version")}, QStringLiteral("Show the version and exit."))) {}
+      help_(add({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit."))),
+      version_(add({QStringLiteral("version")}, tr("Show the version and exit."))),
+      language_(add({QStringLiteral("language")},
+                    tr("The language, en or ru, instead of the one of LC_ALL, LC_MESSAGES or LANG."),
+                    QStringLiteral("LANG"))) {}
 
 QCommandLineOption ProgramOptions::add(const QStringList& names, const QString& description,
                                        const QString& valueName) {
@@ -30,6 +33,9 @@ QCommandLineOption ProgramOptions::add(const QStringList& names, const QString& 
 
 std::optional<int> ProgramOptions::parse(const QStringList& arguments) {
   if (!parser_.parse(arguments)) return usageError(parser_.errorText());
+  const QString language = parser_.value(language_);
+  if (parser_.isSet(language_) && language != QLatin1String("en") && language != QLatin1String("ru"))
+    return usageError(tr("unknown language \"%1\" (en or ru)").arg(language));
   if (parser_.isSet(help_)) {
     QTextStream(stdout) << helpText();
     return ExitOk;
@@ -42,16 +48,16 @@ std::optional<int> ProgramOptions::parse(const QStringList& arguments) {
 }
 
 int ProgramOptions::usageError(const QString& message) const {
-  QTextStream(stderr) << usageText() << QStringLiteral("Run %1 --help for the options.\n").arg(program_)
+  QTextStream(stderr) << usageText() << tr("Run %1 --help for the options.\n").arg(program_)
                       << program_ << ": " << message << Qt::endl;
   return ExitUsage;
 }
 
 QString ProgramOptions::usageText() const {
+  const QString usage = tr("usage: ");
   QString text;
   for (qsizetype i = 0; i < synopsis_.size(); ++i)
-    text += (i == 0 ? QStringLiteral("usage: ") : QStringLiteral("       ")) + program_ + ' ' + synopsis_[i] +
-            '\n';
+    text += (i == 0 ? usage : QString(usage.size(), QLatin1Char(' '))) + program_ + ' ' + synopsis_[i] + '\n';
   return text;
 }
 
@@ -80,7 +86,7 @@ QString ProgramOptions::helpText() const {
   for (const QString& entry : left) width = std::max(width, entry.size());
   QString text = usageText();
   if (!description_.isEmpty()) text += '\n' + description_ + '\n';
-  text += QStringLiteral("\nOptions:\n");
+  text += tr("\nOptions:\n");
   const QString indent(width + 4, QLatin1Char(' '));
   for (qsizetype i = 0; i < options_.size(); ++i) {
     const QStringList lines =

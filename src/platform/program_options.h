@@ -1,11 +1,12 @@
 #pragma once
 // The command-line habits both programs share, on QCommandLineParser: --help and --version print to
-// stdout and end the program with 0; a usage error prints the usage and the error to stderr and ends it
+// stdout and end the program with 0; --language en|ru is checked here and chosen before (language.h); a usage error prints the usage and the error to stderr and ends it
 // with 2. None of it needs a display or an application object, so a program parses its arguments
 // before it makes one.
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ QString programVersion();
 QStringList argumentList(int argc, char** argv);
 
 class ProgramOptions {
+  Q_DECLARE_TR_FUNCTIONS(ProgramOptions)
+
  public:
   // synopsis: the usage lines without the program name, e.g. "[--card FILE] COMMAND".
   ProgramOptions(QString program, QStringList synopsis, QString description = {});
@@ -56,5 +59,5 @@ class ProgramOptions {
   QString description_;
   QCommandLineParser parser_;
   QList<QCommandLineOption> options_;
-  QCommandLineOption help_, version_;
+  QCommandLineOption help_, version_, language_;
 };

@@ -2,19 +2,19 @@
 
 ReaderOptions::ReaderOptions(ProgramOptions& options)
     : card_(options.add({QStringLiteral("card")},
-                        QStringLiteral("Keep the virtual reader's card in FILE (128 lines of 8 hexadecimal "
+                        tr("Keep the virtual reader's card in FILE (128 lines of 8 hexadecimal "
                                        "digits; written after every write)."),
                         QStringLiteral("FILE"))),
       noCard_(
-          options.add({QStringLiteral("no-card")}, QStringLiteral("Start the virtual reader with no card."))),
+          options.add({QStringLiteral("no-card")}, tr("Start the virtual reader with no card."))),
       serialPort_(
           options.add({QStringLiteral("serial-port")},
-                      QStringLiteral("Use PORT (/dev/ttyUSB1, COM3) as the FTDI reader instead of the "
+                      tr("Use PORT (/dev/ttyUSB1, COM3) as the FTDI reader instead of the "
                                      "first FTDI serial port. The HID reader is still tried first."),
                       QStringLiteral("PORT"))),
       fault_(
           options.add({QStringLiteral("fault")},
-                      QStringLiteral("Inject a fault into the virtual reader, repeatable: %1. N counts the "
+                      tr("Inject a fault into the virtual reader, repeatable: %1. N counts the "
                                      "command frames sent, from 1 over the program's life; beeps do not "
                                      "count.")
                           .arg(QLatin1String(ReaderFaultForms)),
@@ -22,12 +22,12 @@ ReaderOptions::ReaderOptions(ProgramOptions& options)
 
 std::optional<QString> ReaderOptions::read(const ProgramOptions& options, ReaderPortOptions* ports) const {
   if (ports->virtualReader) {
-    if (options.isSet(serialPort_)) return QStringLiteral("--serial-port is for the real readers");
+    if (options.isSet(serialPort_)) return tr("--serial-port is for the real readers");
   } else if (options.isSet(card_) || options.isSet(noCard_) || options.isSet(fault_)) {
-    return QStringLiteral("--card, --no-card and --fault need the virtual reader");
+    return tr("--card, --no-card and --fault need the virtual reader");
   }
   if (options.isSet(serialPort_) && options.value(serialPort_).isEmpty())
-    return QStringLiteral("--serial-port needs a port name");
+    return tr("--serial-port needs a port name");
   ports->card.cardImagePath = options.value(card_);
   ports->card.noCard = options.isSet(noCard_);
   ports->serialPort = options.value(serialPort_);

@@ -6,6 +6,7 @@
 // Further reader options belong here too, so that both programs take them alike.
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@
 #include "sim/reader_ports.h"
 
 class ReaderOptions {
+  Q_DECLARE_TR_FUNCTIONS(ReaderOptions)
+
  public:
   explicit ReaderOptions(ProgramOptions& options);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/computer_beep.h"
+#include "platform/language.h"
 #include "platform/program_options.h"
 #include "reader/reader_link.h"
 #include "sim/reader_options.h"
@@ -13,6 +14,11 @@
 #include "tools/doctor.h"
 
 namespace {
+// The translation context of the card tool's help and messages.
+struct CardTool {
+  Q_DECLARE_TR_FUNCTIONS(CardTool)
+};
+
 int fail(int code, const QString& message) {
   QTextStream(stderr) << "zyq-rumbel-card: " << message << Qt::endl;
   return code;
@@ -20,10 +26,14 @@ int fail(int code, const QString& message) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const QStringList arguments = argumentList(argc, argv);
+  Translations translations(chosenLanguage(arguments));
+  QCoreApplication app(argc, argv);
+  translations.install();
   ProgramOptions parser(
       QStringLiteral("zyq-rumbel-card"),
       {QStringLiteral("[--reader auto|virtual-hid|virtual-ftdi] [options] COMMAND")},
-      QStringLiteral("Reads and writes timing card cells. Commands:\n"
+      CardTool::tr("Reads and writes timing card cells. Commands:\n"
                      "  read CELL          print the cell's value (8 hexadecimal digits)\n"
                      "  write CELL VALUE   write the value, read it back and compare\n"
                      "  dump               print all 128 cells as CC VVVVVVVV\n"
@@ -39,16 +49,16 @@ int main(int argc, char* argv[]) {
   parser.endOptionsAtCommand();
   const QCommandLineOption readerOption =
       parser.add({QStringLiteral("reader")},
-                 QStringLiteral("auto (the real reader, the default), virtual-hid or virtual-ftdi."),
+                 CardTool::tr("auto (the real reader, the default), virtual-hid or virtual-ftdi."),
                  QStringLiteral("KIND"));
   const QCommandLineOption traceOption =
-      parser.add({QStringLiteral("trace")}, QStringLiteral("Trace the reader's bytes to stderr."));
+      parser.add({QStringLiteral("trace")}, CardTool::tr("Trace the reader's bytes to stderr."));
   const QCommandLineOption forceOption =
-      parser.add({QStringLiteral("force")}, QStringLiteral("Let write change cell 00, which no card "
+      parser.add({QStringLiteral("force")}, CardTool::tr("Let write change cell 00, which no card "
                                                            "operation writes."));
   const ReaderOptions readerOptions(parser);
 
-  if (const std::optional<int> exit = parser.parse(argumentList(argc, argv))) return *exit;
+  if (const std::optional<int> exit = parser.parse(arguments)) return *exit;
   ReaderPortOptions options;
   const QString readerName = parser.value(readerOption);
   if (!readerName.isEmpty() && readerName != QLatin1String("auto")) {
@@ -56,14 +66,13 @@ int main(int argc, char* argv[]) {
                                 ? virtualReaderKind(readerName.mid(int(qstrlen("virtual-"))))
                                 : std::nullopt;
     if (!options.virtualReader)
-      return parser.usageError(QStringLiteral("unknown reader \"%1\"").arg(readerName));
+      return parser.usageError(CardTool::tr("unknown reader \"%1\"").arg(readerName));
   }
   if (const std::optional<QString> error = readerOptions.read(parser, &options))
     return parser.usageError(*error);
   if (parser.isSet(traceOption))
     options.trace = [](const QString& line) { QTextStream(stderr) << line << Qt::endl; };
 
-  QCoreApplication app(argc, argv);
   QString error;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
   if (!ports) return fail(ExitFailure, error);
@@ -71,7 +80,7 @@ int main(int argc, char* argv[]) {
   if (card) QTextStream(stderr) << "zyq-rumbel-card: " << ports->virtualDescription() << Qt::endl;
   if (parser.positionalArguments().value(0) == QLatin1String("doctor")) {
     if (parser.positionalArguments().size() > 1)
-      return parser.usageError(QStringLiteral("doctor takes no arguments"));
+      return parser.usageError(CardTool::tr("doctor takes no arguments"));
     QTextStream out(stdout);
     if (ports->virtualReader()) return runVirtualDoctor(out);
     return runDoctor(ports->hid(), systemDoctorSources(options.serialPort), out);

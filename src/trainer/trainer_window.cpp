@@ -34,7 +34,7 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
 TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerClock)
     : QWidget(nullptr, Qt::Window), reader_(reader) {
   setObjectName(QStringLiteral("Trainer"));
-  setWindowTitle(QStringLiteral("Trainer \u2014 virtual reader"));
+  setWindowTitle(tr("Trainer \u2014 virtual reader"));
   setMaximumSize(MaxWidth, MaxHeight);
   // The program ends with its main window: the trainer never keeps it running.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -43,21 +43,21 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
   onReader_ = cellLabel(this, QStringLiteral("CardOnReader"));
   layout->addWidget(onReader_);
   auto* cards = new QHBoxLayout;
-  const auto cardButton = [this, cards](const char* name, const char* caption, void (TrainerWindow::*lay)()) {
-    QPushButton* button = pushButton(this, QString::fromLatin1(name), QString::fromUtf8(caption));
+  const auto cardButton = [this, cards](const char* name, const QString& caption, void (TrainerWindow::*lay)()) {
+    QPushButton* button = pushButton(this, QString::fromLatin1(name), caption);
     connect(button, &QPushButton::clicked, this, [this, lay] { (this->*lay)(); });
     cards->addWidget(button);
   };
-  cardButton("LayServiceCard", "Service card (F6)", &TrainerWindow::layServiceCard);
-  cardButton("LayCompetitorCard", "Competitor card (F7)", &TrainerWindow::layCompetitorCard);
-  cardButton("TakeCardAway", "Take away (F8)", &TrainerWindow::takeCardAway);
+  cardButton("LayServiceCard", tr("Service card (F6)"), &TrainerWindow::layServiceCard);
+  cardButton("LayCompetitorCard", tr("Competitor card (F7)"), &TrainerWindow::layCompetitorCard);
+  cardButton("TakeCardAway", tr("Take away (F8)"), &TrainerWindow::takeCardAway);
   layout->addLayout(cards);
 
   cardView_ = new CardView(this);
   layout->addWidget(cardView_);
 
   auto* unitsGrid = new QGridLayout;
-  const QStringList headings = {"Unit", "Code", "Clock", "Offset", "Active", "Punches", ""};
+  const QStringList headings = {tr("Unit"), tr("Code"), tr("Clock"), tr("Offset"), tr("Active"), tr("Punches"), ""};
   for (int col = 0; col < headings.size(); ++col) unitsGrid->addWidget(new QLabel(headings[col], this), 0, col);
   for (int i = 0; i < UnitCount; ++i) {
     units_[i] = std::make_unique<VirtualUnit>(computerClock);
@@ -68,7 +68,7 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
     row.offset = cellLabel(this, "UnitOffset" + n);
     row.activeMode = cellLabel(this, "UnitActive" + n);
     row.punches = cellLabel(this, "UnitPunches" + n);
-    row.touch = pushButton(this, "Touch" + n, QStringLiteral("Touch (F%1)").arg(n));
+    row.touch = pushButton(this, "Touch" + n, tr("Touch (F%1)").arg(n));
     connect(row.touch, &QPushButton::clicked, this, [this, i] { touch(i); });
     unitsGrid->addWidget(new QLabel(n, this), i + 1, 0);
     int col = 1;
@@ -114,10 +114,10 @@ void TrainerWindow::takeCardAway() {
 void TrainerWindow::refresh() {
   VirtualCard* card = reader_.cardOnReader();
   if (!card)
-    onReader_->setText(QStringLiteral("On the reader: no card"));
+    onReader_->setText(tr("On the reader: no card"));
   else
-    onReader_->setText(card == &reader_.card() ? QStringLiteral("On the reader: the service card")
-                                               : QStringLiteral("On the reader: the competitor card"));
+    onReader_->setText(card == &reader_.card() ? tr("On the reader: the service card")
+                                               : tr("On the reader: the competitor card"));
   cardView_->show(card);
   for (int i = 0; i < UnitCount; ++i) {
     const VirtualUnit& unit = *units_[i];
@@ -125,10 +125,10 @@ void TrainerWindow::refresh() {
     row.code->setText(unit.codeText());
     row.clock->setText(unit.clock().toString(QStringLiteral("HH:mm:ss")));
     const qint64 offset = unit.offsetMs();
-    row.offset->setText(QStringLiteral("%1%2 s").arg(offset < 0 ? "\u2212" : "+").arg(std::abs(offset) / 1000.0, 0, 'f', 1));
+    row.offset->setText(tr("%1%2 s").arg(offset < 0 ? "\u2212" : "+").arg(std::abs(offset) / 1000.0, 0, 'f', 1));
     row.offset->setStyleSheet(QStringLiteral("color: %1;")
                                   .arg(QColor(std::abs(offset) <= InTimeMs ? InTimeColor : OutOfTimeColor).name()));
-    row.activeMode->setText(unit.activeMode() ? QStringLiteral("on") : QStringLiteral("off"));
+    row.activeMode->setText(unit.activeMode() ? tr("on") : tr("off"));
     row.punches->setText(QString::number(unit.punches()));
   }
 }

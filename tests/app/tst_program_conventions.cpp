@@ -18,11 +18,15 @@ class TestProgramConventions : public QObject {
 
   // The program with no display at all: no X server, no Wayland, no platform chosen; or, for what comes
   // after the application object, on the offscreen platform.
-  static Run run(const QString& program, const QStringList& arguments, bool offscreen = false) {
+  // variables: "NAME=value" entries added to the environment.
+  static Run run(const QString& program, const QStringList& arguments, bool offscreen = false,
+                 const QStringList& variables = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     if (offscreen) environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& variable : variables)
+      environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.closeWriteChannel();
@@ -93,6 +97,57 @@ class TestProgramConventions : public QObject {
       QVERIFY2(result.out.contains(text), qPrintable(text + " in:\n" + result.out));
     for (const QString& text : err)
       QVERIFY2(result.err.contains(text), qPrintable(text + " in:\n" + result.err));
+  }
+
+  // The language: LC_ALL, then LC_MESSAGES, then LANG (an empty one is passed over), ru* Russian and
+  // anything else English; --language overrides them. --help and usage errors come before the window's
+  // application object and are translated too, Qt's own parser messages included.
+  void language_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");  // stdout and stderr together
+    const QString main = QStringLiteral(MAIN_PROGRAM);
+    const QString tool = QStringLiteral(CARD_TOOL);
+    const QStringList help{"--help"};
+    QTest::newRow("LANG ru") << main << QStringList{"LANG=ru_RU.UTF-8"} << help << 0
+                             << "вызов: zyq-rumbel [--serial-port PORT]";
+    QTest::newRow("LANG en") << main << QStringList{"LANG=en_GB.UTF-8"} << help << 0
+                             << "usage: zyq-rumbel [--serial-port PORT]";
+    QTest::newRow("LANG de has no translation") << main << QStringList{"LANG=de_DE.UTF-8"} << help << 0
+                                                << "\nOptions:\n";
+    QTest::newRow("LC_ALL before LANG") << main << QStringList{"LC_ALL=C", "LANG=ru_RU.UTF-8"} << help << 0
+                                        << "\nOptions:\n";
+    QTest::newRow("LC_MESSAGES before LANG")
+        << main << QStringList{"LC_ALL=", "LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8"} << help << 0
+        << "\nПараметры:\n";
+    QTest::newRow("--language en over LANG ru")
+        << main << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--language", "en", "--help"} << 0
+        << "Show this help and exit.";
+    QTest::newRow("--language=ru over LANG en")
+        << main << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--language=ru", "--help"} << 0
+        << "Показать эту справку и выйти.";
+    QTest::newRow("Qt's usage error in Russian")
+        << tool << QStringList{} << QStringList{"--language", "ru", "--fast", "dump"} << 2
+        << "zyq-rumbel-card: Неизвестный параметр «fast».";
+    QTest::newRow("our usage error in Russian")
+        << main << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--competitor-card", "c.txt"} << 2
+        << "zyq-rumbel: --competitor-card требует --trainer";
+    QTest::newRow("card tool help in Russian") << tool << QStringList{"LANG=ru_RU.UTF-8"} << help << 0
+                                               << "Читает и записывает ячейки чипов.";
+    QTest::newRow("unknown language") << main << QStringList{} << QStringList{"--language", "de"} << 2
+                                      << "zyq-rumbel: unknown language \"de\" (en or ru)";
+  }
+  void language() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const Run result = run(program, arguments, false, variables);
+    QVERIFY2(result.exitCode == exitCode, qPrintable(QString("exit %1: %2").arg(result.exitCode).arg(result.err)));
+    QVERIFY2((result.out + result.err).contains(output), qPrintable(output + " in:\n" + result.out + result.err));
   }
 
   // A mistake in the options never costs the card image: the trace is refused when it is the card file,

@@ -15,6 +15,7 @@
 #include "fakes/fake_ports.h"
 #include "forms/main_window.h"
 #include "platform/check_list_box.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/page_control.h"
 #include "platform/panel.h"
@@ -35,6 +36,7 @@ class TestEventPages : public QObject {
 
   FakeHidPort hid;
   FakeD2xx d2xx;
+  std::unique_ptr<Translations> translations;
   std::unique_ptr<ReaderLink> link;
   std::unique_ptr<TForm1> form;
   QStringList messages;
@@ -50,6 +52,9 @@ class TestEventPages : public QObject {
 
  private slots:
   void init() {
+    // A row tagged "ru" runs its window in Russian.
+    translations = std::make_unique<Translations>(QTest::currentDataTag() == QLatin1String("ru") ? "ru" : "en");
+    translations->install();
     link = std::make_unique<ReaderLink>(hid, d2xx, [] {});
     form = std::make_unique<TForm1>(*link);
     messages.clear();
@@ -63,11 +68,19 @@ class TestEventPages : public QObject {
     setMessageSinkForTests({});
     form.reset();
     link.reset();
+    translations.reset();
   }
 
   // The example event: Number and Start ticked, Club typed on the on-screen keyboard and added with
-  // "Add", Country typed and added with Enter, Club ticked.
+  // "Add", Country typed and added with Enter, Club ticked. The file is the same whatever the window's
+  // language.
+  void eventFileThroughTheWindow_data() {
+    QTest::addColumn<QString>("standardItem");  // the third standard field as the list shows it
+    QTest::newRow("en") << "Number";
+    QTest::newRow("ru") << "Номер";
+  }
   void eventFileThroughTheWindow() {
+    QFETCH(QString, standardItem);
     QTemporaryDir dir;
     form->NewEvent->show();
     form->SaveDialog1.setNextAnswer(dir.filePath("club"));
@@ -76,6 +89,7 @@ class TestEventPages : public QObject {
     QCOMPARE(form->SaveDialog1.fileName(), dir.filePath("club.zrb"));
 
     auto* standard = control<CheckListBox>("CDFstandart");
+    QCOMPARE(standard->item(2)->text(), standardItem);
     tickItem(standard, 2);
     tickItem(standard, 4);
     auto* edit = control<QLineEdit>("CDFaddEdit");

@@ -1,9 +1,14 @@
 // Renders every page of the main window and the countdown window (counting down from a station card on
-// the virtual reader) at 1024 x 600 to PNG files under $SCREENSHOT_DIR, and probes a few pixels of the
-// start page.
+// the virtual reader) at 1024 x 600 to PNG files under $SCREENSHOT_DIR, in English and in Russian
+// ("ru-" files), and probes a few pixels of the start page. In each language every caption shown fits its
+// control, uncovered by the controls inside it, and every grid heading fits its column.
 
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include "design_screen.h"
@@ -15,7 +20,9 @@
 #include "trainer/trainer_window.h"
 #include "platform/string_grid.h"
 #include "platform/colors.h"
+#include "platform/language.h"
 #include "platform/page_control.h"
+#include "platform/panel.h"
 #include "reader/reader_link.h"
 #include "setup/time_of_day.h"
 
@@ -24,10 +31,64 @@ class TestScreenshots : public QObject {
 
   QDir dir;
 
+  QString prefix;  // "" for English, "ru-" for Russian
+  std::unique_ptr<Translations> translations;
+
+  // The windows made from now on speak `language`, and their screenshots are named for it.
+  void speak(const QString& language) {
+    translations = std::make_unique<Translations>(language);
+    translations->install();
+    prefix = language == "en" ? "" : language + "-";
+  }
+
   QImage save(QWidget* window, const QString& name) {
     const QImage image = window->grab().toImage();
-    if (!image.save(dir.filePath(name + ".png"))) qWarning("could not save %s", qPrintable(name));
+    if (!image.save(dir.filePath(prefix + name + ".png"))) qWarning("could not save %s", qPrintable(name));
     return image;
+  }
+
+  // The controls shown in `window` whose text does not fit, one line each.
+  static QStringList misfits(QWidget* window) {
+    QStringList found;
+    const auto shown = [window](QWidget* widget) { return widget->isVisibleTo(window); };
+    const auto misfit = [&found](QWidget* widget, const QString& text) {
+      found << QString("%1 \"%2\"").arg(widget->objectName(), text);
+    };
+    for (Panel* panel : window->findChildren<Panel*>()) {
+      const QRect caption = panel->captionRect();
+      if (!shown(panel) || caption.isEmpty()) continue;
+      bool fits = panel->rect().contains(caption);
+      for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        fits = fits && !(child->isVisibleTo(panel) && child->geometry().intersects(caption));
+      if (!fits) misfit(panel, panel->caption());
+    }
+    for (QLabel* label : window->findChildren<QLabel*>())
+      if (shown(label) && !Qt::mightBeRichText(label->text()) &&
+          label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+        misfit(label, label->text());
+    for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
+      const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                            box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+      if (shown(box) && indicator + box->fontMetrics().horizontalAdvance(box->text()) > box->width())
+        misfit(box, box->text());
+    }
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+      if (shown(button) && button->fontMetrics().horizontalAdvance(button->text()) > button->contentsRect().width())
+        misfit(button, button->text());
+    for (StringGrid* grid : window->findChildren<StringGrid*>()) {
+      // The courses table widens each column to its heading as it paints.
+      if (!shown(grid) || grid->rowCount() == 0 || grid->objectName() == "CoursesGrid") continue;
+      for (int col = 0; col < grid->colCount(); ++col)
+        if (grid->fontMetrics().horizontalAdvance(grid->cell(col, 0)) > grid->colWidth(col))
+          misfit(grid, grid->cell(col, 0));
+    }
+    return found;
+  }
+
+  static void languages() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("ru") << "ru";
   }
 
  private slots:
@@ -35,8 +96,15 @@ class TestScreenshots : public QObject {
     dir.setPath(qEnvironmentVariable("SCREENSHOT_DIR", QDir::current().filePath("screenshots")));
     QVERIFY(dir.mkpath("."));
   }
+  void cleanup() {
+    translations.reset();
+    prefix.clear();
+  }
 
+  void mainWindowPages_data() { languages(); }
   void mainWindowPages() {
+    QFETCH(QString, language);
+    speak(language);
     FakeHidPort hid;
     FakeD2xx d2xx;
     ReaderLink link(hid, d2xx, {});
@@ -50,6 +118,8 @@ class TestScreenshots : public QObject {
       form.grab();  // the courses table widens its columns to their headings as it is painted first
       const QImage image = save(&form, QString("Form1-%1-%2").arg(i).arg(page->objectName()));
       QCOMPARE(image.size(), QSize(1024, 600));
+      const QStringList found = misfits(&form);
+      QVERIFY2(found.isEmpty(), qPrintable(page->objectName() + ": " + found.join(", ")));
       if (page->objectName() == "WelcomePage") {
         // "Hardware setup" at the top, "Journal" above "Exit" at the bottom, nothing but the window colour
         // between.
@@ -62,7 +132,16 @@ class TestScreenshots : public QObject {
   }
 
   // The countdown as the operator sees it: "Control" pressed with unit 31, a red 3.
+  void countdownWindow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("en") << "en" << "   Control 31";
+    QTest::newRow("ru") << "ru" << "   Контроль 31";
+  }
   void countdownWindow() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    speak(language);
     setTimeOfDaySource([] { return QTime(10, 0, 0); });
     WindowOnVirtualReader w(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
     w.form->Timer2.stop();
@@ -71,13 +150,17 @@ class TestScreenshots : public QObject {
     setTimeOfDaySource({});
     auto* form2 = w.form->findChild<TForm2*>("Form2");
     QVERIFY(QTest::qWaitForWindowExposed(form2));
-    QCOMPARE(form2->Panel1->caption(), QString("   Control 31"));
+    QCOMPARE(form2->Panel1->caption(), title);
     QCOMPARE(save(form2, "Form2").size(), QSize(1024, 600));
+    QVERIFY2(misfits(form2).isEmpty(), qPrintable(misfits(form2).join(", ")));
   }
 
   // The journal page on an evening's preparation: units set on the real reader, a failed Start set
   // again, training lines of the virtual reader in grey.
+  void journalPage_data() { languages(); }
   void journalPage() {
+    QFETCH(QString, language);
+    speak(language);
     QTemporaryDir folder;
     {
       JournalWriter journal(folder.path());
@@ -116,11 +199,15 @@ class TestScreenshots : public QObject {
     QTest::mouseClick(form.JournalGo, Qt::LeftButton);
     QCOMPARE(form.JournalGrid->rowCount(), 10);
     QCOMPARE(save(&form, "Journal").size(), QSize(1024, 600));
+    QVERIFY2(misfits(&form).isEmpty(), qPrintable(misfits(&form).join(", ")));
   }
 
   // The trainer after a rehearsal: unit 1 set as control 31 at the countdown's zero, the competitor card
   // formatted and punched there, read back by Check in the main window.
+  void trainer_data() { languages(); }
   void trainer() {
+    QFETCH(QString, language);
+    speak(language);
     QTime now(10, 0, 0);
     setTimeOfDaySource([&now] { return now; });
     WindowOnVirtualReader w(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
@@ -146,6 +233,7 @@ class TestScreenshots : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&trainer));
     save(&trainer, "Trainer");
     save(w.form.get(), "Trainer-main-window");
+    QVERIFY2(misfits(&trainer).isEmpty(), qPrintable(misfits(&trainer).join(", ")));
     setTimeOfDaySource({});
   }
 
