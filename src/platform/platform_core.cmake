@@ -7,6 +7,7 @@ add_library(zyq_platform_core STATIC
   text_editor.h text_editor.cpp
   program_options.h program_options.cpp
   language.h language.cpp
+  phrase.h phrase.cpp
   file_status.h file_status.cpp
   whole_file.h whole_file.cpp)
 target_include_directories(zyq_platform_core PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -38,7 +38,7 @@ class TestTranslations : public QObject {
     const QString copy = dir.filePath("zyq-rumbel_ru.ts");
     QVERIFY(QFile::copy(TS_FILE, copy));
     QProcess lupdate;
-    lupdate.start(LUPDATE, {"-locations", "none", SOURCE_DIR, "-ts", copy});
+    lupdate.start(LUPDATE, {"-locations", "none", "-tr-function-alias", "translate+=phrase", SOURCE_DIR, "-ts", copy});
     QVERIFY(lupdate.waitForFinished(120000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
     const QStringList found = marked(copy);
