@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CardOutcome</name>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 — отказ: %2</translation>
+    </message>
+    <message>
+        <source>another action is using the reader; press again when it has ended</source>
+        <translation>считыватель занят другой операцией; нажмите снова, когда она закончится</translation>
+    </message>
+    <message>
+        <source>no reader could be opened</source>
+        <translation>не удалось открыть считыватель</translation>
+    </message>
+    <message>
+        <source>reply cut short at cell %1 — is the card on the reader?</source>
+        <translation>ответ оборван на ячейке %1 — лежит ли чип на считывателе?</translation>
+    </message>
+    <message>
+        <source>the reader finds no card at cell %1 — is the card on the reader?</source>
+        <translation>считыватель не видит чип на ячейке %1 — лежит ли чип на считывателе?</translation>
+    </message>
+    <message>
+        <source>no answer at cell %1 — is the card on the reader?</source>
+        <translation>нет ответа на ячейке %1 — лежит ли чип на считывателе?</translation>
+    </message>
+    <message>
+        <source>cell %1 reads back %2, written %3</source>
+        <translation>ячейка %1 читается как %2, записано %3</translation>
+    </message>
+    <message>
+        <source>No cell rewritten</source>
+        <translation>Ни одна ячейка не перезаписана</translation>
+    </message>
+    <message>
+        <source>Cell %1 rewritten</source>
+        <translation>Ячейка %1 перезаписана</translation>
+    </message>
+    <message>
+        <source>Cells %1–%2 rewritten</source>
+        <translation>Ячейки %1–%2 перезаписаны</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CardTool</name>
     <message>
         <source>Reads and writes timing card cells. Commands:
@@ -199,6 +246,63 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     </message>
 </context>
 <context>
+    <name>JournalWriter</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>ничего не записано</translation>
+    </message>
+</context>
+<context>
+    <name>Operation</name>
+    <message>
+        <source>Control</source>
+        <translation>Контроль</translation>
+    </message>
+    <message>
+        <source>Clearing</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Финиш</translation>
+    </message>
+    <message>
+        <source>Active Mode On</source>
+        <translation>Актив вкл.</translation>
+    </message>
+    <message>
+        <source>Active Mode Off</source>
+        <translation>Актив выкл.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Стирание</translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantCard</name>
+    <message>
+        <source>a card holds a number from 0 to %1</source>
+        <translation>на чип пишется номер от 0 до %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramOptions</name>
     <message>
         <source>Show this help and exit.</source>
@@ -264,6 +368,67 @@ Options:
     <message>
         <source>--serial-port needs a port name</source>
         <translation>--serial-port требует имя порта</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatus</name>
+    <message>
+        <source>%1 found, but this user may not open it</source>
+        <translation>%1 найден, но этому пользователю нельзя его открыть</translation>
+    </message>
+    <message>
+        <source>HID reader</source>
+        <translation>HID-считыватель</translation>
+    </message>
+    <message>
+        <source>install the package&apos;s udev rule 60-zyq-rumbel.rules and plug the reader in again (a kiosk user: sudo adduser %1 plugdev)</source>
+        <translation>установите правило udev пакета 60-zyq-rumbel.rules и подключите считыватель заново (пользователь киоска: sudo adduser %1 plugdev)</translation>
+    </message>
+    <message>
+        <source>serial reader %1</source>
+        <translation>последовательный считыватель %1</translation>
+    </message>
+    <message>
+        <source>sudo adduser %1 dialout, then log out and in again</source>
+        <translation>sudo adduser %1 dialout, затем выйдите из системы и войдите снова</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Считыватель не найден</translation>
+    </message>
+    <message>
+        <source>plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)</source>
+        <translation>подключите считыватель (HID-считыватель 2047:0301 или FTDI USB-serial)</translation>
+    </message>
+    <message>
+        <source>virtual reader</source>
+        <translation>виртуальный считыватель</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatusLine</name>
+    <message>
+        <source>%1: cell %2 of %3</source>
+        <translation>%1: ячейка %2 из %3</translation>
+    </message>
+    <message>
+        <source>%1: %2; stopped at cell %3</source>
+        <translation>%1: %2; остановлено на ячейке %3</translation>
+    </message>
+    <message>
+        <source>Journal not kept: %1</source>
+        <translation>Журнал не ведётся: %1</translation>
+    </message>
+    <message>
+        <source>Journal not kept</source>
+        <translation>Журнал не ведётся</translation>
+    </message>
+</context>
+<context>
+    <name>StationSetting</name>
+    <message>
+        <source>a control number is 1 to %1, but not %2, %3 or %4</source>
+        <translation>номер КП — от 1 до %1, кроме %2, %3 и %4</translation>
     </message>
 </context>
 <context>
@@ -450,7 +615,7 @@ Options:
     </message>
     <message>
         <source>Clearing card</source>
-        <translation>Чип очистки</translation>
+        <translation>Очистить чип</translation>
     </message>
     <message>
         <source>Format Card</source>
@@ -589,6 +754,52 @@ Options:
     <message>
         <source>off</source>
         <translation>выкл</translation>
+    </message>
+</context>
+<context>
+    <name>UnitCheck</name>
+    <message>
+        <source>1 entry listed</source>
+        <translation>Записей в списке: 1</translation>
+    </message>
+    <message>
+        <source>%1 entries listed</source>
+        <translation>Записей в списке: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualCard</name>
+    <message>
+        <source>has %1 lines, not %2</source>
+        <translation>содержит %1 строк вместо %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not %2 hexadecimal digits</source>
+        <translation>строка %1 — не %2 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>card image %1 cannot be read: %2</source>
+        <translation>образ чипа %1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>его имя — не корректный UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 KiB</source>
+        <translation>он больше 64 КиБ</translation>
+    </message>
+    <message>
+        <source>card image %1 %2</source>
+        <translation>образ чипа %1 %2</translation>
+    </message>
+    <message>
+        <source>card image %1 cannot be saved: %2</source>
+        <translation>образ чипа %1 не сохраняется: %2</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,7 @@ JournalEntry pressRecord(const CardOutcome& outcome, const QDateTime& time, bool
   entry.cellsPlanned = outcome.cellsPlanned;
   entry.cellsVerified = outcome.cellsVerified;
   entry.result = resultName(outcome.result);
-  entry.reason = outcome.reason;
+  entry.reason = outcome.reason.english;
   if (outcome.kind == QLatin1String("check")) {
     entry.entryCount = QString::number(outcome.entries.size());
     entry.entries = outcome.entries.join(QStringLiteral("; "));

@@ -85,7 +85,7 @@ void ReaderStatusLine::showProgress(const QString& operation, int cell, int last
   if (progressShown_ && now - lastProgressMs_ < ProgressMs) return;
   progressShown_ = true;
   lastProgressMs_ = now;
-  show({QStringLiteral("%1: cell %2 of %3").arg(operation, hexText(cell, 2), hexText(lastCell, 2))}, false);
+  show({tr("%1: cell %2 of %3").arg(operation, hexText(cell, 2), hexText(lastCell, 2))}, false);
 }
 
 void ReaderStatusLine::showOutcome(const CardOutcome& outcome) {
@@ -109,9 +109,9 @@ QStringList ReaderStatusLine::reasonForms() const {
     forms << line + Dash + status_.text;
   }
   if (!imageError_.isEmpty() && outcome_.result == CardOutcome::Result::Failed)
-    forms << QStringLiteral("%1: %2; stopped at cell %3")
+    forms << tr("%1: %2; stopped at cell %3")
                  .arg(outcome_.operation, imageError_, hexText(outcome_.stoppedAt, 2));
-  forms << line << outcome_.reason;
+  forms << line << outcome_.reason.shown;
   return forms;
 }
 
@@ -135,7 +135,7 @@ void ReaderStatusLine::showCurrent() {
   // The journal's trouble follows whatever the line says, and is never left out.
   if (forms.isEmpty()) forms << QString();
   QStringList withJournal;
-  for (const QString& journal : {QStringLiteral("Journal not kept: ") + journalError_, QStringLiteral("Journal not kept")})
+  for (const QString& journal : {tr("Journal not kept: %1").arg(journalError_), tr("Journal not kept")})
     for (const QString& form : forms) withJournal << (form.isEmpty() ? journal : form + JournalSeparator + journal);
   show(withJournal, true);
 }

@@ -3,6 +3,7 @@
 // would use or why there is none, the progress of a long card operation, and why the last press went
 // red, which stays until the next press.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ class PageControl;
 class ReaderLink;
 
 class ReaderStatusLine : public QLabel {
+  Q_DECLARE_TR_FUNCTIONS(ReaderStatusLine)
+
  public:
   // The status is looked at at most this often while no operation holds the reader.
   static constexpr int RefreshMs = 2000;

@@ -1,5 +1,6 @@
 #include "journal/journal_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "journal/csv_records.h"
@@ -68,7 +69,7 @@ bool JournalWriter::record(const Line& line, QString* reason) {
   }
   // The next line opens the file again, which cuts off whatever part of this line reached it.
   closeDay();
-  *reason = QStringLiteral("cannot write %1: %2").arg(path, why);
+  *reason = QCoreApplication::translate("JournalWriter", "cannot write %1: %2").arg(path, why);
   return false;
 }
 
@@ -94,7 +95,7 @@ bool JournalWriter::writeWhole(const QByteArray& bytes, QString* reason) {
   for (qint64 done = 0; done < bytes.size();) {
     const qint64 written = files_->write(handle_, bytes.constData() + done, bytes.size() - done, reason);
     if (written <= 0) {
-      if (written == 0) *reason = QStringLiteral("nothing was written");
+      if (written == 0) *reason = QCoreApplication::translate("JournalWriter", "nothing was written");
       return false;
     }
     done += written;

@@ -2,6 +2,7 @@
 
 #include "cards/card_cells.h"
 #include "reader/reader_link.h"
+#include "setup/operation_names.h"
 
 namespace {
 constexpr int ActiveModeCell = 0x04;
@@ -11,8 +12,8 @@ const QString ActiveModeOff = QStringLiteral("03030303");
 
 CardOutcome ActiveMode::SAactONClick(const QObject* Sender) {
   const bool on = Sender == onButton_;
-  const CardOutcome named = on ? namedOutcome(QStringLiteral("Active Mode On"), QStringLiteral("active-on"))
-                               : namedOutcome(QStringLiteral("Active Mode Off"), QStringLiteral("active-off"));
+  const QString kind = on ? OperationKind::ActiveOn : OperationKind::ActiveOff;
+  const CardOutcome named = namedOutcome(operationCaption(kind), kind);
   ReaderSession session(reader_);
   if (session.refused()) return readerBusyOutcome(named);
   CellRun run(named, cells_, ActiveModeCell, ActiveModeCell, {});
@@ -20,5 +21,5 @@ CardOutcome ActiveMode::SAactONClick(const QObject* Sender) {
   const bool written = run.write(ActiveModeCell, on ? ActiveModeOn : ActiveModeOff, Sender);
   session.close();
   if (written) reader_.ReaderBeep();
-  return run.outcome(written ? QString() : run.rewritten());
+  return run.outcome(written ? Phrase() : run.rewritten());
 }

@@ -10,7 +10,8 @@ constexpr int CellsWithoutProgress = 6;
 
 QString CardOutcome::line() const {
   if (reason.isEmpty()) return operation;
-  return operation + (result == Result::Refused ? QStringLiteral(" refused: ") : QStringLiteral(": ")) + reason;
+  const Phrase form = result == Result::Refused ? phrase("CardOutcome", "%1 refused: %2") : phrase("CardOutcome", "%1: %2");
+  return form.shown.arg(operation, reason.shown);
 }
 
 CardOutcome namedOutcome(const QString& operation, const QString& kind, const QString& unit) {
@@ -21,7 +22,7 @@ CardOutcome namedOutcome(const QString& operation, const QString& kind, const QS
   return named;
 }
 
-CardOutcome refusedOutcome(CardOutcome named, const QString& reason) {
+CardOutcome refusedOutcome(CardOutcome named, const Phrase& reason) {
   named.result = CardOutcome::Result::Refused;
   named.reason = reason;
   return named;
@@ -29,7 +30,7 @@ CardOutcome refusedOutcome(CardOutcome named, const QString& reason) {
 
 CardOutcome readerBusyOutcome(CardOutcome named) {
   return refusedOutcome(std::move(named),
-                        QStringLiteral("another action is using the reader; press again when it has ended"));
+                        phrase("CardOutcome", "another action is using the reader; press again when it has ended"));
 }
 
 CellRun::CellRun(CardOutcome named, CardCells& cells, int firstCell, int lastCell, ProgressReport report)
@@ -40,7 +41,7 @@ CellRun::CellRun(CardOutcome named, CardCells& cells, int firstCell, int lastCel
 CardOutcome CellRun::noReader() const {
   CardOutcome outcome = outcome_;
   outcome.result = CardOutcome::Result::Failed;
-  outcome.reason = QStringLiteral("no reader could be opened");
+  outcome.reason = phrase("CardOutcome", "no reader could be opened");
   outcome.noReader = true;
   return outcome;
 }
@@ -54,7 +55,7 @@ void CellRun::announce(int cell) const {
   if (report_ && outcome_.cellsPlanned > CellsWithoutProgress) report_(outcome_.operation, cell, lastCell_);
 }
 
-bool CellRun::stop(int cell, const QString& reason) {
+bool CellRun::stop(int cell, const Phrase& reason) {
   outcome_.stoppedAt = cell;
   reason_ = reason;
   return false;
@@ -63,12 +64,12 @@ bool CellRun::stop(int cell, const QString& reason) {
 // A read-back that brought no whole value: the reader found no card, nothing came, or a reply stopped
 // short.
 bool CellRun::stopWithoutValue(int cell) {
-  QString what = QStringLiteral("reply cut short at cell %1");
+  Phrase what = phrase("CardOutcome", "reply cut short at cell %1 — is the card on the reader?");
   if (cells_.lastReadFoundNoCard())
-    what = QStringLiteral("the reader finds no card at cell %1");
+    what = phrase("CardOutcome", "the reader finds no card at cell %1 — is the card on the reader?");
   else if (cells_.lastReadReplyBytes() == 0)
-    what = QStringLiteral("no answer at cell %1");
-  return stop(cell, what.arg(hexText(cell, 2)) + QStringLiteral(" \u2014 is the card on the reader?"));
+    what = phrase("CardOutcome", "no answer at cell %1 — is the card on the reader?");
+  return stop(cell, what.arg(hexText(cell, 2)));
 }
 
 bool CellRun::write(int cell, const QString& value, const QObject* Sender) {
@@ -76,7 +77,7 @@ bool CellRun::write(int cell, const QString& value, const QObject* Sender) {
   if (!cells_.writeAndReadBack(cell, value, Sender)) {
     const QString read = cells_.registers().ValueRead.text();
     if (read.isEmpty()) return stopWithoutValue(cell);
-    return stop(cell, QStringLiteral("cell %1 reads back %2, written %3").arg(hexText(cell, 2), read, value));
+    return stop(cell, phrase("CardOutcome", "cell %1 reads back %2, written %3").arg(hexText(cell, 2), read, value));
   }
   if (firstVerified_ < 0) firstVerified_ = cell;
   lastVerified_ = cell;
@@ -94,19 +95,19 @@ bool CellRun::read(int cell, const QObject* Sender) {
   return true;
 }
 
-QString CellRun::rewritten() const {
-  if (firstVerified_ < 0) return QStringLiteral("No cell rewritten");
-  if (firstVerified_ == lastVerified_) return QStringLiteral("Cell %1 rewritten").arg(hexText(firstVerified_, 2));
-  return QStringLiteral("Cells %1\u2013%2 rewritten").arg(hexText(firstVerified_, 2), hexText(lastVerified_, 2));
+Phrase CellRun::rewritten() const {
+  if (firstVerified_ < 0) return phrase("CardOutcome", "No cell rewritten");
+  if (firstVerified_ == lastVerified_) return phrase("CardOutcome", "Cell %1 rewritten").arg(hexText(firstVerified_, 2));
+  return phrase("CardOutcome", "Cells %1–%2 rewritten").arg(hexText(firstVerified_, 2), hexText(lastVerified_, 2));
 }
 
-CardOutcome CellRun::outcome(const QString& done) const {
+CardOutcome CellRun::outcome(const Phrase& done) const {
   CardOutcome outcome = outcome_;
   if (outcome.stoppedAt < 0) return outcome;
   outcome.result = CardOutcome::Result::Failed;
   outcome.reason = reason_;
   if (!done.isEmpty())
-    outcome.reason += (reason_.endsWith(QLatin1Char('?')) ? QStringLiteral(" ") : QStringLiteral(". ")) + done +
-                      QLatin1Char('.');
+    outcome.reason += verbatim(reason_.english.endsWith(QLatin1Char('?')) ? QStringLiteral(" ") : QStringLiteral(". ")) +
+                      done + verbatim(QStringLiteral("."));
   return outcome;
 }

@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/phrase.h"
+
 class CardCells;
 class QObject;
 
 struct CardOutcome {
   enum class Result { Ok, Failed, Refused };
-  // The operation as the operator knows it: "Control 31", "Format", "Check".
+  // The operation as the operator knows it, in the window's language: "Control 31", "Format", "Check".
   QString operation;
   // The operation's kind as records name it, whatever the window's language: control, clearing, start,
   // finish, active-on, active-off, check, write, format.
@@ -20,8 +22,9 @@ struct CardOutcome {
   // The unit number of a control, the participant number of a write; empty otherwise.
   QString unit;
   Result result = Result::Ok;
-  // One line in the operator's words; empty on success.
-  QString reason;
+  // One line in the operator's words, in English for the record and in the window's language; empty on
+  // success.
+  Phrase reason;
   // The cell where it stopped; -1 when it stopped at none.
   int stoppedAt = -1;
   // No reader could be opened: the reader status says why.
@@ -34,7 +37,8 @@ struct CardOutcome {
   QStringList entries;
 
   bool ok() const { return result == Result::Ok; }
-  // The operation's name and its reason as the status line shows them: "Format: no answer at cell 03 …".
+  // The operation's name and its reason as the status line shows them, in the window's language:
+  // "Format: no answer at cell 03 …".
   QString line() const;
 };
 
@@ -47,7 +51,7 @@ CardOutcome namedOutcome(const QString& operation, const QString& kind, const QS
 
 // `named` (its operation, kind and unit set) refused before anything was sent, for `reason`; or because
 // another action holds the reader.
-CardOutcome refusedOutcome(CardOutcome named, const QString& reason);
+CardOutcome refusedOutcome(CardOutcome named, const Phrase& reason);
 CardOutcome readerBusyOutcome(CardOutcome named);
 
 // The cells of one operation, first to last, as it works through them.
@@ -73,13 +77,13 @@ class CellRun {
   CardOutcome noReader() const;
   // The outcome so far: success, or where and why it stopped, followed by `done`, what it had done by
   // then ("Cells 01–02 rewritten", "2 entries listed").
-  CardOutcome outcome(const QString& done = {}) const;
+  CardOutcome outcome(const Phrase& done = {}) const;
   // The rewritten cells as the operator reads them: "Cells 01–02 rewritten", "No cell rewritten".
-  QString rewritten() const;
+  Phrase rewritten() const;
 
  private:
   void announce(int cell) const;
-  bool stop(int cell, const QString& reason);
+  bool stop(int cell, const Phrase& reason);
   bool stopWithoutValue(int cell);
 
   CardOutcome outcome_;
@@ -89,5 +93,5 @@ class CellRun {
   ProgressReport report_;
   int firstVerified_ = -1;
   int lastVerified_ = -1;
-  QString reason_;
+  Phrase reason_;
 };

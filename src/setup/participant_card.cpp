@@ -10,6 +10,7 @@
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
 #include "setup/number_field.h"
+#include "setup/operation_names.h"
 
 namespace {
 constexpr std::int32_t DefaultParticipantNumber = 15;
@@ -65,13 +66,15 @@ CardOutcome ParticipantCard::NumberWriteClick(const QObject* Sender) {
   const QString typed = controls_.NumToWrite->text();
   if (numberWrite && numberAbove(typed, HighestParticipantNumber)) {
     markRefused(controls_.NumToWrite);
-    return refusedOutcome(namedOutcome(QStringLiteral("Write %1").arg(typed), QStringLiteral("write"), typed),
-                          QStringLiteral("a card holds a number from 0 to %1").arg(HighestParticipantNumber));
+    return refusedOutcome(namedOutcome(operationCaption(OperationKind::Write, typed), OperationKind::Write, typed),
+                          phrase("ParticipantCard", "a card holds a number from 0 to %1")
+                              .arg(QString::number(HighestParticipantNumber)));
   }
   const std::int32_t number = decimalOr(typed, DefaultParticipantNumber);
   const CardOutcome named = numberWrite
-                                ? namedOutcome(QStringLiteral("Write"), QStringLiteral("write"), QString::number(number))
-                                : namedOutcome(QStringLiteral("Format"), QStringLiteral("format"));
+                                ? namedOutcome(operationCaption(OperationKind::Write), OperationKind::Write,
+                                               QString::number(number))
+                                : namedOutcome(operationCaption(OperationKind::Format), OperationKind::Format);
   const ButtonsDisabled disabled(controls_.NumberWrite, controls_.FormatCard);
   ReaderSession session(reader_);
   if (session.refused()) return readerBusyOutcome(named);

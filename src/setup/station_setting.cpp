@@ -14,6 +14,7 @@
 #include "setup/number_field.h"
 #include "setup/time_texts.h"
 #include "reader/unit_codes.h"
+#include "setup/operation_names.h"
 
 namespace {
 constexpr std::int32_t DefaultUnitNumber = 31;
@@ -34,10 +35,10 @@ std::int32_t StationSetting::codeFor(const QObject* Sender, const QString& unitN
 
 // The kind of station card a role's button writes, as records name it.
 QString StationSetting::kindOf(const QObject* Sender) const {
-  if (Sender == controls_.SAclear) return QStringLiteral("clearing");
-  if (Sender == controls_.SAstart) return QStringLiteral("start");
-  if (Sender == controls_.SAfinish) return QStringLiteral("finish");
-  return QStringLiteral("control");
+  if (Sender == controls_.SAclear) return OperationKind::Clearing;
+  if (Sender == controls_.SAstart) return OperationKind::Start;
+  if (Sender == controls_.SAfinish) return OperationKind::Finish;
+  return OperationKind::Control;
 }
 
 // A control's number must fit the one-byte code and be neither 0 (an empty log entry) nor the code of
@@ -54,18 +55,16 @@ CardOutcome StationSetting::SAcontClick(const QObject* Sender) {
   const QString unitNumber = controls_.UNedit->text();
   const bool control = Sender == controls_.SAcont;
   const QString unit = QString::number(decimalOr(unitNumber, DefaultUnitNumber));
-  const CardOutcome named = control ? namedOutcome(QStringLiteral("Control %1").arg(unit),
-                                                   QStringLiteral("control"), unit)
-                                    : namedOutcome(static_cast<const Panel*>(Sender)->caption().trimmed(),
-                                                   kindOf(Sender));
+  const QString kind = kindOf(Sender);
+  const CardOutcome named = control ? namedOutcome(operationCaption(kind, unit), kind, unit)
+                                    : namedOutcome(operationCaption(kind), kind);
   if (control && !isControlNumber(unitNumber)) {
     markRefused(controls_.UNedit);
-    return refusedOutcome(namedOutcome(QStringLiteral("Control %1").arg(unitNumber), named.kind, unitNumber),
-                          QStringLiteral("a control number is 1 to %1, but not %2, %3 or %4")
-                              .arg(HighestUnitNumber)
-                              .arg(FinishCode)
-                              .arg(StartCode)
-                              .arg(ClearingCode));
+    return refusedOutcome(namedOutcome(operationCaption(kind, unitNumber), kind, unitNumber),
+                          phrase("StationSetting", "a control number is 1 to %1, but not %2, %3 or %4")
+                              .arg(QString::number(HighestUnitNumber), QString::number(FinishCode),
+                                   QString::number(StartCode))
+                              .arg(QString::number(ClearingCode)));
   }
   ReaderSession session(reader_);
   if (session.refused()) return readerBusyOutcome(named);

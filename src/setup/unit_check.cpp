@@ -10,6 +10,7 @@
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
 #include "reader/unit_codes.h"
+#include "setup/operation_names.h"
 
 namespace {
 constexpr int LastLogCell = 0x04;
@@ -29,7 +30,7 @@ QString unitNumberText(int code, const QString& startCaption, const QString& fin
 
 
 CardOutcome UnitCheck::CheckUClick(const QObject* Sender) {
-  const CardOutcome named = namedOutcome(QStringLiteral("Check"), QStringLiteral("check"));
+  const CardOutcome named = namedOutcome(operationCaption(OperationKind::Check), OperationKind::Check);
   ReaderSession session(reader_);
   if (session.refused()) return readerBusyOutcome(named);
   StringGrid& grid = *controls_.CUgrid;
@@ -65,7 +66,8 @@ CardOutcome UnitCheck::CheckUClick(const QObject* Sender) {
   }
   session.close();
   if (read) reader_.ReaderBeep();
-  return run.outcome(QStringLiteral("%1 %2 listed").arg(entries).arg(entries == 1 ? "entry" : "entries"));
+  return run.outcome(entries == 1 ? phrase("UnitCheck", "1 entry listed")
+                                  : phrase("UnitCheck", "%1 entries listed").arg(QString::number(entries)));
 }
 
 void UnitCheck::CUgridDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect) const {

@@ -15,6 +15,7 @@
 #include "forms/reader_status_line.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
+#include "platform/language.h"
 #include "platform/page_control.h"
 #include "platform/string_grid.h"
 #include "setup/outcome_sign.h"
@@ -108,6 +109,25 @@ class TestJournalWindow : public QObject {
     for (int x = cell.left(); x < cell.right() && !grey; ++x)
       for (int y = cell.top(); y < cell.bottom() && !grey; ++y) grey = image.pixel(x, y) == qRgb(0x80, 0x80, 0x80);
     QVERIFY(grey);
+  }
+
+  // A window in Russian tells the reason in Russian and records it, with the operation and result, in
+  // English: the file reads the same on every machine.
+  void aRussianWindowRecordsInEnglish() {
+    const QString folder = dir.filePath("russian");
+    Translations russian("ru");
+    russian.install();
+    open(folder, {"flip@8:3"});
+    QTest::mouseClick(form().SAcont, Qt::LeftButton);
+    form().Form2->hide();
+    QTest::mouseClick(form().SAstart, Qt::LeftButton);
+    QCOMPARE(form().StatusLine->toolTip(),
+             "Старт: ячейка 04 читается как FF010000, записано 00010000. Ни одна ячейка не перезаписана.");
+    const std::vector<JournalEntry> lines = today(folder);
+    QCOMPARE(lines.size(), size_t(2));
+    QCOMPARE(lines[1].operation, "start");
+    QCOMPARE(lines[1].result, "failed");
+    QCOMPARE(lines[1].reason, "cell 04 reads back FF010000, written 00010000. No cell rewritten.");
   }
 
   // The same presses on a real reader: unit 31 green, Start red; a restart (a new window on the same
