@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>reply cut short at cell %1 — is the card on the reader?</source>
-        <translation>ответ оборван на ячейке %1 — лежит ли чип на считывателе?</translation>
+        <translation>ответ оборван на ячейке %1 — чип на считывателе?</translation>
     </message>
     <message>
         <source>the reader finds no card at cell %1 — is the card on the reader?</source>
-        <translation>считыватель не видит чип на ячейке %1 — лежит ли чип на считывателе?</translation>
+        <translation>считыватель не видит чип на ячейке %1 — чип на считывателе?</translation>
     </message>
     <message>
         <source>no answer at cell %1 — is the card on the reader?</source>
-        <translation>нет ответа на ячейке %1 — лежит ли чип на считывателе?</translation>
+        <translation>нет ответа на ячейке %1 — чип на считывателе?</translation>
     </message>
     <message>
         <source>cell %1 reads back %2, written %3</source>

@@ -20,6 +20,7 @@
 #include "trainer/trainer_window.h"
 #include "platform/string_grid.h"
 #include "platform/colors.h"
+#include "fakes/fake_ports.h"
 #include "platform/language.h"
 #include "platform/page_control.h"
 #include "platform/panel.h"
@@ -239,7 +240,10 @@ class TestScreenshots : public QObject {
 
   // The title bar of the hardware setup page with the status line: no reader found, and the reason a
   // Format went red when the card was taken away at its fifth exchange.
+  void statusLine_data() { languages(); }
   void statusLine() {
+    QFETCH(QString, language);
+    speak(language);
     ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
     options.faults = *parseReaderFaults({"no-card@5"}, nullptr);
     WindowOnVirtualReader w(options);
@@ -247,14 +251,14 @@ class TestScreenshots : public QObject {
     QTRY_VERIFY(w.form->PageControl1->tabWidth() == 1009);
     const QRect titleBar(0, 0, 1024, 62);
     w.form->setReaderStatusSource([] {
-      return ReaderStatus{ReaderStatus::State::NoReader, {}, "No reader found", "plug the reader in (a HID "
-                          "reader 2047:0301 or an FTDI USB-serial reader)"};
+      FakeHidPort noDevice;
+      return readerStatus(noDevice, {});
     });
     const QImage none = w.form->grab(titleBar).toImage();
-    QVERIFY(none.save(dir.filePath("StatusLine-no-reader.png")));
+    QVERIFY(none.save(dir.filePath(prefix + "StatusLine-no-reader.png")));
     w.form->setReaderStatusSource(w.ports->statusSource());
     QTest::mouseClick(w.form->FormatCard, Qt::LeftButton);
-    QVERIFY(w.form->grab(titleBar).toImage().save(dir.filePath("StatusLine-reason.png")));
+    QVERIFY(w.form->grab(titleBar).toImage().save(dir.filePath(prefix + "StatusLine-reason.png")));
   }
 };
 
