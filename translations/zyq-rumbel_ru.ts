@@ -802,4 +802,27 @@ Options:
         <translation>образ чипа %1 не сохраняется: %2</translation>
     </message>
 </context>
+<context>
+    <name>VirtualUnit</name>
+    <message>
+        <source>unset</source>
+        <translation>не задан</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Финиш</translation>
+    </message>
+    <message>
+        <source>Clearing</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Control %1</source>
+        <translation>Контроль %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "sim/virtual_unit.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "reader/unit_codes.h"
@@ -136,15 +137,15 @@ int VirtualUnit::punches() const {
 }
 
 QString VirtualUnit::codeText() const {
-  if (!code_) return QStringLiteral("unset");
+  if (!code_) return QCoreApplication::translate("VirtualUnit", "unset");
   switch (*code_) {
     case StartCode:
-      return QStringLiteral("Start");
+      return QCoreApplication::translate("VirtualUnit", "Start");
     case FinishCode:
-      return QStringLiteral("Finish");
+      return QCoreApplication::translate("VirtualUnit", "Finish");
     case ClearingCode:
-      return QStringLiteral("Clearing");
+      return QCoreApplication::translate("VirtualUnit", "Clearing");
     default:
-      return QStringLiteral("Control %1").arg(*code_);
+      return QCoreApplication::translate("VirtualUnit", "Control %1").arg(*code_);
   }
 }
