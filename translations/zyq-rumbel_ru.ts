@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>cell &quot;%1&quot; is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F</source>
+        <translation>«%1» — не ячейка чипа: нужны 1 или 2 шестнадцатеричные цифры, от 00 до 7F</translation>
+    </message>
+    <message>
+        <source>options go before the command (%1)</source>
+        <translation>параметры ставятся перед командой (%1)</translation>
+    </message>
+    <message>
+        <source>expected one command: read CELL | write CELL VALUE | dump | beep | doctor</source>
+        <translation>нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor</translation>
+    </message>
+    <message>
+        <source>the HID reader %1 was found but could not be opened%2</source>
+        <translation>HID-считыватель %1 найден, но не открылся%2</translation>
+    </message>
+    <message>
+        <source>no reader found: no HID reader, and serial port %1 could not be opened%2</source>
+        <translation>считыватель не найден: HID-считывателя нет, а последовательный порт %1 не открылся%2</translation>
+    </message>
+    <message>
+        <source>no reader found: no HID reader, and the FTDI serial port could not be opened%1</source>
+        <translation>считыватель не найден: HID-считывателя нет, а последовательный порт FTDI не открылся%1</translation>
+    </message>
+    <message>
+        <source>no reader found</source>
+        <translation>считыватель не найден</translation>
+    </message>
+    <message>
+        <source>cell %1 could not be read (no card on the reader, or no whole reply)</source>
+        <translation>ячейка %1 не прочитана (на считывателе нет чипа или ответ пришёл не целиком)</translation>
+    </message>
+    <message>
+        <source>value &quot;%1&quot; is not 1 to 8 hexadecimal digits</source>
+        <translation>значение «%1» — не от 1 до 8 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>cell 00 is never written by the card operations; add --force to write it</source>
+        <translation>ячейку 00 не пишет ни одна операция с чипом; чтобы записать её, добавьте --force</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>cell %1 reads back %2 after writing %3</source>
+        <translation>ячейка %1 после записи %3 читается как %2</translation>
+    </message>
+    <message>
+        <source>cell %1 could not be read (card taken away, or no whole reply)</source>
+        <translation>ячейка %1 не прочитана (чип убран или ответ пришёл не целиком)</translation>
+    </message>
+</context>
+<context>
     <name>CardTool</name>
     <message>
         <source>Reads and writes timing card cells. Commands:
