@@ -175,6 +175,69 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     </message>
 </context>
 <context>
+    <name>Doctor</name>
+    <message>
+        <source>owner %1, group %2, mode %3</source>
+        <translation>владелец %1, группа %2, права %3</translation>
+    </message>
+    <message>
+        <source>this user may open it</source>
+        <translation>этот пользователь может его открыть</translation>
+    </message>
+    <message>
+        <source>this user may NOT open it (%1)</source>
+        <translation>этот пользователь НЕ может его открыть (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>не открывается (%1)</translation>
+    </message>
+    <message>
+        <source>latency timer not shown by the system</source>
+        <translation>таймер задержки система не показывает</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <translation>таймер задержки %1 мс</translation>
+    </message>
+    <message>
+        <source>Reader: %1</source>
+        <translation>Считыватель: %1</translation>
+    </message>
+    <message>
+        <source>Fix: %1</source>
+        <translation>Что сделать: %1</translation>
+    </message>
+    <message>
+        <source>HID readers (%1):</source>
+        <translation>HID-считыватели (%1):</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>FTDI serial ports (USB vendor 0403):</source>
+        <translation>Последовательные порты FTDI (USB-производитель 0403):</translation>
+    </message>
+    <message>
+        <source>Serial port given with --serial-port:</source>
+        <translation>Последовательный порт из --serial-port:</translation>
+    </message>
+    <message>
+        <source>User %1, groups of this login: %2</source>
+        <translation>Пользователь %1, группы этого входа в систему: %2</translation>
+    </message>
+    <message>
+        <source>udev rule 60-zyq-rumbel.rules: not installed (looked in %1)</source>
+        <translation>правило udev 60-zyq-rumbel.rules: не установлено (искали в %1)</translation>
+    </message>
+    <message>
+        <source>udev rule 60-zyq-rumbel.rules: installed as %1</source>
+        <translation>правило udev 60-zyq-rumbel.rules: установлено как %1</translation>
+    </message>
+</context>
+<context>
     <name>JournalView</name>
     <message>
         <source>Control</source>
@@ -319,6 +382,41 @@ Options:
     <message>
         <source>--serial-port needs a port name</source>
         <translation>--serial-port требует имя порта</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderStatus</name>
+    <message>
+        <source>%1 found, but this user may not open it</source>
+        <translation>%1 найден, но этот пользователь не может его открыть</translation>
+    </message>
+    <message>
+        <source>HID reader</source>
+        <translation>HID-считыватель</translation>
+    </message>
+    <message>
+        <source>install the package&apos;s udev rule 60-zyq-rumbel.rules and plug the reader in again (a kiosk user: sudo adduser %1 plugdev)</source>
+        <translation>установите из пакета правило udev 60-zyq-rumbel.rules и подключите считыватель заново (для пользователя киоска: sudo adduser %1 plugdev)</translation>
+    </message>
+    <message>
+        <source>serial reader %1</source>
+        <translation>последовательный считыватель %1</translation>
+    </message>
+    <message>
+        <source>sudo adduser %1 dialout, then log out and in again</source>
+        <translation>sudo adduser %1 dialout, затем выйдите из системы и войдите снова</translation>
+    </message>
+    <message>
+        <source>No reader found</source>
+        <translation>Считыватель не найден</translation>
+    </message>
+    <message>
+        <source>plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)</source>
+        <translation>подключите считыватель (HID-считыватель 2047:0301 или USB-последовательный считыватель FTDI)</translation>
+    </message>
+    <message>
+        <source>virtual reader</source>
+        <translation>виртуальный считыватель</translation>
     </message>
 </context>
 <context>

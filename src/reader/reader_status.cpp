@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <optional>
 
@@ -20,7 +21,8 @@ ReaderStatus usable(const QString& reader) {
 
 ReaderStatus notAllowed(const QString& reader, const QString& fix) {
   return {ReaderStatus::State::NotAllowed, reader,
-          QStringLiteral("%1 found, but this user may not open it").arg(reader), fix};
+          QCoreApplication::translate("ReaderStatus", "%1 found, but this user may not open it").arg(reader),
+          fix};
 }
 }  // namespace
 
@@ -42,7 +44,7 @@ QString currentUserName() {
 }
 
 ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const DeviceAccess& access) {
-  const QString hidReader = QStringLiteral("HID reader");
+  const QString hidReader = QCoreApplication::translate("ReaderStatus", "HID reader");
   std::optional<ReaderStatus> locked;
   for (const HidDeviceInfo& device : hid.enumerate()) {
     if (device.vendorId != HidReaderVendorId || device.productId != HidReaderProductId) continue;
@@ -50,30 +52,33 @@ ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const De
     const int error = access(QString::fromStdString(device.path));
     if (error == 0) return usable(hidReader);
     if (!missing(error))
-      locked = notAllowed(hidReader, QStringLiteral("install the package's udev rule 60-zyq-rumbel.rules and "
-                                                    "plug the reader in again (a kiosk user: sudo adduser "
-                                                    "%1 plugdev)")
+      locked = notAllowed(hidReader, QCoreApplication::translate(
+                                         "ReaderStatus",
+                                         "install the package's udev rule 60-zyq-rumbel.rules and plug the "
+                                         "reader in again (a kiosk user: sudo adduser %1 plugdev)")
                                          .arg(currentUserName()));
     break;
   }
   if (!serialPorts.isEmpty()) {
     const QString node = serialDeviceNode(serialPorts.first());
-    const QString serialReader = QStringLiteral("serial reader %1").arg(node);
+    const QString serialReader = QCoreApplication::translate("ReaderStatus", "serial reader %1").arg(node);
     const int error = access(node);
     if (error == 0) return usable(serialReader);
     if (!locked && !missing(error))
       locked = notAllowed(
           serialReader,
-          QStringLiteral("sudo adduser %1 dialout, then log out and in again").arg(currentUserName()));
+          QCoreApplication::translate("ReaderStatus", "sudo adduser %1 dialout, then log out and in again")
+              .arg(currentUserName()));
   }
   if (locked) return *locked;
   return {ReaderStatus::State::NoReader,
           {},
-          QStringLiteral("No reader found"),
-          QStringLiteral("plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)")};
+          QCoreApplication::translate("ReaderStatus", "No reader found"),
+          QCoreApplication::translate(
+              "ReaderStatus", "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)")};
 }
 
 ReaderStatus virtualReaderStatus() {
-  const QString reader = QStringLiteral("virtual reader");
+  const QString reader = QCoreApplication::translate("ReaderStatus", "virtual reader");
   return {ReaderStatus::State::Virtual, reader, reader, {}};
 }
