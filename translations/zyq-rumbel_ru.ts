@@ -354,6 +354,32 @@ Options:
     </message>
 </context>
 <context>
+    <name>PtyFtdiReader</name>
+    <message>
+        <source>cannot open a pseudo-terminal</source>
+        <translation>не удаётся открыть псевдотерминал</translation>
+    </message>
+    <message>
+        <source>cannot set up the pseudo-terminal</source>
+        <translation>не удаётся настроить псевдотерминал</translation>
+    </message>
+    <message>
+        <source>cannot open the pseudo-terminal&apos;s device</source>
+        <translation>не удаётся открыть устройство псевдотерминала</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderFault</name>
+    <message>
+        <source>bad --fault &quot;%1&quot;: a reply frame has at most %2 bytes, so %3 runs from 0 to %4</source>
+        <translation>неверный --fault «%1»: в кадре ответа не больше %2 байт, поэтому %3 — от 0 до %4</translation>
+    </message>
+    <message>
+        <source>bad --fault &quot;%1&quot; (one of %2)</source>
+        <translation>неверный --fault «%1» (допустимы: %2)</translation>
+    </message>
+</context>
+<context>
     <name>ReaderOptions</name>
     <message>
         <source>Keep the virtual reader&apos;s card in FILE (128 lines of 8 hexadecimal digits; written after every write).</source>
@@ -382,6 +408,29 @@ Options:
     <message>
         <source>--serial-port needs a port name</source>
         <translation>--serial-port требует имя порта</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderPorts</name>
+    <message>
+        <source>reader faults need the virtual reader</source>
+        <translation>сбои считывателя требуют виртуальный считыватель</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>без чипа</translation>
+    </message>
+    <message>
+        <source>blank card in memory</source>
+        <translation>чистый чип в памяти</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>чип %1</translation>
+    </message>
+    <message>
+        <source>virtual %1 reader, %2 (no real card is read or written)</source>
+        <translation>виртуальный %1-считыватель, %2 (настоящий чип не читается и не пишется)</translation>
     </message>
 </context>
 <context>
@@ -742,6 +791,41 @@ Options:
     <message>
         <source>off</source>
         <translation>выкл</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualCard</name>
+    <message>
+        <source>has %1 lines, not %2</source>
+        <translation>строк в нём %1, а не %2</translation>
+    </message>
+    <message>
+        <source>line %1 is not %2 hexadecimal digits</source>
+        <translation>строка %1 — не %2 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>card image %1 cannot be read: %2</source>
+        <translation>образ чипа %1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>имя файла не в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 KiB</source>
+        <translation>он больше 64 КиБ</translation>
+    </message>
+    <message>
+        <source>card image %1 %2</source>
+        <translation>образ чипа %1: %2</translation>
+    </message>
+    <message>
+        <source>card image %1 cannot be saved: %2</source>
+        <translation>не удаётся сохранить образ чипа %1: %2</translation>
     </message>
 </context>
 </TS>

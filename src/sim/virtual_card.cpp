@@ -1,5 +1,6 @@
 #include "sim/virtual_card.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -23,7 +24,9 @@ std::optional<VirtualCard::Cells> parseImage(const QByteArray& text, QString* er
   QList<QByteArray> lines = text.split('\n');
   if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();  // the last line's line feed
   if (lines.size() != VirtualCard::CellCount) {
-    *error = QStringLiteral("has %1 lines, not %2").arg(lines.size()).arg(VirtualCard::CellCount);
+    *error = QCoreApplication::translate("VirtualCard", "has %1 lines, not %2")
+                 .arg(lines.size())
+                 .arg(VirtualCard::CellCount);
     return std::nullopt;
   }
   VirtualCard::Cells cells{};
@@ -32,7 +35,9 @@ std::optional<VirtualCard::Cells> parseImage(const QByteArray& text, QString* er
     const bool allHex = std::all_of(line.begin(), line.end(),
                                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     if (line.size() != CellDigits || !allHex) {
-      *error = QStringLiteral("line %1 is not %2 hexadecimal digits").arg(i + 1).arg(CellDigits);
+      *error = QCoreApplication::translate("VirtualCard", "line %1 is not %2 hexadecimal digits")
+                   .arg(i + 1)
+                   .arg(CellDigits);
       return std::nullopt;
     }
     const QByteArray bytes = QByteArray::fromHex(line);
@@ -42,7 +47,7 @@ std::optional<VirtualCard::Cells> parseImage(const QByteArray& text, QString* er
 }
 
 QString cannotRead(const QString& path, const QString& reason) {
-  return QStringLiteral("card image %1 cannot be read: %2").arg(path, reason);
+  return QCoreApplication::translate("VirtualCard", "card image %1 cannot be read: %2").arg(path, reason);
 }
 
 // The card the image file at `path` holds, a card of zeros when there is no file, or nullopt with *error
@@ -50,7 +55,7 @@ QString cannotRead(const QString& path, const QString& reason) {
 std::optional<VirtualCard::Cells> loadImage(const QString& path, FileStatus* status, QString* error) {
   // A name that was not valid text has lost its bytes on the way in: it names some other file.
   if (path.contains(QChar::ReplacementCharacter)) {
-    *error = cannotRead(path, QStringLiteral("its name is not valid UTF-8"));
+    *error = cannotRead(path, QCoreApplication::translate("VirtualCard", "its name is not valid UTF-8"));
     return std::nullopt;
   }
   *status = fileStatus(path);
@@ -61,7 +66,7 @@ std::optional<VirtualCard::Cells> loadImage(const QString& path, FileStatus* sta
       *error = cannotRead(path, status->reason);
       return std::nullopt;
     case FileStatus::Kind::Other:
-      *error = cannotRead(path, QStringLiteral("it is not a regular file"));
+      *error = cannotRead(path, QCoreApplication::translate("VirtualCard", "it is not a regular file"));
       return std::nullopt;
     case FileStatus::Kind::Regular:
       break;
@@ -73,17 +78,17 @@ std::optional<VirtualCard::Cells> loadImage(const QString& path, FileStatus* sta
   }
   const QByteArray text = file.read(VirtualCard::LargestImageBytes + 1);
   if (text.size() > VirtualCard::LargestImageBytes) {
-    *error = cannotRead(path, QStringLiteral("it is larger than 64 KiB"));
+    *error = cannotRead(path, QCoreApplication::translate("VirtualCard", "it is larger than 64 KiB"));
     return std::nullopt;
   }
   QString reason;
   std::optional<VirtualCard::Cells> cells = parseImage(text, &reason);
-  if (!cells) *error = QStringLiteral("card image %1 %2").arg(path, reason);
+  if (!cells) *error = QCoreApplication::translate("VirtualCard", "card image %1 %2").arg(path, reason);
   return cells;
 }
 
 QString cannotSave(const QString& path, const QString& reason) {
-  return QStringLiteral("card image %1 cannot be saved: %2").arg(path, reason);
+  return QCoreApplication::translate("VirtualCard", "card image %1 cannot be saved: %2").arg(path, reason);
 }
 
 bool saveImage(const QString& path, const VirtualCard::Cells& cells, QString* error) {
