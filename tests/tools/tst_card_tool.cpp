@@ -448,7 +448,8 @@ class TestCardTool : public QObject {
     QFETCH(QStringList, lines);
     const Run run = tool(QStringList{"--language", "ru"} + arguments);
     const QStringList printed = onStdout ? run.out.split('\n') : run.err;
-    for (const QString& line : lines) QVERIFY2(printed.contains(line), qPrintable(printed.join('\n')));
+    for (const QString& line : lines)
+      QVERIFY2(printed.contains(line), qPrintable(line + "\nnot among:\n" + printed.join('\n')));
   }
 
   // What scripts and other programs read is the same in either language, byte for byte: the exit status,
