@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>cell &quot;%1&quot; is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F</source>
+        <translation>«%1» — не ячейка чипа: нужны 1 или 2 шестнадцатеричные цифры, от 00 до 7F</translation>
+    </message>
+    <message>
+        <source>options go before the command (%1)</source>
+        <translation>параметры ставятся перед командой (%1)</translation>
+    </message>
+    <message>
+        <source>expected one command: read CELL | write CELL VALUE | dump | beep | doctor</source>
+        <translation>нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor</translation>
+    </message>
+    <message>
+        <source>the HID reader %1 was found but could not be opened%2</source>
+        <translation>HID-считыватель %1 найден, но не открылся%2</translation>
+    </message>
+    <message>
+        <source>no reader found: no HID reader, and serial port %1 could not be opened%2</source>
+        <translation>считыватель не найден: HID-считывателя нет, а последовательный порт %1 не открылся%2</translation>
+    </message>
+    <message>
+        <source>no reader found: no HID reader, and the FTDI serial port could not be opened%1</source>
+        <translation>считыватель не найден: HID-считывателя нет, а последовательный порт FTDI не открылся%1</translation>
+    </message>
+    <message>
+        <source>no reader found</source>
+        <translation>считыватель не найден</translation>
+    </message>
+    <message>
+        <source>cell %1 could not be read (no card on the reader, or no whole reply)</source>
+        <translation>ячейка %1 не прочитана (на считывателе нет чипа или ответ пришёл не целиком)</translation>
+    </message>
+    <message>
+        <source>value &quot;%1&quot; is not 1 to 8 hexadecimal digits</source>
+        <translation>значение «%1» — не от 1 до 8 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>cell 00 is never written by the card operations; add --force to write it</source>
+        <translation>ячейку 00 не пишет ни одна операция с чипом; чтобы записать её, добавьте --force</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>cell %1 reads back %2 after writing %3</source>
+        <translation>ячейка %1 после записи %3 читается как %2</translation>
+    </message>
+    <message>
+        <source>cell %1 could not be read (card taken away, or no whole reply)</source>
+        <translation>ячейка %1 не прочитана (чип убран или ответ пришёл не целиком)</translation>
+    </message>
+</context>
+<context>
     <name>CardOutcome</name>
     <message>
         <source>%1 refused: %2</source>
@@ -164,6 +219,69 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     <message>
         <source>--journal needs a folder</source>
         <translation>--journal требует папку</translation>
+    </message>
+</context>
+<context>
+    <name>Doctor</name>
+    <message>
+        <source>owner %1, group %2, mode %3</source>
+        <translation>владелец %1, группа %2, права %3</translation>
+    </message>
+    <message>
+        <source>this user may open it</source>
+        <translation>этот пользователь может его открыть</translation>
+    </message>
+    <message>
+        <source>this user may NOT open it (%1)</source>
+        <translation>этот пользователь НЕ может его открыть (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>не открывается (%1)</translation>
+    </message>
+    <message>
+        <source>latency timer not shown by the system</source>
+        <translation>таймер задержки система не показывает</translation>
+    </message>
+    <message>
+        <source>latency timer %1 ms</source>
+        <translation>таймер задержки %1 мс</translation>
+    </message>
+    <message>
+        <source>Reader: %1</source>
+        <translation>Считыватель: %1</translation>
+    </message>
+    <message>
+        <source>Fix: %1</source>
+        <translation>Что сделать: %1</translation>
+    </message>
+    <message>
+        <source>HID readers (%1):</source>
+        <translation>HID-считыватели (%1):</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>FTDI serial ports (USB vendor 0403):</source>
+        <translation>Последовательные порты FTDI (USB-производитель 0403):</translation>
+    </message>
+    <message>
+        <source>Serial port given with --serial-port:</source>
+        <translation>Последовательный порт из --serial-port:</translation>
+    </message>
+    <message>
+        <source>User %1, groups of this login: %2</source>
+        <translation>Пользователь %1, группы этого входа в систему: %2</translation>
+    </message>
+    <message>
+        <source>udev rule 60-zyq-rumbel.rules: not installed (looked in %1)</source>
+        <translation>правило udev 60-zyq-rumbel.rules: не установлено (искали в %1)</translation>
+    </message>
+    <message>
+        <source>udev rule 60-zyq-rumbel.rules: installed as %1</source>
+        <translation>правило udev 60-zyq-rumbel.rules: установлено как %1</translation>
     </message>
 </context>
 <context>
@@ -340,6 +458,32 @@ Options:
     </message>
 </context>
 <context>
+    <name>PtyFtdiReader</name>
+    <message>
+        <source>cannot open a pseudo-terminal</source>
+        <translation>не удаётся открыть псевдотерминал</translation>
+    </message>
+    <message>
+        <source>cannot set up the pseudo-terminal</source>
+        <translation>не удаётся настроить псевдотерминал</translation>
+    </message>
+    <message>
+        <source>cannot open the pseudo-terminal&apos;s device</source>
+        <translation>не удаётся открыть устройство псевдотерминала</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderFault</name>
+    <message>
+        <source>bad --fault &quot;%1&quot;: a reply frame has at most %2 bytes, so %3 runs from 0 to %4</source>
+        <translation>неверный --fault «%1»: в кадре ответа не больше %2 байт, поэтому %3 — от 0 до %4</translation>
+    </message>
+    <message>
+        <source>bad --fault &quot;%1&quot; (one of %2)</source>
+        <translation>неверный --fault «%1» (допустимы: %2)</translation>
+    </message>
+</context>
+<context>
     <name>ReaderOptions</name>
     <message>
         <source>Keep the virtual reader&apos;s card in FILE (128 lines of 8 hexadecimal digits; written after every write).</source>
@@ -371,10 +515,33 @@ Options:
     </message>
 </context>
 <context>
+    <name>ReaderPorts</name>
+    <message>
+        <source>reader faults need the virtual reader</source>
+        <translation>сбои считывателя требуют виртуальный считыватель</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>без чипа</translation>
+    </message>
+    <message>
+        <source>blank card in memory</source>
+        <translation>чистый чип в памяти</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>чип %1</translation>
+    </message>
+    <message>
+        <source>virtual %1 reader, %2 (no real card is read or written)</source>
+        <translation>виртуальный %1-считыватель, %2 (настоящий чип не читается и не пишется)</translation>
+    </message>
+</context>
+<context>
     <name>ReaderStatus</name>
     <message>
         <source>%1 found, but this user may not open it</source>
-        <translation>%1 найден, но этому пользователю нельзя его открыть</translation>
+        <translation>%1 найден, но этот пользователь не может его открыть</translation>
     </message>
     <message>
         <source>HID reader</source>
@@ -771,7 +938,7 @@ Options:
     <name>VirtualCard</name>
     <message>
         <source>has %1 lines, not %2</source>
-        <translation>содержит %1 строк вместо %2</translation>
+        <translation>строк в нём %1, а не %2</translation>
     </message>
     <message>
         <source>line %1 is not %2 hexadecimal digits</source>
@@ -783,7 +950,7 @@ Options:
     </message>
     <message>
         <source>its name is not valid UTF-8</source>
-        <translation>его имя — не корректный UTF-8</translation>
+        <translation>имя файла не в кодировке UTF-8</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -795,11 +962,11 @@ Options:
     </message>
     <message>
         <source>card image %1 %2</source>
-        <translation>образ чипа %1 %2</translation>
+        <translation>образ чипа %1: %2</translation>
     </message>
     <message>
         <source>card image %1 cannot be saved: %2</source>
-        <translation>образ чипа %1 не сохраняется: %2</translation>
+        <translation>не удаётся сохранить образ чипа %1: %2</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,8 @@ ReaderStatus usable(const QString& reader) {
 
 ReaderStatus notAllowed(const QString& reader, const QString& fix) {
   return {ReaderStatus::State::NotAllowed, reader,
-          QCoreApplication::translate("ReaderStatus", "%1 found, but this user may not open it").arg(reader), fix};
+          QCoreApplication::translate("ReaderStatus", "%1 found, but this user may not open it").arg(reader),
+          fix};
 }
 }  // namespace
 
@@ -51,10 +52,10 @@ ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const De
     const int error = access(QString::fromStdString(device.path));
     if (error == 0) return usable(hidReader);
     if (!missing(error))
-      locked = notAllowed(hidReader, QCoreApplication::translate("ReaderStatus",
-                                                                 "install the package's udev rule 60-zyq-rumbel.rules "
-                                                                 "and plug the reader in again (a kiosk user: sudo "
-                                                                 "adduser %1 plugdev)")
+      locked = notAllowed(hidReader, QCoreApplication::translate(
+                                         "ReaderStatus",
+                                         "install the package's udev rule 60-zyq-rumbel.rules and plug the "
+                                         "reader in again (a kiosk user: sudo adduser %1 plugdev)")
                                          .arg(currentUserName()));
     break;
   }
@@ -73,8 +74,8 @@ ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const De
   return {ReaderStatus::State::NoReader,
           {},
           QCoreApplication::translate("ReaderStatus", "No reader found"),
-          QCoreApplication::translate("ReaderStatus",
-                                      "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)")};
+          QCoreApplication::translate(
+              "ReaderStatus", "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)")};
 }
 
 ReaderStatus virtualReaderStatus() {

@@ -22,6 +22,7 @@ QStringList readerSerialPorts(const QString& namedPort, const std::function<QStr
 // The name this user logs in with, for the fix's command line.
 QString currentUserName();
 
+// Its texts are in the language shown: the doctor prints them and the status line shows them.
 struct ReaderStatus {
   enum class State { Usable, NotAllowed, NoReader, Virtual };
   State state = State::NoReader;

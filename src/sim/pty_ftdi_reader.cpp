@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -16,28 +17,30 @@ constexpr int PollMs = 20;
 // A byte on the line at 8N1: a start bit, eight data bits, a stop bit.
 constexpr std::int64_t BitsPerByte = 10;
 
+// `what`, marked with QT_TRANSLATE_NOOP, in the language shown, and the system's reason.
 QString systemError(const char* what) {
-  return QStringLiteral("%1: %2").arg(what, std::strerror(errno));
+  return QStringLiteral("%1: %2").arg(QCoreApplication::translate("PtyFtdiReader", what),
+                                      std::strerror(errno));
 }
 }  // namespace
 
 std::unique_ptr<PtyFtdiReader> PtyFtdiReader::create(ReaderResponder& responder, QString* error) {
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0) {
-    *error = systemError("cannot open a pseudo-terminal");
+    *error = systemError(QT_TRANSLATE_NOOP("PtyFtdiReader", "cannot open a pseudo-terminal"));
     return nullptr;
   }
   std::array<char, 128> name{};
   if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name.data(), name.size()) != 0 ||
       fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK) != 0) {
-    *error = systemError("cannot set up the pseudo-terminal");
+    *error = systemError(QT_TRANSLATE_NOOP("PtyFtdiReader", "cannot set up the pseudo-terminal"));
     ::close(master);
     return nullptr;
   }
   const int slave = ::open(name.data(), O_RDWR | O_NOCTTY);
   termios raw{};
   if (slave < 0 || tcgetattr(slave, &raw) != 0) {
-    *error = systemError("cannot open the pseudo-terminal's device");
+    *error = systemError(QT_TRANSLATE_NOOP("PtyFtdiReader", "cannot open the pseudo-terminal's device"));
     if (slave >= 0) ::close(slave);
     ::close(master);
     return nullptr;

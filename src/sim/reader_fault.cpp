@@ -1,5 +1,6 @@
 #include "sim/reader_fault.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -40,7 +41,9 @@ std::optional<ReaderFault> parseReaderFault(const QString& text, QString* error)
       if (fault.value < LongestReplyFrame) return fault;
       if (error)
         *error =
-            QStringLiteral("bad --fault \"%1\": a reply frame has at most %2 bytes, so %3 runs from 0 to %4")
+            QCoreApplication::translate("ReaderFault",
+                                        "bad --fault \"%1\": a reply frame has at most %2 bytes, so %3 runs "
+                                        "from 0 to %4")
                 .arg(text)
                 .arg(LongestReplyFrame)
                 .arg(fault.kind == ReaderFault::Kind::Cut ? 'K' : 'B')
@@ -49,7 +52,8 @@ std::optional<ReaderFault> parseReaderFault(const QString& text, QString* error)
     }
   }
   if (error)
-    *error = QStringLiteral("bad --fault \"%1\" (one of %2)").arg(text, QLatin1String(ReaderFaultForms));
+    *error = QCoreApplication::translate("ReaderFault", "bad --fault \"%1\" (one of %2)")
+                 .arg(text, QLatin1String(ReaderFaultForms));
   return std::nullopt;
 }
 

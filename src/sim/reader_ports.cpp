@@ -1,5 +1,6 @@
 #include "sim/reader_ports.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 std::optional<VirtualReader::Kind> virtualReaderKind(const QString& name) {
@@ -19,7 +20,7 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
     ports->d2xx_ = &ports->virtual_->d2xx();
   } else {
     if (!options.faults.empty()) {
-      *error = QStringLiteral("reader faults need the virtual reader");
+      *error = QCoreApplication::translate("ReaderPorts", "reader faults need the virtual reader");
       return nullptr;
     }
     ports->realHid_ = std::make_unique<HidapiPort>();
@@ -63,10 +64,11 @@ QString ReaderPorts::virtualDescription() const {
       virtual_->kind() == VirtualReader::Kind::Hid ? QStringLiteral("HID") : QStringLiteral("FTDI");
   QString card;
   if (!virtual_->card().present())
-    card = QStringLiteral("no card");
+    card = QCoreApplication::translate("ReaderPorts", "no card");
   else if (cardImagePath_.isEmpty())
-    card = QStringLiteral("blank card in memory");
+    card = QCoreApplication::translate("ReaderPorts", "blank card in memory");
   else
-    card = QStringLiteral("card %1").arg(QFileInfo(cardImagePath_).fileName());
-  return QStringLiteral("virtual %1 reader, %2 (no real card is read or written)").arg(kind, card);
+    card = QCoreApplication::translate("ReaderPorts", "card %1").arg(QFileInfo(cardImagePath_).fileName());
+  return QCoreApplication::translate("ReaderPorts", "virtual %1 reader, %2 (no real card is read or written)")
+      .arg(kind, card);
 }

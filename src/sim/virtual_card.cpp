@@ -24,7 +24,9 @@ std::optional<VirtualCard::Cells> parseImage(const QByteArray& text, QString* er
   QList<QByteArray> lines = text.split('\n');
   if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();  // the last line's line feed
   if (lines.size() != VirtualCard::CellCount) {
-    *error = QCoreApplication::translate("VirtualCard", "has %1 lines, not %2").arg(lines.size()).arg(VirtualCard::CellCount);
+    *error = QCoreApplication::translate("VirtualCard", "has %1 lines, not %2")
+                 .arg(lines.size())
+                 .arg(VirtualCard::CellCount);
     return std::nullopt;
   }
   VirtualCard::Cells cells{};
@@ -33,7 +35,9 @@ std::optional<VirtualCard::Cells> parseImage(const QByteArray& text, QString* er
     const bool allHex = std::all_of(line.begin(), line.end(),
                                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     if (line.size() != CellDigits || !allHex) {
-      *error = QCoreApplication::translate("VirtualCard", "line %1 is not %2 hexadecimal digits").arg(i + 1).arg(CellDigits);
+      *error = QCoreApplication::translate("VirtualCard", "line %1 is not %2 hexadecimal digits")
+                   .arg(i + 1)
+                   .arg(CellDigits);
       return std::nullopt;
     }
     const QByteArray bytes = QByteArray::fromHex(line);

@@ -32,7 +32,7 @@ std::optional<QString> cellArgument(const QString& text) {
 
 CommandResult badCell(const QString& cell) {
   return usage(
-      QStringLiteral("cell \"%1\" is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F").arg(cell));
+      CardCommands::tr("cell \"%1\" is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F").arg(cell));
 }
 
 QString cellText(int cell) {
@@ -56,8 +56,8 @@ CommandResult CardCommands::run(const QStringList& command) {
   // Everything after the command is its arguments, so that a value like -5 is taken as a value.
   for (const QString& argument : command.mid(1))
     if (argument.startsWith(QLatin1String("--")))
-      return usage(QStringLiteral("options go before the command (%1)").arg(argument));
-  return usage(QStringLiteral("expected one command: read CELL | write CELL VALUE | dump | beep | doctor"));
+      return usage(tr("options go before the command (%1)").arg(argument));
+  return usage(tr("expected one command: read CELL | write CELL VALUE | dump | beep | doctor"));
 }
 
 CommandResult CardCommands::noReader() const {
@@ -67,16 +67,15 @@ CommandResult CardCommands::noReader() const {
   };
   // A HID reader that is there but will not open is the fault to fix, whatever the serial side did.
   if (!why.hidPath.empty())
-    return failure(QStringLiteral("the HID reader %1 was found but could not be opened%2")
+    return failure(tr("the HID reader %1 was found but could not be opened%2")
                        .arg(QString::fromStdString(why.hidPath), reason(why.hidError)));
   if (!serialPort_.isEmpty())
-    return failure(QStringLiteral("no reader found: no HID reader, and serial port %1 could not be opened%2")
+    return failure(tr("no reader found: no HID reader, and serial port %1 could not be opened%2")
                        .arg(serialPort_, reason(why.ftdiError)));
   if (!why.ftdiError.empty())
-    return failure(QStringLiteral("no reader found: no HID reader, and the FTDI serial port could not be "
-                                  "opened%1")
+    return failure(tr("no reader found: no HID reader, and the FTDI serial port could not be opened%1")
                        .arg(reason(why.ftdiError)));
-  return failure(QStringLiteral("no reader found"));
+  return failure(tr("no reader found"));
 }
 
 CommandResult CardCommands::read(const QString& cell) {
@@ -88,8 +87,8 @@ CommandResult CardCommands::read(const QString& cell) {
   cells_.SimpleReadClick(&self_);
   session.close();
   if (!isCellValueText(valueRead_.text()))
-    return failure(QStringLiteral("cell %1 could not be read (no card on the reader, or no whole reply)")
-                       .arg(cellToRead_.text()));
+    return failure(
+        tr("cell %1 could not be read (no card on the reader, or no whole reply)").arg(cellToRead_.text()));
   out_ << valueRead_.text() << Qt::endl;
   return {};
 }
@@ -98,10 +97,10 @@ CommandResult CardCommands::write(const QString& cell, const QString& value) {
   const auto cellArg = cellArgument(cell);
   if (!cellArg) return badCell(cell);
   const auto valueArg = hexArgument(value, 8);
-  if (!valueArg) return usage(QStringLiteral("value \"%1\" is not 1 to 8 hexadecimal digits").arg(value));
+  if (!valueArg) return usage(tr("value \"%1\" is not 1 to 8 hexadecimal digits").arg(value));
   // No card operation writes cell 00; the tool writes it only when told so plainly.
   if (*cellArg == QLatin1String("00") && !writeCellZero_)
-    return usage(QStringLiteral("cell 00 is never written by the card operations; add --force to write it"));
+    return usage(tr("cell 00 is never written by the card operations; add --force to write it"));
   ReaderSession session(reader_);
   if (!reader_.readerOpened()) return noReader();
   cellToWrite_.setText(*cellArg);
@@ -111,9 +110,9 @@ CommandResult CardCommands::write(const QString& cell, const QString& value) {
   cells_.SimpleReadClick(&self_);
   session.close();
   if (valueRead_.text() != valueToWrite_.text()) {
-    const QString got = valueRead_.text().isEmpty() ? QStringLiteral("nothing") : valueRead_.text();
-    return failure(QStringLiteral("cell %1 reads back %2 after writing %3")
-                       .arg(cellToWrite_.text(), got, valueToWrite_.text()));
+    const QString got = valueRead_.text().isEmpty() ? tr("nothing") : valueRead_.text();
+    return failure(
+        tr("cell %1 reads back %2 after writing %3").arg(cellToWrite_.text(), got, valueToWrite_.text()));
   }
   out_ << cellToWrite_.text() << ' ' << valueRead_.text() << Qt::endl;
   return {};
@@ -126,8 +125,8 @@ CommandResult CardCommands::dump() {
     cellToRead_.setText(cellText(cell));
     cells_.SimpleReadClick(&self_);
     if (!isCellValueText(valueRead_.text()))
-      return failure(QStringLiteral("cell %1 could not be read (card taken away, or no whole reply)")
-                         .arg(cellText(cell)));
+      return failure(
+          tr("cell %1 could not be read (card taken away, or no whole reply)").arg(cellText(cell)));
     out_ << cellText(cell) << ' ' << valueRead_.text() << '\n';
   }
   out_.flush();

@@ -1,6 +1,7 @@
 #pragma once
 // The card tool's commands, each one reader action through the cell registers.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,10 +14,12 @@ class ReaderLink;
 
 struct CommandResult {
   int exitCode = ExitOk;
-  QString message;  // one line for stderr when the command failed
+  QString message;  // one line for stderr when the command failed, in the language shown
 };
 
 class CardCommands {
+  Q_DECLARE_TR_FUNCTIONS(CardCommands)
+
  public:
   // serialPort: the port given for the FTDI reader, named when no reader is found.
   CardCommands(ReaderLink& reader, QTextStream& out, QString serialPort = {});

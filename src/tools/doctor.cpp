@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -15,6 +16,11 @@
 #include "reader/reader_command.h"
 
 namespace {
+// The translation context of the doctor's texts.
+struct Doctor {
+  Q_DECLARE_TR_FUNCTIONS(Doctor)
+};
+
 QString userOf(uid_t uid) {
   const passwd* user = ::getpwuid(uid);
   return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
@@ -29,25 +35,25 @@ QString groupOf(gid_t gid) {
 QString ownership(const QString& node) {
   struct stat info {};
   if (::stat(node.toLocal8Bit().constData(), &info) != 0) return qt_error_string(errno);
-  return QStringLiteral("owner %1, group %2, mode %3")
+  return Doctor::tr("owner %1, group %2, mode %3")
       .arg(userOf(info.st_uid), groupOf(info.st_gid))
       .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
 }
 
 QString mayOpen(const DeviceAccess& access, const QString& node) {
   const int error = access(node);
-  if (error == 0) return QStringLiteral("this user may open it");
+  if (error == 0) return Doctor::tr("this user may open it");
   if (error == EACCES || error == EPERM)
-    return QStringLiteral("this user may NOT open it (%1)").arg(qt_error_string(error));
-  return QStringLiteral("cannot be opened (%1)").arg(qt_error_string(error));
+    return Doctor::tr("this user may NOT open it (%1)").arg(qt_error_string(error));
+  return Doctor::tr("cannot be opened (%1)").arg(qt_error_string(error));
 }
 
 // ftdi_sio shows the latency timer of /dev/ttyUSBn as ttyUSBn/latency_timer.
 QString latencyTimer(const DoctorSources& sources, const QString& node) {
   QFile file(sources.usbSerialSysfs + QLatin1Char('/') + QFileInfo(node).fileName() +
              QStringLiteral("/latency_timer"));
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("latency timer not shown by the system");
-  return QStringLiteral("latency timer %1 ms").arg(QString::fromLatin1(file.readAll()).trimmed());
+  if (!file.open(QIODevice::ReadOnly)) return Doctor::tr("latency timer not shown by the system");
+  return Doctor::tr("latency timer %1 ms").arg(QString::fromLatin1(file.readAll()).trimmed());
 }
 
 void printNode(QTextStream& out, const DoctorSources& sources, const QString& node, bool serial) {
@@ -67,8 +73,8 @@ QStringList loginGroups() {
 }
 
 void printStatus(const ReaderStatus& status, QTextStream& out) {
-  out << "Reader: " << status.text << '\n';
-  if (!status.fix.isEmpty()) out << "Fix: " << status.fix << '\n';
+  out << Doctor::tr("Reader: %1").arg(status.text) << '\n';
+  if (!status.fix.isEmpty()) out << Doctor::tr("Fix: %1").arg(status.fix) << '\n';
 }
 }  // namespace
 
@@ -87,25 +93,28 @@ int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
   const ReaderStatus status = readerStatus(hid, serialPorts, sources.access);
   printStatus(status, out);
 
-  out << "\nHID readers (" << QString::number(HidReaderVendorId, 16).rightJustified(4, QLatin1Char('0'))
-      << ':' << QString::number(HidReaderProductId, 16).rightJustified(4, QLatin1Char('0')) << "):\n";
+  const QString hidId = QString::number(HidReaderVendorId, 16).rightJustified(4, QLatin1Char('0')) + ':' +
+                        QString::number(HidReaderProductId, 16).rightJustified(4, QLatin1Char('0'));
+  out << '\n' << Doctor::tr("HID readers (%1):").arg(hidId) << '\n';
   bool anyHid = false;
   for (const HidDeviceInfo& device : hid.enumerate()) {
     if (device.vendorId != HidReaderVendorId || device.productId != HidReaderProductId) continue;
     printNode(out, sources, QString::fromStdString(device.path), false);
     anyHid = true;
   }
-  if (!anyHid) out << "  none\n";
-  out << "FTDI serial ports (USB vendor 0403):\n";
+  if (!anyHid) out << "  " << Doctor::tr("none") << '\n';
+  out << Doctor::tr("FTDI serial ports (USB vendor 0403):") << '\n';
   for (const QString& port : sources.ftdiPorts) printNode(out, sources, serialDeviceNode(port), true);
-  if (sources.ftdiPorts.isEmpty()) out << "  none\n";
+  if (sources.ftdiPorts.isEmpty()) out << "  " << Doctor::tr("none") << '\n';
   if (!sources.serialPort.isEmpty()) {
-    out << "Serial port given with --serial-port:\n";
+    out << Doctor::tr("Serial port given with --serial-port:") << '\n';
     printNode(out, sources, serialDeviceNode(sources.serialPort), true);
   }
 
-  out << "\nUser " << currentUserName()
-      << ", groups of this login: " << loginGroups().join(QStringLiteral(", ")) << '\n';
+  out << '\n'
+      << Doctor::tr("User %1, groups of this login: %2")
+             .arg(currentUserName(), loginGroups().join(QStringLiteral(", ")))
+      << '\n';
   QString rule;
   for (const QString& path : sources.udevRules)
     if (QFileInfo::exists(path)) {
@@ -113,10 +122,11 @@ int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
       break;
     }
   if (rule.isEmpty())
-    out << "udev rule 60-zyq-rumbel.rules: not installed (looked in "
-        << sources.udevRules.join(QStringLiteral(", ")) << ")\n";
+    out << Doctor::tr("udev rule 60-zyq-rumbel.rules: not installed (looked in %1)")
+               .arg(sources.udevRules.join(QStringLiteral(", ")))
+        << '\n';
   else
-    out << "udev rule 60-zyq-rumbel.rules: installed as " << rule << '\n';
+    out << Doctor::tr("udev rule 60-zyq-rumbel.rules: installed as %1").arg(rule) << '\n';
   out.flush();
   return status.state == ReaderStatus::State::Usable ? ExitOk : ExitFailure;
 }

@@ -48,6 +48,15 @@ class TestCardTool : public QObject {
     return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
   }
 
+  // The card image every test starts with: cell N holds 010203NN.
+  void writeCard() {
+    cardFile = dir.filePath(QStringLiteral("card.txt"));
+    QFile file(cardFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int cell = 0; cell < 128; ++cell)
+      file.write(QByteArray::number(0x01020300 + cell, 16).toUpper().rightJustified(8, '0') + '\n');
+  }
+
   static QStringList traceLines(const QStringList& err) {
     QStringList lines;
     for (const QString& line : err)
@@ -56,13 +65,7 @@ class TestCardTool : public QObject {
   }
 
  private slots:
-  void init() {
-    cardFile = dir.filePath(QStringLiteral("card.txt"));
-    QFile file(cardFile);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (int cell = 0; cell < 128; ++cell)
-      file.write(QByteArray::number(0x01020300 + cell, 16).toUpper().rightJustified(8, '0') + '\n');
-  }
+  void init() { writeCard(); }
 
   void readTracesTheExactBytes_data() {
     QTest::addColumn<QString>("reader");
@@ -398,6 +401,86 @@ class TestCardTool : public QObject {
     QCOMPARE(hid.openDevices, 0);
   }
 
+  // What a person reads comes in Russian with --language ru, from every source of it: the commands, the
+  // doctor and the reader status, the virtual reader's description, the card image and the fault option.
+  void humanMessagesInRussian_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("onStdout");
+    QTest::addColumn<QStringList>("lines");  // each printed as a whole line
+    const QString card = dir.filePath("card.txt");
+    QTest::newRow("cell past the card")
+        << QStringList{"--reader", "virtual-ftdi", "--card", card, "read", "80"} << false
+        << QStringList{
+               "zyq-rumbel-card: «80» — не ячейка чипа: нужны 1 или 2 шестнадцатеричные цифры, от 00 до 7F"};
+    QTest::newRow("unknown command")
+        << QStringList{"--reader", "virtual-hid", "erase"} << false
+        << QStringList{
+               "zyq-rumbel-card: нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor"};
+    QTest::newRow("read without card")
+        << QStringList{"--reader", "virtual-hid", "--no-card", "read", "04"} << false
+        << QStringList{
+               "zyq-rumbel-card: виртуальный HID-считыватель, без чипа (настоящий чип не читается и не "
+               "пишется)",
+               "zyq-rumbel-card: ячейка 04 не прочитана (на считывателе нет чипа или ответ пришёл не "
+               "целиком)"};
+    QTest::newRow("card image that is a folder")
+        << QStringList{"--reader", "virtual-ftdi", "--card", dir.path(), "read", "04"} << false
+        << QStringList{"zyq-rumbel-card: образ чипа " + dir.path() + " не читается: это не обычный файл"};
+    QTest::newRow("cut that keeps a whole reply")
+        << QStringList{"--reader", "virtual-hid", "--fault", "cut@1:9", "read", "04"} << false
+        << QStringList{
+               "zyq-rumbel-card: неверный --fault «cut@1:9»: в кадре ответа не больше 9 байт, поэтому K "
+               "— от 0 до 8"};
+    QTest::newRow("doctor, no reader")
+        << QStringList{"doctor"} << true
+        << QStringList{
+               "Считыватель: Считыватель не найден",
+               "Что сделать: подключите считыватель (HID-считыватель 2047:0301 или FTDI USB-serial)",
+               "HID-считыватели (2047:0301):", "  нет",
+               "Последовательные порты FTDI (USB-производитель 0403):"};
+    QTest::newRow("doctor, virtual reader") << QStringList{"--reader", "virtual-ftdi", "--no-card", "doctor"}
+                                            << true << QStringList{"Считыватель: виртуальный считыватель"};
+  }
+  void humanMessagesInRussian() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, onStdout);
+    QFETCH(QStringList, lines);
+    const Run run = tool(QStringList{"--language", "ru"} + arguments);
+    const QStringList printed = onStdout ? run.out.split('\n') : run.err;
+    for (const QString& line : lines)
+      QVERIFY2(printed.contains(line), qPrintable(line + "\nnot among:\n" + printed.join('\n')));
+  }
+
+  // What scripts and other programs read is the same in either language, byte for byte: the exit status,
+  // the values and cells on stdout, the reader trace, and the card image left behind.
+  void machineOutputIsTheSameInEveryLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    const QString card = dir.filePath("card.txt");
+    QTest::newRow("read, HID") << QStringList{"--reader", "virtual-hid", "--card", card,
+                                              "--trace",  "read",        "4"};
+    QTest::newRow("write, FTDI") << QStringList{"--reader", "virtual-ftdi", "--card", card,
+                                                "--trace",  "write",        "7E",     "8"};
+    QTest::newRow("write cell 00") << QStringList{"--reader", "virtual-hid", "--card", card,
+                                                  "--force",  "write",       "00",     "C0FFEE"};
+    QTest::newRow("dump") << QStringList{"--reader", "virtual-ftdi", "--card", card, "dump"};
+    QTest::newRow("read, reply cut short") << QStringList{
+        "--reader", "virtual-hid", "--card", card, "--trace", "--fault", "cut@1:6", "read", "05"};
+    QTest::newRow("dump, reader unplugged")
+        << QStringList{"--reader", "virtual-ftdi", "--card", card, "--trace", "--fault", "unplug@3", "dump"};
+    QTest::newRow("version") << QStringList{"--version"};
+  }
+  void machineOutputIsTheSameInEveryLanguage() {
+    QFETCH(QStringList, arguments);
+    const Run english = tool(QStringList{"--language", "en"} + arguments);
+    const QStringList englishCard = cardLines();
+    writeCard();
+    const Run russian = tool(QStringList{"--language", "ru"} + arguments);
+    QCOMPARE(russian.exitCode, english.exitCode);
+    QCOMPARE(russian.out, english.out);
+    QCOMPARE(traceLines(russian.err), traceLines(english.err));
+    QCOMPARE(cardLines(), englishCard);
+  }
+
   // The HID reader beeps itself; the FTDI reader cannot, so the computer beeps.
   void beepSucceedsWithAnyReader_data() {
     QTest::addColumn<int>("kind");
@@ -415,7 +498,8 @@ class TestCardTool : public QObject {
     QCOMPARE(tool({"--reader", reader, "--no-card", "beep"}).exitCode, 0);
 
     QString error;
-    const auto virtualReader = VirtualReader::create(VirtualReader::Kind(kind), {QString(), true, {}}, &error);
+    const auto virtualReader =
+        VirtualReader::create(VirtualReader::Kind(kind), {QString(), true, {}}, &error);
     QVERIFY2(virtualReader, qPrintable(error));
     int computer = 0;
     ReaderLink link(virtualReader->hidPort(), virtualReader->d2xx(), [&computer] { ++computer; });
