@@ -68,6 +68,7 @@ FT_STATUS SerialD2xx::FT_Open(int deviceNumber, FT_HANDLE* handle) {
   }
   *handle = port.get();
   ports_.push_back(std::move(port));
+  lastOpenedPort_ = names[deviceNumber];
   return FT_OK;
 }
 

@@ -26,6 +26,8 @@ class SerialD2xx : public D2xx {
   FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override;
   // The serial port's error text when the last FT_Open found the port but could not open it.
   std::string openError() override { return openError_; }
+  // The port name or device path the last FT_Open that succeeded opened; empty before one has.
+  QString lastOpenedPort() const { return lastOpenedPort_; }
   // A time-out of 0 means "no time-out": the wait is then bounded by LongestWaitMs.
   FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) override;
   FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
@@ -52,4 +54,5 @@ class SerialD2xx : public D2xx {
   PortLister listPorts_;
   std::vector<std::unique_ptr<Port>> ports_;
   std::string openError_;
+  QString lastOpenedPort_;
 };

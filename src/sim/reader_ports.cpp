@@ -53,9 +53,7 @@ QString ReaderPorts::recordName(OpenedReader opened) const {
                                                                      : QStringLiteral("virtual-ftdi");
   if (opened == OpenedReader::None) return {};
   if (opened == OpenedReader::Hid) return QStringLiteral("hid");
-  // FTDI device 0 is the first port of the list the serial layer was given.
-  return QStringLiteral("serial ") +
-         serialDeviceNode(readerSerialPorts(serialPort_, SerialD2xx::ftdiPortNames).value(0));
+  return QStringLiteral("serial ") + serialDeviceNode(realD2xx_->lastOpenedPort());
 }
 
 QString ReaderPorts::virtualDescription() const {

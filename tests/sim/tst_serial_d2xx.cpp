@@ -5,6 +5,10 @@
 #include <QTest>
 
 #include "reader/reader_link.h"
+#include "platform/serial_d2xx.h"
+#include "sim/pty_ftdi_reader.h"
+#include "sim/reader_responder.h"
+#include "sim/virtual_card.h"
 #include "sim/virtual_reader.h"
 
 namespace {
@@ -59,6 +63,25 @@ class TestSerialD2xx : public QObject {
   void cleanup() {
     if (reader) d2xx().FT_Close(handle);
     reader.reset();
+  }
+
+  // The journal names a serial reader by the port that opened, not by what a listing says later.
+  void namesThePortItOpened() {
+    VirtualCard card;
+    ReaderResponder responder(card);
+    QString error;
+    const std::unique_ptr<PtyFtdiReader> pty = PtyFtdiReader::create(responder, &error);
+    QVERIFY2(pty, qPrintable(error));
+    SerialD2xx serial([&] { return QStringList{"/dev/zyq-no-such-port", pty->devicePath()}; });
+    FT_HANDLE opened = nullptr;
+    QCOMPARE(serial.FT_Open(0, &opened), FT_STATUS(FT_DEVICE_NOT_OPENED));
+    QCOMPARE(serial.lastOpenedPort(), "");
+    QCOMPARE(serial.FT_Open(1, &opened), FT_STATUS(FT_OK));
+    QCOMPARE(serial.lastOpenedPort(), pty->devicePath());
+    FT_HANDLE failed = nullptr;
+    QCOMPARE(serial.FT_Open(0, &failed), FT_STATUS(FT_DEVICE_NOT_OPENED));
+    QCOMPARE(serial.lastOpenedPort(), pty->devicePath());
+    serial.FT_Close(opened);
   }
 
   void readAndWriteCells() {
