@@ -521,6 +521,26 @@ Options:
     </message>
 </context>
 <context>
+    <name>TouchKeyboard</name>
+    <message>
+        <source>Back</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Регистр</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>number pad</comment>
+        <translation>Стер.</translation>
+    </message>
+</context>
+<context>
     <name>TrainerWindow</name>
     <message>
         <source>Trainer — virtual reader</source>

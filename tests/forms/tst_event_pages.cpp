@@ -94,7 +94,7 @@ class TestEventPages : public QObject {
     tickItem(standard, 4);
     auto* edit = control<QLineEdit>("CDFaddEdit");
     edit->setFocus();
-    QVERIFY(pressKeys(control("TouchKeyboard1"), {"Shift", "C", "l", "u", "b"}));
+    QVERIFY(pressKeys(control("TouchKeyboard1"), {TouchKeyboard::tr("Shift"), "C", "l", "u", "b"}));
     press("CDFaddAdd");
     QTest::keyClicks(edit, "Country");
     QTest::keyClick(edit, Qt::Key_Return);

@@ -1,12 +1,14 @@
 // Renders every page of the main window and the countdown window (counting down from a station card on
 // the virtual reader) at 1024 x 600 to PNG files under $SCREENSHOT_DIR, in English and in Russian
 // ("ru-" files), and probes a few pixels of the start page. In each language every caption shown fits its
-// control, uncovered by the controls inside it, and every grid heading fits its column.
+// control, uncovered by the controls inside it, every key's caption its key, and every grid heading its
+// column.
 
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -25,6 +27,11 @@
 #include "platform/panel.h"
 #include "reader/reader_link.h"
 #include "setup/time_of_day.h"
+
+namespace {
+// Room kept free on either side of a key's caption.
+constexpr int KeyCaptionMargin = 4;
+}  // namespace
 
 class TestScreenshots : public QObject {
   Q_OBJECT
@@ -75,6 +82,12 @@ class TestScreenshots : public QObject {
     for (QToolButton* button : window->findChildren<QToolButton*>())
       if (shown(button) && button->fontMetrics().horizontalAdvance(button->text()) > button->contentsRect().width())
         misfit(button, button->text());
+    // The keys of the touch keyboards, with room kept free on either side of the caption.
+    for (QPushButton* key : window->findChildren<QPushButton*>()) {
+      const QString caption = key->text().replace("&&", "&");
+      if (shown(key) && key->fontMetrics().horizontalAdvance(caption) > key->width() - 2 * KeyCaptionMargin)
+        misfit(key->parentWidget(), caption);
+    }
     for (StringGrid* grid : window->findChildren<StringGrid*>()) {
       // The courses table widens each column to its heading as it paints.
       if (!shown(grid) || grid->rowCount() == 0 || grid->objectName() == "CoursesGrid") continue;
