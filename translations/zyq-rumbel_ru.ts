@@ -120,6 +120,19 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     </message>
 </context>
 <context>
+    <name>CompetitorsFormat</name>
+    <message>
+        <source>The event file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>Не удаётся записать файл соревнования «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>
+Choose another file for the event.</source>
+        <translation>
+Выберите другой файл для соревнования.</translation>
+    </message>
+</context>
+<context>
     <name>JournalView</name>
     <message>
         <source>Control</source>
@@ -609,6 +622,17 @@ Options:
     <message>
         <source>off</source>
         <translation>выкл</translation>
+    </message>
+</context>
+<context>
+    <name>UnitExport</name>
+    <message>
+        <source>The list could not be saved to %1: %2.</source>
+        <translation>Не удалось сохранить список в %1: %2.</translation>
+    </message>
+    <message>
+        <source>The list was saved to %1, but no text editor could be started (%2).</source>
+        <translation>Список сохранён в %1, но текстовый редактор не запустился (%2).</translation>
     </message>
 </context>
 </TS>
