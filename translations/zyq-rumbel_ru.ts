@@ -525,6 +525,18 @@ Options:
         <source>Reports</source>
         <translation>Отчёты</translation>
     </message>
+    <message>
+        <source>ZYQ Rumbel files</source>
+        <translation>Файлы ZYQ Rumbel</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Текстовые файлы</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Файлы CSV</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
