@@ -210,6 +210,18 @@ Choose another file for the event.</source>
         <source>The journal could not be saved to %1: %2.</source>
         <translation>Не удалось сохранить журнал в %1: %2.</translation>
     </message>
+    <message>
+        <source>ok</source>
+        <translation>успех</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>сбой</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>отказ</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOptions</name>
