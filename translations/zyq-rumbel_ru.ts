@@ -659,4 +659,11 @@ Options:
         <translation>Список сохранён в %1, но текстовый редактор не запустился (%2).</translation>
     </message>
 </context>
+<context>
+    <name>VirtualNotice</name>
+    <message>
+        <source>VIRTUAL READER</source>
+        <translation>ВИРТУАЛЬНЫЙ СЧИТЫВАТЕЛЬ</translation>
+    </message>
+</context>
 </TS>

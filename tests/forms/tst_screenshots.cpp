@@ -1,8 +1,8 @@
 // Renders every page of the main window and the countdown window (counting down from a station card on
 // the virtual reader) at 1024 x 600 to PNG files under $SCREENSHOT_DIR, in English and in Russian
 // ("ru-" files), and probes a few pixels of the start page. In each language every caption shown fits its
-// control, uncovered by the controls inside it, every key's caption its key, and every grid heading its
-// column.
+// control, uncovered by the controls inside it, every key's caption its key, every grid heading its
+// column, and the virtual reader's notice stays clear of every page's title.
 
 #include <QCheckBox>
 #include <QDir>
@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 
+#include "app/virtual_notice.h"
 #include "design_screen.h"
 #include "e2e/window_on_virtual_reader.h"
 #include "fakes/fake_ports.h"
@@ -248,6 +249,34 @@ class TestScreenshots : public QObject {
     save(w.form.get(), "Trainer-main-window");
     QVERIFY2(misfits(&trainer).isEmpty(), qPrintable(misfits(&trainer).join(", ")));
     setTimeOfDaySource({});
+  }
+
+  // On the virtual reader the red notice at the left of the title row keeps as far from the centred page
+  // title as the status line does on its right.
+  void virtualReaderNotice_data() { languages(); }
+  void virtualReaderNotice() {
+    QFETCH(QString, language);
+    speak(language);
+    constexpr int TitleClearance = 24;
+    FakeHidPort hid;
+    FakeD2xx d2xx;
+    ReaderLink link(hid, d2xx, {});
+    TForm1 form(link);
+    new VirtualNotice(form, "virtual HID reader");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
+    const QRect notice = form.findChild<QLabel*>("VirtualReaderNotice")->geometry();
+    const PageControl& pages = *form.PageControl1;
+    for (int i = 0; i < pages.pageCount(); ++i) {
+      form.ShowPage(pages.page(i));
+      const int titleLeft =
+          pages.tabRect(i).center().x() - pages.fontMetrics().horizontalAdvance(pages.tabCaption(i)) / 2;
+      QVERIFY2(notice.right() + TitleClearance < pages.mapTo(&form, QPoint(titleLeft, 0)).x(),
+               qPrintable(pages.tabCaption(i)));
+    }
+    form.ShowPage(form.HardwareSetupPage);
+    save(&form, "VirtualReaderNotice");
   }
 
   // The title bar of the hardware setup page with the status line: no reader found, and the reason a
