@@ -222,6 +222,19 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     </message>
 </context>
 <context>
+    <name>CompetitorsFormat</name>
+    <message>
+        <source>The event file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>Не удаётся записать файл соревнования «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>
+Choose another file for the event.</source>
+        <translation>
+Выберите другой файл для соревнования.</translation>
+    </message>
+</context>
+<context>
     <name>Doctor</name>
     <message>
         <source>owner %1, group %2, mode %3</source>
@@ -361,6 +374,18 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     <message>
         <source>The journal could not be saved to %1: %2.</source>
         <translation>Не удалось сохранить журнал в %1: %2.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>успех</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>сбой</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>отказ</translation>
     </message>
 </context>
 <context>
@@ -844,12 +869,44 @@ Options:
         <source>Reports</source>
         <translation>Отчёты</translation>
     </message>
+    <message>
+        <source>ZYQ Rumbel files</source>
+        <translation>Файлы ZYQ Rumbel</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Текстовые файлы</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Файлы CSV</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Clear</source>
         <translation>Очистка</translation>
+    </message>
+</context>
+<context>
+    <name>TouchKeyboard</name>
+    <message>
+        <source>Back</source>
+        <comment>number pad</comment>
+        <translation>Стер.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Регистр</translation>
     </message>
 </context>
 <context>
@@ -935,6 +992,17 @@ Options:
     </message>
 </context>
 <context>
+    <name>UnitExport</name>
+    <message>
+        <source>The list could not be saved to %1: %2.</source>
+        <translation>Не удалось сохранить список в %1: %2.</translation>
+    </message>
+    <message>
+        <source>The list was saved to %1, but no text editor could be started (%2).</source>
+        <translation>Список сохранён в %1, но текстовый редактор не запустился (%2).</translation>
+    </message>
+</context>
+<context>
     <name>VirtualCard</name>
     <message>
         <source>has %1 lines, not %2</source>
@@ -967,6 +1035,13 @@ Options:
     <message>
         <source>card image %1 cannot be saved: %2</source>
         <translation>не удаётся сохранить образ чипа %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualNotice</name>
+    <message>
+        <source>VIRTUAL READER</source>
+        <translation>ВИРТУАЛЬНЫЙ СЧИТЫВАТЕЛЬ</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,12 @@
 #include "app/run_main_window.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QStandardPaths>
 #include <memory>
 
+#include "app/virtual_notice.h"
 #include "forms/main_window.h"
-#include "platform/design_fonts.h"
 #include "platform/full_screen.h"
 #include "platform/panel.h"
 #include "forms/reader_status_line.h"
@@ -17,53 +16,6 @@
 #include "sim/reader_ports.h"
 
 namespace {
-// The title row: 50 px high, 5 px from the window's top.
-constexpr int TitleTop = 5;
-constexpr int TitleHeight = 50;
-constexpr int NoticeLeft = 20;
-// The card image's trouble is shortened at its start (the folder) to stay clear of the longest page title.
-constexpr int ImageErrorWidth = 360;
-
-QLabel* redLabel(QWidget& window, const QString& name, const QFont& font) {
-  auto* label = new QLabel(&window);
-  label->setObjectName(name);
-  label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
-  return label;
-}
-
-// Red words at the left end of the title row, where the centred page title never reaches, so that no
-// operator takes a virtual card for a real one; below them, in smaller words, what is wrong with the
-// card image file.
-class VirtualNotice : public QObject {
- public:
-  VirtualNotice(QWidget& window, const QString& notice)
-      : QObject(&window),
-        notice_(redLabel(window, QStringLiteral("VirtualReaderNotice"), arial(16, Weight::Bold))),
-        imageError_(redLabel(window, QStringLiteral("CardImageError"), arial(12, Weight::Bold))) {
-    notice_->setText(QStringLiteral("VIRTUAL READER"));
-    notice_->setToolTip(notice);
-    notice_->adjustSize();
-    showImageError({});
-  }
-
-  void showImageError(const QString& error) {
-    imageError_->setText(imageError_->fontMetrics().elidedText(error, Qt::ElideLeft, ImageErrorWidth));
-    imageError_->setToolTip(error);
-    imageError_->adjustSize();
-    imageError_->setVisible(!error.isEmpty());
-    const int height = notice_->height() + (error.isEmpty() ? 0 : imageError_->height());
-    const int top = TitleTop + (TitleHeight - height) / 2 + 2;
-    notice_->move(NoticeLeft, top);
-    imageError_->move(NoticeLeft, top + notice_->height());
-    notice_->raise();
-    imageError_->raise();
-  }
-
- private:
-  QLabel* notice_;
-  QLabel* imageError_;
-};
 // On a screen wide enough for both, the main window at its design size at the top left and the trainer
 // to its right; otherwise the main window covers the screen and the trainer stands over its right part.
 void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {

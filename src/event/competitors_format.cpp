@@ -12,7 +12,7 @@
 
 namespace {
 QString cannotWrite(const QString& fileName, const QString& reason) {
-  return QStringLiteral("The event file \"%1\" cannot be written: %2.").arg(fileName, reason);
+  return CompetitorsFormat::tr("The event file \"%1\" cannot be written: %2.").arg(fileName, reason);
 }
 
 QList<DataField> fieldsOf(const CheckListBox& list) {
@@ -74,8 +74,7 @@ void CompetitorsFormat::CDFapplyClick() {
   bool written = writeEventFile(fileName, FileWrite::Append, lines, &error);
   // Without another file the format typed so far could only be lost: the page has no way back.
   while (!written) {
-    showMessage(&window_,
-                cannotWrite(fileName, error) + QStringLiteral("\nChoose another file for the event."));
+    showMessage(&window_, cannotWrite(fileName, error) + tr("\nChoose another file for the event."));
     if (!dialog.execute(&window_)) return;
     fileName = dialog.fileName();
     written = writeEventFile(fileName, FileWrite::Create, eventFileHeader() + lines, &error);

@@ -3,6 +3,7 @@
 // standard fields and builds the list of additional ones on the competitors data format page, and "Apply"
 // adds the Fields and Checked lines to the file.
 
+#include <QCoreApplication>
 #include <functional>
 
 class CheckListBox;
@@ -12,6 +13,8 @@ class QWidget;
 class SaveDialog;
 
 class CompetitorsFormat {
+  Q_DECLARE_TR_FUNCTIONS(CompetitorsFormat)
+
  public:
   struct Controls {
     QLineEdit& CDFaddEdit;

@@ -18,9 +18,18 @@ constexpr QRgb VirtualLineColor = qRgb(0x80, 0x80, 0x80);
 constexpr QRgb SetColor = qRgb(0, 160, 0);
 constexpr QRgb FailedColor = qRgb(200, 0, 0);
 
+using Captions = QList<QPair<QString, const char*>>;
+
+// The caption of a word the file records, translated; a word not listed as the file has it.
+QString captionOf(const Captions& captions, const QString& word) {
+  for (const auto& [recorded, caption] : captions)
+    if (recorded == word) return JournalView::tr(caption);
+  return word;
+}
+
 // The operation as the window's buttons name it.
 QString operationCaption(const QString& kind) {
-  static const QList<QPair<QString, const char*>> captions = {
+  static const Captions captions = {
       {"control", QT_TRANSLATE_NOOP("JournalView", "Control")},
       {"clearing", QT_TRANSLATE_NOOP("JournalView", "Clearing")},
       {"start", QT_TRANSLATE_NOOP("JournalView", "Start")},
@@ -30,9 +39,15 @@ QString operationCaption(const QString& kind) {
       {"check", QT_TRANSLATE_NOOP("JournalView", "Check")},
       {"write", QT_TRANSLATE_NOOP("JournalView", "Write")},
       {"format", QT_TRANSLATE_NOOP("JournalView", "Format")}};
-  for (const auto& [name, caption] : captions)
-    if (name == kind) return JournalView::tr(caption);
-  return kind;
+  return captionOf(captions, kind);
+}
+
+// The result in the window's language; the file keeps it in English.
+QString resultCaption(const QString& result) {
+  static const Captions captions = {{"ok", QT_TRANSLATE_NOOP("JournalView", "ok")},
+                                    {"failed", QT_TRANSLATE_NOOP("JournalView", "failed")},
+                                    {"refused", QT_TRANSLATE_NOOP("JournalView", "refused")}};
+  return captionOf(captions, result);
 }
 
 bool onVirtualReader(const JournalEntry& entry) {
@@ -95,7 +110,7 @@ void JournalView::showDay(QDate day) {
     grid.setCell(TimeColumn, row, entry.time.time().toString(QStringLiteral("HH:mm:ss")));
     grid.setCell(OperationColumn, row, operationCaption(entry.operation));
     grid.setCell(UnitColumn, row, entry.unit);
-    grid.setCell(ResultColumn, row, entry.result);
+    grid.setCell(ResultColumn, row, resultCaption(entry.result));
     grid.setCell(ReasonColumn, row, entry.reason);
   }
 }

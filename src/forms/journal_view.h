@@ -1,7 +1,8 @@
 #pragma once
 // The journal page: one day's journal lines, newest first, and the units set that day on a real reader
 // with their last result; the days before and after; the day's file saved elsewhere. It reads the file
-// each time, so a restart shows the same.
+// each time, so a restart shows the same. Operations and results show in the window's language, the
+// reasons as the file records them.
 
 #include <QCoreApplication>
 #include <QDate>

@@ -40,9 +40,9 @@ constexpr int Timer2IntervalMs = 1000;
 
 TForm1::TForm1(ReaderLink& reader, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      SaveDialog1({"*.zrb", "ZYQ Rumbel files|*.zrb", true}),
-      SaveDialog2({"*.txt", "Text files|*.txt", false}),
-      SaveDialog3({"*.csv", "CSV files|*.csv", true}),
+      SaveDialog1({"*.zrb", tr("ZYQ Rumbel files") + "|*.zrb", true}),
+      SaveDialog2({"*.txt", tr("Text files") + "|*.txt", false}),
+      SaveDialog3({"*.csv", tr("CSV files") + "|*.csv", true}),
       reader_(reader) {
   setObjectName("Form1");
   setWindowTitle("Form1");

@@ -51,12 +51,13 @@ void addCharacterRow(std::vector<TouchKey>& keys, int row, int firstColumn, cons
 }  // namespace
 
 std::vector<TouchKey> numberPadKeys() {
-  const auto pad = [](const char* caption, Qt::Key key, const char* text, int row, int column,
+  const auto pad = [](const QString& caption, Qt::Key key, const char* text, int row, int column,
                       int rowSpan = 1, int columnSpan = 1) {
     return TouchKey{caption, key, text, row, column, rowSpan, columnSpan, Qt::KeypadModifier};
   };
   return {
-      TouchKey{"Back", Qt::Key_Backspace, QString(QChar(0x08)), 0, 0},
+      // The pad's keys are narrow: a language may need a shorter word here than on the full keyboard.
+      TouchKey{TouchKeyboard::tr("Back", "number pad"), Qt::Key_Backspace, QString(QChar(0x08)), 0, 0},
       pad("/", Qt::Key_Slash, "/", 0, 1),
       pad("*", Qt::Key_Asterisk, "*", 0, 2),
       pad("-", Qt::Key_Minus, "-", 0, 3),
@@ -70,7 +71,7 @@ std::vector<TouchKey> numberPadKeys() {
       pad("1", Qt::Key_1, "1", 3, 0),
       pad("2", Qt::Key_2, "2", 3, 1),
       pad("3", Qt::Key_3, "3", 3, 2),
-      pad("Enter", Qt::Key_Enter, "\r", 3, 3, 2, 1),
+      pad(TouchKeyboard::tr("Enter"), Qt::Key_Enter, "\r", 3, 3, 2, 1),
       pad("0", Qt::Key_0, "0", 4, 0, 1, 2),
       pad(".", Qt::Key_Period, ".", 4, 2),
   };
@@ -81,13 +82,15 @@ std::vector<TouchKey> numberPadKeys() {
 std::vector<TouchKey> standardKeys() {
   std::vector<TouchKey> keys;
   addCharacterRow(keys, 0, 0, {"`1234567890-=", "~!@#$%^&*()_+", "ё1234567890-=", "Ё!\"№;%:?*()_+"});
-  keys.push_back(TouchKey{"Back", Qt::Key_Backspace, QString(QChar(0x08)), 0, 26, 1, 4});
+  keys.push_back(TouchKey{TouchKeyboard::tr("Back"), Qt::Key_Backspace, QString(QChar(0x08)), 0, 26, 1, 4});
   addCharacterRow(keys, 1, 1, {"qwertyuiop[]", "QWERTYUIOP{}", "йцукенгшщзхъ", "ЙЦУКЕНГШЩЗХЪ"});
   addCharacterRow(keys, 2, 2, {"asdfghjkl;'\\", "ASDFGHJKL:\"|", "фывапролджэ\\", "ФЫВАПРОЛДЖЭ/"});
-  keys.push_back(TouchKey{"Enter", Qt::Key_Return, "\r", 1, 26, 2, 4});
-  keys.push_back(TouchKey{"Shift", Qt::Key_Shift, {}, 3, 0, 1, 4, Qt::NoModifier, KeyRole::Shift});
+  keys.push_back(TouchKey{TouchKeyboard::tr("Enter"), Qt::Key_Return, "\r", 1, 26, 2, 4});
+  keys.push_back(
+      TouchKey{TouchKeyboard::tr("Shift"), Qt::Key_Shift, {}, 3, 0, 1, 4, Qt::NoModifier, KeyRole::Shift});
   addCharacterRow(keys, 3, 4, {"zxcvbnm,./", "ZXCVBNM<>?", "ячсмитьбю.", "ЯЧСМИТЬБЮ,"});
-  keys.push_back(TouchKey{"Shift", Qt::Key_Shift, {}, 3, 24, 1, 6, Qt::NoModifier, KeyRole::Shift});
+  keys.push_back(
+      TouchKey{TouchKeyboard::tr("Shift"), Qt::Key_Shift, {}, 3, 24, 1, 6, Qt::NoModifier, KeyRole::Shift});
   keys.push_back(
       TouchKey{"EN", Qt::Key_unknown, {}, 4, 0, 1, 4, Qt::NoModifier, KeyRole::SwitchLayout, {"EN", "RU"}});
   keys.push_back(TouchKey{"", Qt::Key_Space, " ", 4, 5, 1, 20});

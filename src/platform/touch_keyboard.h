@@ -32,6 +32,9 @@ struct TouchKey {
   QStringList characters = {};
 };
 
+// The keys named by a word (Backspace, Enter, Shift) show it in the window's language; the layout key
+// shows EN or RU in every language, as a keyboard's layout indicator does.
+
 // The number pad: digits, decimal point, / * - +, Backspace and Enter, arranged as a numeric keypad.
 std::vector<TouchKey> numberPadKeys();
 

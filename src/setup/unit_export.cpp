@@ -64,14 +64,13 @@ void UnitExport::saveToFile(const QByteArray& text) {
   QString error;
   // A folder where no new file may be made, but whose file may be replaced, is written in place.
   if (!saveWholeFile(path, text, &error, InPlace::WhereTheFolderTakesNoNewFile)) {
-    showMessage(
-        controls_.window,
-        QStringLiteral("The list could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), error));
+    showMessage(controls_.window,
+                tr("The list could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), error));
     return;
   }
   QWidget* window = controls_.window;
   const auto noEditor = [window, path] {
-    showMessage(window, QStringLiteral("The list was saved to %1, but no text editor could be started (%2).")
+    showMessage(window, tr("The list was saved to %1, but no text editor could be started (%2).")
                             .arg(QDir::toNativeSeparators(path), textEditorProgram()));
   };
   // An editor that fails soon after its start is told like one that cannot be started; the window goes

@@ -3,6 +3,7 @@
 // clipboard or to a text file that then opens in the desktop's text editor.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
 #include <QTime>
@@ -29,6 +30,8 @@ struct UnitExportControls {
 };
 
 class UnitExport {
+  Q_DECLARE_TR_FUNCTIONS(UnitExport)
+
  public:
   // SaveDialog2 proposes a name made of today's date and the clock's time of day.
   explicit UnitExport(UnitExportControls controls);

@@ -15,6 +15,7 @@
 #include "forms/reader_status_line.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
+#include "platform/digits_edit.h"
 #include "platform/language.h"
 #include "platform/page_control.h"
 #include "platform/string_grid.h"
@@ -25,6 +26,7 @@ class TestJournalWindow : public QObject {
   Q_OBJECT
 
   QTemporaryDir dir;
+  std::unique_ptr<Translations> translations;
   std::unique_ptr<WindowOnVirtualReader> window;
   std::unique_ptr<JournalWriter> journal;
 
@@ -67,15 +69,37 @@ class TestJournalWindow : public QObject {
   void cleanup() {
     window.reset();
     journal.reset();
+    translations.reset();
   }
 
+  // The file is the same in either language; the page shows its operations and results in the window's.
+  void recordsEachPressAndListsTheDay_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("operations");  // the page's lines, newest first
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("noUnitSet");
+    QTest::newRow("en") << "en" << QStringList{"Write", "Format", "Start", "Control"}
+                        << QStringList{"refused", "ok", "failed", "ok"} << "No unit set on a real reader";
+    QTest::newRow("ru") << "ru" << QStringList{"Запись", "Стирание", "Старт", "Контроль"}
+                        << QStringList{"отказ", "успех", "сбой", "успех"}
+                        << "Станций на настоящем считывателе не настроено";
+  }
   void recordsEachPressAndListsTheDay() {
-    const QString folder = dir.filePath("virtual");
+    QFETCH(QString, language);
+    QFETCH(QStringList, operations);
+    QFETCH(QStringList, results);
+    QFETCH(QString, noUnitSet);
+    translations = std::make_unique<Translations>(language);
+    translations->install();
+    const QString folder = dir.filePath("virtual-" + language);
     open(folder, {"flip@8:3"});
     pressThree();
+    // A number no card holds: refused before the card is touched.
+    form().NumToWrite->setText("10240000");
+    QTest::mouseClick(form().NumberWrite, Qt::LeftButton);
 
     const std::vector<JournalEntry> lines = today(folder);
-    QCOMPARE(lines.size(), size_t(3));
+    QCOMPARE(lines.size(), size_t(4));
     QCOMPARE(lines[0].operation, "control");
     QCOMPARE(lines[0].unit, "31");
     QCOMPARE(lines[0].result, "ok");
@@ -91,18 +115,26 @@ class TestJournalWindow : public QObject {
     QCOMPARE(lines[2].cellsPlanned, 127);
     QCOMPARE(lines[2].cellsVerified, 127);
     QCOMPARE(lines[2].cardTime, "10:00:00");
+    QCOMPARE(lines[3].operation, "write");
+    QCOMPARE(lines[3].unit, "10240000");
+    QCOMPARE(lines[3].result, "refused");
 
     form().ShowPage(form().WelcomePage);
     QTest::mouseClick(form().JournalGo, Qt::LeftButton);
     QCOMPARE(form().PageControl1->activePage(), form().JournalPage);
     const StringGrid& grid = *form().JournalGrid;
-    QCOMPARE(grid.rowCount(), 4);
-    QCOMPARE(grid.cell(1, 1), "Format");  // newest first
-    QCOMPARE(grid.cell(1, 3), "Control");
-    QCOMPARE(grid.cell(2, 3), "31");
-    QCOMPARE(grid.cell(3, 2), "failed");
+    QCOMPARE(grid.rowCount(), 5);
+    QStringList shownOperations, shownResults;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+      shownOperations << grid.cell(1, row);
+      shownResults << grid.cell(3, row);
+    }
+    QCOMPARE(shownOperations, operations);
+    QCOMPARE(shownResults, results);
+    QCOMPARE(grid.cell(2, 4), "31");
+    QCOMPARE(grid.cell(4, 3), lines[1].reason);
     // Training on the virtual reader never counts as a unit set; its lines are grey.
-    QCOMPARE(form().JournalUnits->text(), "No unit set on a real reader");
+    QCOMPARE(form().JournalUnits->text(), noUnitSet);
     const QImage image = form().JournalGrid->viewport()->grab().toImage();
     const QRect cell = grid.cellRect(1, 1);
     bool grey = false;

@@ -11,6 +11,7 @@
 #include "e2e/window_on_virtual_reader.h"
 #include "fakes/full_disk.h"
 #include "platform/colors.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/string_grid.h"
 #include "platform/text_editor.h"
@@ -271,6 +272,40 @@ class TestUnitCheck : public QObject {
     QVERIFY2(messages[0].contains(QDir::toNativeSeparators(path)) &&
                  messages[0].contains("no text editor could be started (" + textEditorProgram() + ")"),
              qPrintable(messages[0]));
+  }
+
+  // The export's messages speak the window's language; the file and the editor are named as they are.
+  void messagesInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("answer");  // the file chosen, in the temporary folder
+    QTest::addColumn<bool>("editorStarts");
+    QTest::addColumn<QString>("told");  // how the message starts; %1 is the file, %2 the editor
+    QTest::newRow("not saved, en")
+        << "en" << "missing/list.txt" << true << "The list could not be saved to %1: ";
+    QTest::newRow("not saved, ru")
+        << "ru" << "missing/list.txt" << true << "Не удалось сохранить список в %1: ";
+    QTest::newRow("no editor, en") << "en" << "list.txt" << false
+                                   << "The list was saved to %1, but no text editor could be started (%2).";
+    QTest::newRow("no editor, ru") << "ru" << "list.txt" << false
+                                   << "Список сохранён в %1, но текстовый редактор не запустился (%2).";
+  }
+  void messagesInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, answer);
+    QFETCH(bool, editorStarts);
+    QFETCH(QString, told);
+    Translations translations(language);
+    translations.install();
+    open(VirtualReader::Kind::Ftdi);
+    this->editorStarts = editorStarts;
+    setRows({"31|10:30:15"});
+    const QString path = dir.filePath(answer);
+    form().SaveDialog2.setNextAnswer(path);
+    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    QCOMPARE(messages.size(), 1);
+    const QString start =
+        QString(told).replace("%1", QDir::toNativeSeparators(path)).replace("%2", textEditorProgram());
+    QVERIFY2(messages[0].startsWith(start), qPrintable(messages[0]));
   }
 
   void saveReplacesALongerFile_data() {

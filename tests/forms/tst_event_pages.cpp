@@ -94,7 +94,7 @@ class TestEventPages : public QObject {
     tickItem(standard, 4);
     auto* edit = control<QLineEdit>("CDFaddEdit");
     edit->setFocus();
-    QVERIFY(pressKeys(control("TouchKeyboard1"), {"Shift", "C", "l", "u", "b"}));
+    QVERIFY(pressKeys(control("TouchKeyboard1"), {TouchKeyboard::tr("Shift"), "C", "l", "u", "b"}));
     press("CDFaddAdd");
     QTest::keyClicks(edit, "Country");
     QTest::keyClick(edit, Qt::Key_Return);
@@ -144,7 +144,13 @@ class TestEventPages : public QObject {
     QCOMPARE(control<QLineEdit>("CDFaddEdit")->text(), "ab");
   }
 
+  void fileThatCannotBeCreatedKeepsTheStartPage_data() {
+    QTest::addColumn<QString>("told");  // how the message starts; %1 is the file
+    QTest::newRow("en") << "The event file \"%1\" cannot be written: ";
+    QTest::newRow("ru") << "Не удаётся записать файл соревнования «%1»: ";
+  }
   void fileThatCannotBeCreatedKeepsTheStartPage() {
+    QFETCH(QString, told);
     QTemporaryDir dir;
     const QString fileName = dir.filePath("gone/event.zrb");
     form->NewEvent->show();
@@ -152,7 +158,7 @@ class TestEventPages : public QObject {
     press("NewEvent");
     QCOMPARE(form->PageControl1->activePage(), control("WelcomePage"));
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(fileName), qPrintable(messages[0]));
+    QVERIFY2(messages[0].startsWith(told.arg(fileName)), qPrintable(messages[0]));
   }
 
   void standardKeyboardTypesIntoTheEntryField_data() {

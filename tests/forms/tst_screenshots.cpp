@@ -1,16 +1,19 @@
 // Renders every page of the main window and the countdown window (counting down from a station card on
 // the virtual reader) at 1024 x 600 to PNG files under $SCREENSHOT_DIR, in English and in Russian
 // ("ru-" files), and probes a few pixels of the start page. In each language every caption shown fits its
-// control, uncovered by the controls inside it, and every grid heading fits its column.
+// control, uncovered by the controls inside it, every key's caption its key, every grid heading its
+// column, and the virtual reader's notice stays clear of every page's title.
 
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QTemporaryDir>
 
+#include "app/virtual_notice.h"
 #include "design_screen.h"
 #include "e2e/window_on_virtual_reader.h"
 #include "fakes/fake_ports.h"
@@ -26,6 +29,11 @@
 #include "platform/panel.h"
 #include "reader/reader_link.h"
 #include "setup/time_of_day.h"
+
+namespace {
+// Room kept free on either side of a key's caption.
+constexpr int KeyCaptionMargin = 4;
+}  // namespace
 
 class TestScreenshots : public QObject {
   Q_OBJECT
@@ -76,6 +84,12 @@ class TestScreenshots : public QObject {
     for (QToolButton* button : window->findChildren<QToolButton*>())
       if (shown(button) && button->fontMetrics().horizontalAdvance(button->text()) > button->contentsRect().width())
         misfit(button, button->text());
+    // The keys of the touch keyboards, with room kept free on either side of the caption.
+    for (QPushButton* key : window->findChildren<QPushButton*>()) {
+      const QString caption = key->text().replace("&&", "&");
+      if (shown(key) && key->fontMetrics().horizontalAdvance(caption) > key->width() - 2 * KeyCaptionMargin)
+        misfit(key->parentWidget(), caption);
+    }
     for (StringGrid* grid : window->findChildren<StringGrid*>()) {
       // The courses table widens each column to its heading as it paints.
       if (!shown(grid) || grid->rowCount() == 0 || grid->objectName() == "CoursesGrid") continue;
@@ -236,6 +250,34 @@ class TestScreenshots : public QObject {
     save(w.form.get(), "Trainer-main-window");
     QVERIFY2(misfits(&trainer).isEmpty(), qPrintable(misfits(&trainer).join(", ")));
     setTimeOfDaySource({});
+  }
+
+  // On the virtual reader the red notice at the left of the title row keeps as far from the centred page
+  // title as the status line does on its right.
+  void virtualReaderNotice_data() { languages(); }
+  void virtualReaderNotice() {
+    QFETCH(QString, language);
+    speak(language);
+    constexpr int TitleClearance = 24;
+    FakeHidPort hid;
+    FakeD2xx d2xx;
+    ReaderLink link(hid, d2xx, {});
+    TForm1 form(link);
+    new VirtualNotice(form, "virtual HID reader");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
+    const QRect notice = form.findChild<QLabel*>("VirtualReaderNotice")->geometry();
+    const PageControl& pages = *form.PageControl1;
+    for (int i = 0; i < pages.pageCount(); ++i) {
+      form.ShowPage(pages.page(i));
+      const int titleLeft =
+          pages.tabRect(i).center().x() - pages.fontMetrics().horizontalAdvance(pages.tabCaption(i)) / 2;
+      QVERIFY2(notice.right() + TitleClearance < pages.mapTo(&form, QPoint(titleLeft, 0)).x(),
+               qPrintable(pages.tabCaption(i)));
+    }
+    form.ShowPage(form.HardwareSetupPage);
+    save(&form, "VirtualReaderNotice");
   }
 
   // The title bar of the hardware setup page with the status line: no reader found, and the reason a
