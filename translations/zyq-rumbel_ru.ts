@@ -298,43 +298,14 @@ Choose another file for the event.</source>
     </message>
 </context>
 <context>
+    <name>JournalReader</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>JournalView</name>
-    <message>
-        <source>Control</source>
-        <translation>Контроль</translation>
-    </message>
-    <message>
-        <source>Clearing</source>
-        <translation>Очистка</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Финиш</translation>
-    </message>
-    <message>
-        <source>Active Mode On</source>
-        <translation>Актив вкл.</translation>
-    </message>
-    <message>
-        <source>Active Mode Off</source>
-        <translation>Актив выкл.</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Запись</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Стирание</translation>
-    </message>
     <message>
         <source>No unit set on a real reader</source>
         <translation>Станций на настоящем считывателе не настроено</translation>
@@ -397,6 +368,13 @@ Choose another file for the event.</source>
     <message>
         <source>nothing was written</source>
         <translation>ничего не записано</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>cannot write the trace file %1: %2</source>
+        <translation>не удаётся записать файл трассировки %1: %2</translation>
     </message>
 </context>
 <context>

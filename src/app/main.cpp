@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
       return fail(error);
     if (!options.traceFile.isEmpty() &&
         !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-      return fail(QStringLiteral("cannot write the trace file %1: %2")
+      return fail(QCoreApplication::translate("Main", "cannot write the trace file %1: %2")
                       .arg(options.traceFile, traceFile.errorString()));
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
     return runMainWindow(app, reader, *ports, options);

@@ -10,6 +10,7 @@
 #include "platform/save_dialog.h"
 #include "platform/string_grid.h"
 #include "platform/whole_file.h"
+#include "setup/operation_names.h"
 
 namespace {
 enum Column { TimeColumn, OperationColumn, UnitColumn, ResultColumn, ReasonColumn };
@@ -27,21 +28,6 @@ QString captionOf(const Captions& captions, const QString& word) {
   return word;
 }
 
-// The operation as the window's buttons name it.
-QString operationCaption(const QString& kind) {
-  static const Captions captions = {
-      {"control", QT_TRANSLATE_NOOP("JournalView", "Control")},
-      {"clearing", QT_TRANSLATE_NOOP("JournalView", "Clearing")},
-      {"start", QT_TRANSLATE_NOOP("JournalView", "Start")},
-      {"finish", QT_TRANSLATE_NOOP("JournalView", "Finish")},
-      {"active-on", QT_TRANSLATE_NOOP("JournalView", "Active Mode On")},
-      {"active-off", QT_TRANSLATE_NOOP("JournalView", "Active Mode Off")},
-      {"check", QT_TRANSLATE_NOOP("JournalView", "Check")},
-      {"write", QT_TRANSLATE_NOOP("JournalView", "Write")},
-      {"format", QT_TRANSLATE_NOOP("JournalView", "Format")}};
-  return captionOf(captions, kind);
-}
-
 // The result in the window's language; the file keeps it in English.
 QString resultCaption(const QString& result) {
   static const Captions captions = {{"ok", QT_TRANSLATE_NOOP("JournalView", "ok")},
@@ -57,13 +43,14 @@ bool onVirtualReader(const JournalEntry& entry) {
 // The units set on a real reader, each once in the order first set, with whether its last setting
 // succeeded. A refused press set nothing.
 QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
-  static const QStringList roles = {"control", "clearing", "start", "finish"};
+  static const QStringList roles = {OperationKind::Control, OperationKind::Clearing, OperationKind::Start,
+                                    OperationKind::Finish};
   QStringList units;
   QList<bool> succeeded;
   for (const JournalEntry& entry : oldestFirst) {
     if (onVirtualReader(entry) || !roles.contains(entry.operation) || entry.result == QLatin1String("refused"))
       continue;
-    const QString unit = entry.operation == QLatin1String("control") ? entry.unit : operationCaption(entry.operation);
+    const QString unit = entry.operation == OperationKind::Control ? entry.unit : operationCaption(entry.operation);
     qsizetype at = units.indexOf(unit);
     if (at < 0) {
       units << unit;
@@ -81,8 +68,7 @@ QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
 }
 }  // namespace
 
-JournalView::JournalView(JournalPageControls controls, QString folder)
-    : controls_(controls), folder_(std::move(folder)) {
+JournalView::JournalView(JournalPageControls controls) : controls_(controls) {
   StringGrid& grid = *controls_.JournalGrid;
   const QStringList headings = {tr("Time"), tr("Operation"), tr("Unit / number"), tr("Result"), tr("Reason")};
   for (int col = 0; col < headings.size(); ++col) grid.setCell(col, 0, headings[col]);

@@ -31,7 +31,9 @@ class JournalView {
   Q_DECLARE_TR_FUNCTIONS(JournalView)
 
  public:
-  JournalView(JournalPageControls controls, QString folder);
+  // The journal is not kept until a folder is given.
+  explicit JournalView(JournalPageControls controls);
+  void setFolder(const QString& folder) { folder_ = folder; }
 
   // Shows `day`'s lines as its file holds them now.
   void showDay(QDate day);

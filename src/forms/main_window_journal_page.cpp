@@ -58,8 +58,8 @@ void TForm1::fitJournalColumns() {
 }
 
 void TForm1::connectJournalHandlers() {
-  journalView_ = std::make_unique<JournalView>(
-      JournalPageControls{JournalDay, JournalUnits, JournalGrid, &SaveDialog3, this}, QString());
+  journalView_ =
+      std::make_unique<JournalView>(JournalPageControls{JournalDay, JournalUnits, JournalGrid, &SaveDialog3, this});
   JournalGrid->setCellPainter([this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
     journalView_->paintCell(canvas, col, row, rect);
   });
@@ -80,8 +80,7 @@ void TForm1::setJournal(JournalWriter* journal, const QString& folder,
                         std::function<QString(OpenedReader)> readerName) {
   journal_ = journal;
   readerName_ = std::move(readerName);
-  journalView_ = std::make_unique<JournalView>(
-      JournalPageControls{JournalDay, JournalUnits, JournalGrid, &SaveDialog3, this}, folder);
+  journalView_->setFolder(folder);
   if (!journal_) return;
   connect(journal_, &JournalWriter::recorded, StatusLine, [this] { StatusLine->setJournalError({}); });
   connect(journal_, &JournalWriter::failed, StatusLine,

@@ -1,5 +1,7 @@
 #include "forms/press_record.h"
 
+#include "setup/operation_names.h"
+
 namespace {
 QString resultName(CardOutcome::Result result) {
   switch (result) {
@@ -27,7 +29,7 @@ JournalEntry pressRecord(const CardOutcome& outcome, const QDateTime& time, bool
   entry.cellsVerified = outcome.cellsVerified;
   entry.result = resultName(outcome.result);
   entry.reason = outcome.reason.english;
-  if (outcome.kind == QLatin1String("check")) {
+  if (outcome.kind == OperationKind::Check) {
     entry.entryCount = QString::number(outcome.entries.size());
     entry.entries = outcome.entries.join(QStringLiteral("; "));
   }

@@ -1,5 +1,6 @@
 #include "journal/journal_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "journal/csv_records.h"
@@ -8,7 +9,7 @@ std::vector<JournalEntry> readJournal(const QString& path, QString* error) {
   QFile file(path);
   if (!file.exists()) return {};
   const auto cannotRead = [&] {
-    if (error) *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    if (error) *error = QCoreApplication::translate("JournalReader", "cannot read %1: %2").arg(path, file.errorString());
     return std::vector<JournalEntry>{};
   };
   if (!file.open(QIODevice::ReadOnly)) return cannotRead();
