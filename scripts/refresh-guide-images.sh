@@ -19,6 +19,7 @@ copy 'ru-Form1-*-HardwareSetupPage.png' hardware-setup-ru.png
 copy 'Form2.png' countdown.png
 copy 'StatusLine-no-reader.png' status-no-reader.png
 copy 'StatusLine-reason.png' status-reason.png
+copy 'ru-StatusLine-reason.png' status-reason-ru.png
 copy 'Journal.png' journal.png
 copy 'Trainer.png' trainer.png
 copy 'Trainer-main-window.png' trainer-main-window.png
