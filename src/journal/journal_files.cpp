@@ -69,6 +69,14 @@ class SystemJournalFiles : public JournalFiles {
 
   bool sync(Handle handle, QString* reason) override { return checked(::fsync(handle) == 0, reason); }
 
+  bool syncFolder(const QString& path, QString* reason) override {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!checked(fd >= 0, reason)) return false;
+    const bool synced = checked(::fsync(fd) == 0, reason);
+    ::close(fd);
+    return synced;
+  }
+
   void close(Handle handle) override { ::close(handle); }
 };
 }  // namespace

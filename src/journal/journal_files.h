@@ -24,6 +24,9 @@ class JournalFiles {
   virtual qint64 write(Handle handle, const char* data, qint64 size, QString* reason) = 0;
   // Returns once the file's content is on the disk (fsync).
   virtual bool sync(Handle handle, QString* reason) = 0;
+  // Returns once the folder's entries are on the disk (fsync of the folder), a file just created in it
+  // among them: without it a power cut can lose a new file whose content was synced.
+  virtual bool syncFolder(const QString& path, QString* reason) = 0;
   virtual void close(Handle handle) = 0;
 };
 

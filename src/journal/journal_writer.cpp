@@ -80,6 +80,8 @@ bool JournalWriter::openDay(QDate day, const QString& path, QString* reason) {
   if (!files_->makeFolder(folder_, reason)) return false;
   handle_ = files_->openForAppend(path, reason);
   if (handle_ == JournalFiles::NoHandle) return false;
+  // The day's file may have just been created: its name is made as safe as the lines it will hold.
+  if (!files_->syncFolder(folder_, reason)) return false;
   QByteArray bytes;
   if (!files_->readAll(handle_, &bytes, reason)) return false;
   qsizetype whole = 0;

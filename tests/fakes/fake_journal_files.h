@@ -17,9 +17,11 @@ class FakeJournalFiles : public JournalFiles {
 
   std::mutex mutex;
   QMap<QString, QByteArray> files;
-  // "folder F", "open F", "read", "truncate N", "write BYTES", "sync", "close", and whatever note() adds.
+  // "folder F", "open F", "sync folder F", "read", "truncate N", "write BYTES", "sync", "close", and
+  // whatever note() adds.
   QStringList calls;
-  // Calls ("folder", "open", "read", "truncate", "write", "sync") whose next use fails with FailureReason.
+  // Calls ("folder", "open", "sync folder", "read", "truncate", "write", "sync") whose next use fails with
+  // FailureReason.
   QStringList failNext;
   int shortWrites = 0;           // the next this many writes write only the first half of their bytes
   std::function<void()> onSync;  // runs inside sync before it returns, outside the mutex
@@ -69,6 +71,9 @@ class FakeJournalFiles : public JournalFiles {
     const bool synced = logged(QStringLiteral("sync"), QStringLiteral("sync"), reason);
     if (onSync) onSync();
     return synced;
+  }
+  bool syncFolder(const QString& path, QString* reason) override {
+    return logged(QStringLiteral("sync folder ") + path, QStringLiteral("sync folder"), reason);
   }
   void close(Handle) override { note(QStringLiteral("close")); }
 

@@ -283,7 +283,7 @@ class TestJournal : public QObject {
       QTRY_COMPARE(recorded.count(), line);
     }
     writer.waitForQueued();
-    QCOMPARE(files->calls, (QStringList{"folder /j", "open /j/journal-2026-12-16.csv", "read",
+    QCOMPARE(files->calls, (QStringList{"folder /j", "open /j/journal-2026-12-16.csv", "sync folder /j", "read",
                                         "write " + Header + controlLine("1"), "sync",
                                         "write " + controlLine("2"), "sync"}));
   }
@@ -299,6 +299,7 @@ class TestJournal : public QObject {
     QTest::newRow("short write completed") << QStringList{} << 1 << true << Header + a + b;
     QTest::newRow("folder") << QStringList{"folder"} << 0 << false << Header + b;
     QTest::newRow("open") << QStringList{"open"} << 0 << false << Header + b;
+    QTest::newRow("folder sync") << QStringList{"sync folder"} << 0 << false << Header + b;
     QTest::newRow("read") << QStringList{"read"} << 0 << false << Header + b;
     QTest::newRow("write") << QStringList{"write"} << 0 << false << Header + b;
     QTest::newRow("short write, then write") << QStringList{"write"} << 1 << false << Header + b;
