@@ -14,10 +14,6 @@ Phrase Phrase::arg(const QString& value1, const QString& value2, const QString& 
   return {english.arg(value1, value2, value3), shown.arg(value1, value2, value3)};
 }
 
-Phrase Phrase::arg(const Phrase& value) const {
-  return {english.arg(value.english), shown.arg(value.shown)};
-}
-
 Phrase& Phrase::operator+=(const Phrase& more) {
   english += more.english;
   shown += more.shown;

@@ -10,14 +10,12 @@ struct Phrase {
   QString shown;
 
   bool isEmpty() const { return english.isEmpty(); }
-  // %1, %2, … replaced in both languages by the same value, or by a phrase's own language.
+  // %1, %2, … replaced in both languages by the same values.
   Phrase arg(const QString& value) const;
   Phrase arg(const QString& value1, const QString& value2) const;
   Phrase arg(const QString& value1, const QString& value2, const QString& value3) const;
-  Phrase arg(const Phrase& value) const;
   Phrase& operator+=(const Phrase& more);
   Phrase operator+(const Phrase& more) const { return Phrase(*this) += more; }
-  bool operator==(const Phrase&) const = default;
 };
 
 // `source` in English and as the installed translation gives it for `context`. lupdate collects its

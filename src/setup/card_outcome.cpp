@@ -1,5 +1,7 @@
 #include "setup/card_outcome.h"
 
+#include <QCoreApplication>
+
 #include "cards/card_cells.h"
 #include "setup/card_texts.h"
 
@@ -10,8 +12,9 @@ constexpr int CellsWithoutProgress = 6;
 
 QString CardOutcome::line() const {
   if (reason.isEmpty()) return operation;
-  const Phrase form = result == Result::Refused ? phrase("CardOutcome", "%1 refused: %2") : phrase("CardOutcome", "%1: %2");
-  return form.shown.arg(operation, reason.shown);
+  const QString form = result == Result::Refused ? QCoreApplication::translate("CardOutcome", "%1 refused: %2")
+                                                  : QCoreApplication::translate("CardOutcome", "%1: %2");
+  return form.arg(operation, reason.shown);
 }
 
 CardOutcome namedOutcome(const QString& operation, const QString& kind, const QString& unit) {
@@ -57,7 +60,7 @@ void CellRun::announce(int cell) const {
 
 bool CellRun::stop(int cell, const Phrase& reason) {
   outcome_.stoppedAt = cell;
-  reason_ = reason;
+  outcome_.reason = reason;
   return false;
 }
 
@@ -105,9 +108,9 @@ CardOutcome CellRun::outcome(const Phrase& done) const {
   CardOutcome outcome = outcome_;
   if (outcome.stoppedAt < 0) return outcome;
   outcome.result = CardOutcome::Result::Failed;
-  outcome.reason = reason_;
   if (!done.isEmpty())
-    outcome.reason += verbatim(reason_.english.endsWith(QLatin1Char('?')) ? QStringLiteral(" ") : QStringLiteral(". ")) +
+    outcome.reason += verbatim(outcome.reason.english.endsWith(QLatin1Char('?')) ? QStringLiteral(" ")
+                                                                                 : QStringLiteral(". ")) +
                       done + verbatim(QStringLiteral("."));
   return outcome;
 }

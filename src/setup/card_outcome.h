@@ -93,5 +93,4 @@ class CellRun {
   ProgressReport report_;
   int firstVerified_ = -1;
   int lastVerified_ = -1;
-  Phrase reason_;
 };
