@@ -39,9 +39,12 @@ void Panel::setBorder(Border border) {
   update();
 }
 
+QRect Panel::insideBorder() const {
+  return border_ == Border::Single ? contentsRect() : rect();
+}
+
 QRect Panel::insideRect() const {
-  const QRect inside = border_ == Border::Single ? contentsRect() : rect();
-  return bevel_ == Bevel::Raised ? inside.adjusted(1, 1, -1, -1) : inside;
+  return bevel_ == Bevel::Raised ? insideBorder().adjusted(1, 1, -1, -1) : insideBorder();
 }
 
 int Panel::captionFlags() const {
@@ -63,7 +66,7 @@ void Panel::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   if (bevel_ == Bevel::Raised) {
-    const QRect r = border_ == Border::Single ? contentsRect() : rect();
+    const QRect r = insideBorder();
     painter.setPen(QColor(BevelLightColor));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());

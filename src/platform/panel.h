@@ -36,7 +36,8 @@ class Panel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // Inside the border and the bevel.
+  // Inside the border; inside the border and the bevel.
+  QRect insideBorder() const;
   QRect insideRect() const;
   int captionFlags() const;
 
