@@ -43,11 +43,13 @@ void CardView::show(const VirtualCard* card) {
     shownCard_ = card;
     beforeChange_.reset();
     changing_ = false;
-  } else if (cells && shown_ && *cells != *shown_) {
+  } else if (cells == shown_) {
+    // The card as at the last look: a burst of changes has ended, and the grid stays as it is drawn.
+    changing_ = false;
+    return;
+  } else {
     if (!changing_) beforeChange_ = shown_;
     changing_ = true;
-  } else {
-    changing_ = false;
   }
   for (int cell = 0; cell < VirtualCard::CellCount; ++cell) {
     marked_[cell] = cells && beforeChange_ && (*cells)[cell] != (*beforeChange_)[cell];
