@@ -126,8 +126,10 @@ void TrainerWindow::refresh() {
     row.clock->setText(unit.clock().toString(QStringLiteral("HH:mm:ss")));
     const qint64 offset = unit.offsetMs();
     row.offset->setText(tr("%1%2 s").arg(offset < 0 ? "\u2212" : "+").arg(std::abs(offset) / 1000.0, 0, 'f', 1));
-    row.offset->setStyleSheet(QStringLiteral("color: %1;")
-                                  .arg(QColor(std::abs(offset) <= InTimeMs ? InTimeColor : OutOfTimeColor).name()));
+    const QString offsetStyle = QStringLiteral("color: %1;").arg(
+        QColor(std::abs(offset) <= InTimeMs ? InTimeColor : OutOfTimeColor).name());
+    // Setting a style sheet polishes the label again even when it is the same: only a new colour is set.
+    if (row.offset->styleSheet() != offsetStyle) row.offset->setStyleSheet(offsetStyle);
     row.activeMode->setText(unit.activeMode() ? tr("on") : tr("off"));
     row.punches->setText(QString::number(unit.punches()));
   }
