@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "setup/time_texts.h"
 #include "sim/virtual_reader.h"
 #include "trainer/card_view.h"
 
@@ -123,7 +124,7 @@ void TrainerWindow::refresh() {
     const VirtualUnit& unit = *units_[i];
     UnitRow& row = rows_[i];
     row.code->setText(unit.codeText());
-    row.clock->setText(unit.clock().toString(QStringLiteral("HH:mm:ss")));
+    row.clock->setText(clockText(unit.clock()));
     const qint64 offset = unit.offsetMs();
     row.offset->setText(tr("%1%2 s").arg(offset < 0 ? "\u2212" : "+").arg(std::abs(offset) / 1000.0, 0, 'f', 1));
     const QString offsetStyle = QStringLiteral("color: %1;").arg(
