@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/design_fonts.h"
 #include "platform/string_grid.h"
 
 namespace {
@@ -18,9 +19,7 @@ CardView::CardView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TrainerCard"));
   grid_ = new StringGrid(this, CellsPerRow, Rows, 0);
   grid_->setObjectName(QStringLiteral("TrainerCardCells"));
-  QFont font(QStringLiteral("DejaVu Sans Mono"));
-  font.setPixelSize(12);
-  grid_->setFont(font);
+  grid_->setFont(designFont(QStringLiteral("DejaVu Sans Mono"), 12));
   grid_->setDefaultColWidth(58);
   grid_->setDefaultRowHeight(17);
   grid_->setGridLineWidth(1);
