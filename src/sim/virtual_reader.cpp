@@ -25,11 +25,8 @@ VirtualReader::VirtualReader(Kind kind)
 VirtualReader::~VirtualReader() = default;
 
 void VirtualReader::layOnReader(VirtualCard* card) {
-  if (!card) {
-    responder_.card().setPresent(false);
-    return;
-  }
   responder_.card().setPresent(false);
+  if (!card) return;
   responder_.setCard(*card);
   card->setPresent(true);
 }

@@ -21,7 +21,6 @@ constexpr Cell ActiveModeOff = {0x03, 0x03, 0x03, 0x03};
 constexpr Cell EmptyLog = {FirstLogCell, 0x00, 0x00, 0x00};
 constexpr Cell EmptyEntry = {};
 
-
 constexpr qint64 DayMs = 86'400'000;
 
 // Two decimal digits in the two hexadecimal digits of a byte: 59 is 0x59.
@@ -55,10 +54,6 @@ qint64 withinHalfDay(qint64 ms) {
 }
 
 }  // namespace
-
-qint64 computerTimeOfDayMs() {
-  return QTime::currentTime().msecsSinceStartOfDay();
-}
 
 VirtualUnit::VirtualUnit(Clock computerClock) : computerClock_(std::move(computerClock)) {}
 

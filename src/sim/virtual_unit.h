@@ -10,14 +10,11 @@
 
 #include "sim/virtual_card.h"
 
-// Milliseconds since midnight of this computer's local time of day, from its own clock.
-qint64 computerTimeOfDayMs();
-
 class VirtualUnit {
  public:
   // Milliseconds since midnight of this computer's local time of day.
   using Clock = std::function<qint64()>;
-  explicit VirtualUnit(Clock computerClock = computerTimeOfDayMs);
+  explicit VirtualUnit(Clock computerClock);
 
   enum class Touched {
     Nothing,        // an unset unit, or a station setting card with no code or no time of day on it

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/design_fonts.h"
 #include "platform/string_grid.h"
 
 namespace {
@@ -18,9 +19,7 @@ CardView::CardView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TrainerCard"));
   grid_ = new StringGrid(this, CellsPerRow, Rows, 0);
   grid_->setObjectName(QStringLiteral("TrainerCardCells"));
-  QFont font(QStringLiteral("DejaVu Sans Mono"));
-  font.setPixelSize(12);
-  grid_->setFont(font);
+  grid_->setFont(designFont(QStringLiteral("DejaVu Sans Mono"), 12));
   grid_->setDefaultColWidth(58);
   grid_->setDefaultRowHeight(17);
   grid_->setGridLineWidth(1);
@@ -43,11 +42,13 @@ void CardView::show(const VirtualCard* card) {
     shownCard_ = card;
     beforeChange_.reset();
     changing_ = false;
-  } else if (cells && shown_ && *cells != *shown_) {
+  } else if (cells == shown_) {
+    // The card as at the last look: a burst of changes has ended, and the grid stays as it is drawn.
+    changing_ = false;
+    return;
+  } else {
     if (!changing_) beforeChange_ = shown_;
     changing_ = true;
-  } else {
-    changing_ = false;
   }
   for (int cell = 0; cell < VirtualCard::CellCount; ++cell) {
     marked_[cell] = cells && beforeChange_ && (*cells)[cell] != (*beforeChange_)[cell];

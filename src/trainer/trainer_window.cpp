@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/controls.h"
+#include "setup/time_texts.h"
 #include "sim/virtual_reader.h"
 #include "trainer/card_view.h"
 
@@ -17,15 +19,9 @@ constexpr QRgb OutOfTimeColor = qRgb(200, 0, 0);
 // A unit within this of the computer's clock counts as set right.
 constexpr qint64 InTimeMs = 1000;
 
-QLabel* cellLabel(QWidget* parent, const QString& name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  return label;
-}
-
+// A button that never takes the keyboard focus: the keys stay with the window they are typed in.
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
+  auto* button = named(new QPushButton(caption, parent), name);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
@@ -40,12 +36,12 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
   setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
 
-  onReader_ = cellLabel(this, QStringLiteral("CardOnReader"));
+  onReader_ = named(new QLabel(this), QStringLiteral("CardOnReader"));
   layout->addWidget(onReader_);
   auto* cards = new QHBoxLayout;
   const auto cardButton = [this, cards](const char* name, const QString& caption, void (TrainerWindow::*lay)()) {
     QPushButton* button = pushButton(this, QString::fromLatin1(name), caption);
-    connect(button, &QPushButton::clicked, this, [this, lay] { (this->*lay)(); });
+    connect(button, &QPushButton::clicked, this, lay);
     cards->addWidget(button);
   };
   cardButton("LayServiceCard", tr("Service card (F6)"), &TrainerWindow::layServiceCard);
@@ -63,18 +59,17 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
     units_[i] = std::make_unique<VirtualUnit>(computerClock);
     const QString n = QString::number(i + 1);
     UnitRow& row = rows_[i];
-    row.code = cellLabel(this, "UnitCode" + n);
-    row.clock = cellLabel(this, "UnitClock" + n);
-    row.offset = cellLabel(this, "UnitOffset" + n);
-    row.activeMode = cellLabel(this, "UnitActive" + n);
-    row.punches = cellLabel(this, "UnitPunches" + n);
+    row.code = named(new QLabel(this), "UnitCode" + n);
+    row.clock = named(new QLabel(this), "UnitClock" + n);
+    row.offset = named(new QLabel(this), "UnitOffset" + n);
+    row.activeMode = named(new QLabel(this), "UnitActive" + n);
+    row.punches = named(new QLabel(this), "UnitPunches" + n);
     row.touch = pushButton(this, "Touch" + n, tr("Touch (F%1)").arg(n));
     connect(row.touch, &QPushButton::clicked, this, [this, i] { touch(i); });
     unitsGrid->addWidget(new QLabel(n, this), i + 1, 0);
     int col = 1;
-    for (QWidget* cell : {static_cast<QWidget*>(row.code), static_cast<QWidget*>(row.clock),
-                          static_cast<QWidget*>(row.offset), static_cast<QWidget*>(row.activeMode),
-                          static_cast<QWidget*>(row.punches), static_cast<QWidget*>(row.touch)})
+    for (QWidget* cell : std::initializer_list<QWidget*>{row.code, row.clock, row.offset, row.activeMode,
+                                                         row.punches, row.touch})
       unitsGrid->addWidget(cell, i + 1, col++);
   }
   layout->addLayout(unitsGrid);
@@ -123,11 +118,13 @@ void TrainerWindow::refresh() {
     const VirtualUnit& unit = *units_[i];
     UnitRow& row = rows_[i];
     row.code->setText(unit.codeText());
-    row.clock->setText(unit.clock().toString(QStringLiteral("HH:mm:ss")));
+    row.clock->setText(clockText(unit.clock()));
     const qint64 offset = unit.offsetMs();
     row.offset->setText(tr("%1%2 s").arg(offset < 0 ? "\u2212" : "+").arg(std::abs(offset) / 1000.0, 0, 'f', 1));
-    row.offset->setStyleSheet(QStringLiteral("color: %1;")
-                                  .arg(QColor(std::abs(offset) <= InTimeMs ? InTimeColor : OutOfTimeColor).name()));
+    const QString offsetStyle = QStringLiteral("color: %1;").arg(
+        QColor(std::abs(offset) <= InTimeMs ? InTimeColor : OutOfTimeColor).name());
+    // Setting a style sheet polishes the label again even when it is the same: only a new colour is set.
+    if (row.offset->styleSheet() != offsetStyle) row.offset->setStyleSheet(offsetStyle);
     row.activeMode->setText(unit.activeMode() ? tr("on") : tr("off"));
     row.punches->setText(QString::number(unit.punches()));
   }
