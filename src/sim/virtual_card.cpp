@@ -14,8 +14,7 @@ constexpr int CellDigits = 8;
 QByteArray imageText(const VirtualCard::Cells& cells) {
   QByteArray text;
   for (const VirtualCard::Cell& cell : cells) {
-    text += QByteArray(reinterpret_cast<const char*>(cell.data()), cell.size()).toHex().toUpper();
-    text += '\n';
+    text += VirtualCard::cellText(cell) + '\n';
   }
   return text;
 }
@@ -105,6 +104,10 @@ bool unchanged(const FileStatus& now, const FileStatus& known) {
          now.sameContentStamp(known);
 }
 }  // namespace
+
+QByteArray VirtualCard::cellText(const Cell& cell) {
+  return QByteArray(reinterpret_cast<const char*>(cell.data()), qsizetype(cell.size())).toHex().toUpper();
+}
 
 bool VirtualCard::useImage(const QString& path, QString* error) {
   FileStatus status;

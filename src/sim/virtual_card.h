@@ -2,6 +2,7 @@
 // The card on the virtual reader: 128 cells of 4 bytes, optionally kept in a card image file.
 // Safe to use from several threads (the serial reader answers on its own thread).
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -18,6 +19,8 @@ class VirtualCard {
   static constexpr std::int64_t LargestImageBytes = 64 * 1024;
   using Cell = std::array<std::uint8_t, 4>;
   using Cells = std::array<Cell, CellCount>;
+  // A cell as its image file line holds it: 8 hexadecimal digits, upper case.
+  static QByteArray cellText(const Cell& cell);
 
   VirtualCard() = default;  // present, every cell 00000000, no image file
 

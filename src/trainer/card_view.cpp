@@ -9,10 +9,6 @@
 namespace {
 constexpr int Rows = VirtualCard::CellCount / CardView::CellsPerRow;
 constexpr QRgb MarkedColor = qRgb(255, 230, 120);
-
-QString cellText(const VirtualCard::Cell& cell) {
-  return QByteArray(reinterpret_cast<const char*>(cell.data()), int(cell.size())).toHex().toUpper();
-}
 }  // namespace
 
 CardView::CardView(QWidget* parent) : QWidget(parent) {
@@ -52,7 +48,7 @@ void CardView::show(const VirtualCard* card) {
   }
   for (int cell = 0; cell < VirtualCard::CellCount; ++cell) {
     marked_[cell] = cells && beforeChange_ && (*cells)[cell] != (*beforeChange_)[cell];
-    grid_->setCell(cell % CellsPerRow, cell / CellsPerRow, cells ? cellText((*cells)[cell]) : QString());
+    grid_->setCell(cell % CellsPerRow, cell / CellsPerRow, cells ? QString::fromLatin1(VirtualCard::cellText((*cells)[cell])) : QString());
   }
   shown_ = cells;
 }
