@@ -30,9 +30,9 @@ QString captionOf(const Captions& captions, const QString& word) {
 
 // The result in the window's language; the file keeps it in English.
 QString resultCaption(const QString& result) {
-  static const Captions captions = {{"ok", QT_TRANSLATE_NOOP("JournalView", "ok")},
-                                    {"failed", QT_TRANSLATE_NOOP("JournalView", "failed")},
-                                    {"refused", QT_TRANSLATE_NOOP("JournalView", "refused")}};
+  static const Captions captions = {{JournalResult::Ok, QT_TRANSLATE_NOOP("JournalView", "ok")},
+                                    {JournalResult::Failed, QT_TRANSLATE_NOOP("JournalView", "failed")},
+                                    {JournalResult::Refused, QT_TRANSLATE_NOOP("JournalView", "refused")}};
   return captionOf(captions, result);
 }
 
@@ -48,7 +48,7 @@ QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
   QStringList units;
   QList<bool> succeeded;
   for (const JournalEntry& entry : oldestFirst) {
-    if (onVirtualReader(entry) || !roles.contains(entry.operation) || entry.result == QLatin1String("refused"))
+    if (onVirtualReader(entry) || !roles.contains(entry.operation) || entry.result == JournalResult::Refused)
       continue;
     const QString unit = entry.operation == OperationKind::Control ? entry.unit : operationCaption(entry.operation);
     qsizetype at = units.indexOf(unit);
@@ -57,7 +57,7 @@ QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
       succeeded << false;
       at = units.size() - 1;
     }
-    succeeded[at] = entry.result == QLatin1String("ok");
+    succeeded[at] = entry.result == JournalResult::Ok;
   }
   if (units.isEmpty()) return JournalView::tr("No unit set on a real reader");
   QString text = JournalView::tr("Units set: ");
