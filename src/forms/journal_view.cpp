@@ -19,21 +19,13 @@ constexpr QRgb VirtualLineColor = qRgb(0x80, 0x80, 0x80);
 constexpr QRgb SetColor = qRgb(0, 160, 0);
 constexpr QRgb FailedColor = qRgb(200, 0, 0);
 
-using Captions = QList<QPair<QString, const char*>>;
-
-// The caption of a word the file records, translated; a word not listed as the file has it.
-QString captionOf(const Captions& captions, const QString& word) {
-  for (const auto& [recorded, caption] : captions)
-    if (recorded == word) return JournalView::tr(caption);
-  return word;
-}
-
-// The result in the window's language; the file keeps it in English.
+// The result in the window's language; the file keeps it in English. Any other word shows as the file
+// has it.
 QString resultCaption(const QString& result) {
-  static const Captions captions = {{"ok", QT_TRANSLATE_NOOP("JournalView", "ok")},
-                                    {"failed", QT_TRANSLATE_NOOP("JournalView", "failed")},
-                                    {"refused", QT_TRANSLATE_NOOP("JournalView", "refused")}};
-  return captionOf(captions, result);
+  if (result == JournalResult::Ok) return JournalView::tr("ok");
+  if (result == JournalResult::Failed) return JournalView::tr("failed");
+  if (result == JournalResult::Refused) return JournalView::tr("refused");
+  return result;
 }
 
 bool onVirtualReader(const JournalEntry& entry) {
@@ -48,7 +40,7 @@ QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
   QStringList units;
   QList<bool> succeeded;
   for (const JournalEntry& entry : oldestFirst) {
-    if (onVirtualReader(entry) || !roles.contains(entry.operation) || entry.result == QLatin1String("refused"))
+    if (onVirtualReader(entry) || !roles.contains(entry.operation) || entry.result == JournalResult::Refused)
       continue;
     const QString unit = entry.operation == OperationKind::Control ? entry.unit : operationCaption(entry.operation);
     qsizetype at = units.indexOf(unit);
@@ -57,7 +49,7 @@ QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
       succeeded << false;
       at = units.size() - 1;
     }
-    succeeded[at] = entry.result == QLatin1String("ok");
+    succeeded[at] = entry.result == JournalResult::Ok;
   }
   if (units.isEmpty()) return JournalView::tr("No unit set on a real reader");
   QString text = JournalView::tr("Units set: ");

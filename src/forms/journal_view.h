@@ -37,7 +37,6 @@ class JournalView {
 
   // Shows `day`'s lines as its file holds them now.
   void showDay(QDate day);
-  QDate day() const { return day_; }
   void PreviousDayClick() { showDay(day_.addDays(-1)); }
   void NextDayClick() { showDay(day_.addDays(1)); }
   // Saves the day's file where the operator chooses (.csv); a file that cannot be written is told.

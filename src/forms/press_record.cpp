@@ -6,11 +6,11 @@ namespace {
 QString resultName(CardOutcome::Result result) {
   switch (result) {
     case CardOutcome::Result::Ok:
-      return QStringLiteral("ok");
+      return JournalResult::Ok;
     case CardOutcome::Result::Failed:
-      return QStringLiteral("failed");
+      return JournalResult::Failed;
     case CardOutcome::Result::Refused:
-      return QStringLiteral("refused");
+      return JournalResult::Refused;
   }
   return {};
 }

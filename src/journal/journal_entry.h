@@ -6,6 +6,13 @@
 #include <QString>
 #include <optional>
 
+// The words of the result column, the same in every language.
+namespace JournalResult {
+inline const QString Ok = QStringLiteral("ok");
+inline const QString Failed = QStringLiteral("failed");
+inline const QString Refused = QStringLiteral("refused");
+}  // namespace JournalResult
+
 struct JournalEntry {
   QDateTime time;  // local time, milliseconds kept
   bool clockSynchronised = false;
@@ -15,7 +22,7 @@ struct JournalEntry {
   QString cardTime;   // HH:MM:SS, only when its cell was verified; else empty
   int cellsPlanned = 0;
   int cellsVerified = 0;
-  QString result;      // ok, failed, refused
+  QString result;      // a JournalResult word
   QString reason;      // empty on success
   QString entryCount;  // Check: the number of entries as text; empty otherwise
   QString entries;     // Check: "31 10:30:15; Finish 10:45:00"; empty otherwise

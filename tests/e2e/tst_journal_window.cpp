@@ -22,6 +22,19 @@
 #include "setup/outcome_sign.h"
 #include "setup/time_of_day.h"
 
+namespace {
+// What a line says of its press, in the order of the file: operation, unit, card time, cells planned,
+// cells verified, result, reason.
+QStringList pressFields(const JournalEntry& entry) {
+  return {entry.operation, entry.unit, entry.cardTime, QString::number(entry.cellsPlanned),
+          QString::number(entry.cellsVerified), entry.result, entry.reason};
+}
+
+// The line of the Start whose read-back is spoilt by the fault flip@8:3, in English in any language.
+const QStringList SpoiltStart = {"start", "", "", "3", "0", "failed",
+                                 "cell 04 reads back FF010000, written 00010000. No cell rewritten."};
+}  // namespace
+
 class TestJournalWindow : public QObject {
   Q_OBJECT
 
@@ -100,24 +113,12 @@ class TestJournalWindow : public QObject {
 
     const std::vector<JournalEntry> lines = today(folder);
     QCOMPARE(lines.size(), size_t(4));
-    QCOMPARE(lines[0].operation, "control");
-    QCOMPARE(lines[0].unit, "31");
-    QCOMPARE(lines[0].result, "ok");
-    QCOMPARE(lines[0].cardTime, "10:00:04");
-    QCOMPARE(lines[0].cellsPlanned, 3);
-    QCOMPARE(lines[0].cellsVerified, 3);
+    QCOMPARE(pressFields(lines[0]), (QStringList{"control", "31", "10:00:04", "3", "3", "ok", ""}));
     QCOMPARE(lines[0].reader, "virtual-hid");
-    QCOMPARE(lines[1].operation, "start");
-    QCOMPARE(lines[1].result, "failed");
-    QCOMPARE(lines[1].reason, "cell 04 reads back FF010000, written 00010000. No cell rewritten.");
-    QCOMPARE(lines[1].cardTime, "");
-    QCOMPARE(lines[2].operation, "format");
-    QCOMPARE(lines[2].cellsPlanned, 127);
-    QCOMPARE(lines[2].cellsVerified, 127);
-    QCOMPARE(lines[2].cardTime, "10:00:00");
-    QCOMPARE(lines[3].operation, "write");
-    QCOMPARE(lines[3].unit, "10240000");
-    QCOMPARE(lines[3].result, "refused");
+    QCOMPARE(pressFields(lines[1]), SpoiltStart);
+    QCOMPARE(pressFields(lines[2]), (QStringList{"format", "", "10:00:00", "127", "127", "ok", ""}));
+    QCOMPARE(pressFields(lines[3]), (QStringList{"write", "10240000", "", "0", "0", "refused",
+                                                  "a card holds a number from 0 to 10239999"}));
 
     form().ShowPage(form().WelcomePage);
     QTest::mouseClick(form().JournalGo, Qt::LeftButton);
@@ -157,9 +158,7 @@ class TestJournalWindow : public QObject {
              "Старт: ячейка 04 читается как FF010000, записано 00010000. Ни одна ячейка не перезаписана.");
     const std::vector<JournalEntry> lines = today(folder);
     QCOMPARE(lines.size(), size_t(2));
-    QCOMPARE(lines[1].operation, "start");
-    QCOMPARE(lines[1].result, "failed");
-    QCOMPARE(lines[1].reason, "cell 04 reads back FF010000, written 00010000. No cell rewritten.");
+    QCOMPARE(pressFields(lines[1]), SpoiltStart);
   }
 
   // The same presses on a real reader: unit 31 green, Start red; a restart (a new window on the same
