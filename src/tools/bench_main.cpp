@@ -122,7 +122,7 @@ void timeJournalLine(int lines) {
   entry.reader = QStringLiteral("virtual-hid");
   entry.operation = QStringLiteral("format");
   entry.cellsPlanned = entry.cellsVerified = 127;
-  entry.result = QStringLiteral("ok");
+  entry.result = JournalResult::Ok;
   JournalWriter writer(folder.path());
   writer.append(entry);
   writer.waitForQueued();
