@@ -66,7 +66,9 @@ JournalView::JournalView(JournalPageControls controls) : controls_(controls) {
   for (int col = 0; col < headings.size(); ++col) grid.setCell(col, 0, headings[col]);
 }
 
+// No file without a folder: a bare name would be looked for in whatever folder the program runs in.
 QString JournalView::dayFile() const {
+  if (folder_.isEmpty()) return {};
   return QDir(folder_).filePath(journalFileName(day_));
 }
 
