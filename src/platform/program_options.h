@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <optional>
 
-enum ProgramExit { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
+enum ProgramExitCode { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
 
 // The program's version: the CMake project version.
 QString programVersion();

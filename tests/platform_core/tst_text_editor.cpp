@@ -10,6 +10,8 @@
 #include <csignal>
 
 #include "platform/text_editor.h"
+// Included together here so that a name both headers declare stops the build.
+#include "platform/program_options.h"
 
 namespace {
 // Run as a child of the test: starts the editor on argv[2] and ends at once, as Exit ends the program.
