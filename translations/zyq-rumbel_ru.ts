@@ -442,6 +442,14 @@ Choose another file for the event.</source>
         <translation>неизвестный язык «%1» (en или ru)</translation>
     </message>
     <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 задан больше одного раза</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not the option %2</source>
+        <translation>%1 требует значение, а не параметр %2</translation>
+    </message>
+    <message>
         <source>Run %1 --help for the options.
 </source>
         <translation>Параметры: %1 --help.
@@ -511,6 +519,10 @@ Options:
     <message>
         <source>--card, --no-card and --fault need the virtual reader</source>
         <translation>--card, --no-card и --fault требуют виртуальный считыватель</translation>
+    </message>
+    <message>
+        <source>--card needs a file name</source>
+        <translation>--card требует имя файла</translation>
     </message>
     <message>
         <source>--serial-port needs a port name</source>

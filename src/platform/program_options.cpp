@@ -13,6 +13,13 @@ QStringList argumentList(int argc, char** argv) {
   return arguments;
 }
 
+namespace {
+// A name as it is written on the command line: -h, --help.
+QString dashed(const QString& name) {
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+}  // namespace
+
 ProgramOptions::ProgramOptions(QString program, QStringList synopsis, QString description)
     : program_(std::move(program)),
       synopsis_(std::move(synopsis)),
@@ -24,15 +31,17 @@ ProgramOptions::ProgramOptions(QString program, QStringList synopsis, QString de
                     QStringLiteral("LANG"))) {}
 
 QCommandLineOption ProgramOptions::add(const QStringList& names, const QString& description,
-                                       const QString& valueName) {
+                                       const QString& valueName, Repeat repeat) {
   QCommandLineOption option(names, description, valueName);
   parser_.addOption(option);
   options_ << option;
+  if (repeat == Repeat::Many) repeatable_ << names.first();
   return option;
 }
 
 std::optional<int> ProgramOptions::parse(const QStringList& arguments) {
   if (!parser_.parse(arguments)) return usageError(parser_.errorText());
+  if (const std::optional<QString> error = misuse()) return usageError(*error);
   const QString language = parser_.value(language_);
   if (parser_.isSet(language_) && language != QLatin1String("en") && language != QLatin1String("ru"))
     return usageError(tr("unknown language \"%1\" (en or ru)").arg(language));
@@ -43,6 +52,33 @@ std::optional<int> ProgramOptions::parse(const QStringList& arguments) {
   if (parser_.isSet(version_)) {
     QTextStream(stdout) << program_ << ' ' << programVersion() << Qt::endl;
     return ExitOk;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> ProgramOptions::misuse() const {
+  // The option a value (--card --no-card, --trace=FILE) is taken for, as it is written; empty for none.
+  const auto optionNamed = [this](const QString& value) {
+    const QString text = value.section(QLatin1Char('='), 0, 0);
+    for (const QCommandLineOption& option : options_) {
+      const QStringList names = option.names();
+      if (std::any_of(names.begin(), names.end(),
+                      [&text](const QString& name) { return dashed(name) == text; }))
+        return dashed(names.last());
+    }
+    return QString();
+  };
+  const QStringList given = parser_.optionNames();
+  for (const QCommandLineOption& option : options_) {
+    const QStringList names = option.names();
+    const QString name = dashed(names.last());
+    const auto times = std::count_if(given.begin(), given.end(),
+                                     [&names](const QString& found) { return names.contains(found); });
+    if (times > 1 && !repeatable_.contains(names.first())) return tr("%1 is given more than once").arg(name);
+    for (const QString& value : parser_.values(option)) {
+      if (const QString other = optionNamed(value); !other.isEmpty())
+        return tr("%1 needs a value, not the option %2").arg(name, other);
+    }
   }
   return std::nullopt;
 }
@@ -77,7 +113,7 @@ QString ProgramOptions::helpText() const {
   QStringList left;
   for (const QCommandLineOption& option : options_) {
     QStringList names;
-    for (const QString& name : option.names()) names << (name.size() == 1 ? "-" : "--") + name;
+    for (const QString& name : option.names()) names << dashed(name);
     QString entry = names.join(QStringLiteral(", "));
     if (!option.valueName().isEmpty()) entry += ' ' + option.valueName();
     left << entry;

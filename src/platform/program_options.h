@@ -27,8 +27,12 @@ class ProgramOptions {
   // synopsis: the usage lines without the program name, e.g. "[--card FILE] COMMAND".
   ProgramOptions(QString program, QStringList synopsis, QString description = {});
 
+  // How often an option may be given: once at most, or again and again (values() then lists them all).
+  enum class Repeat { Once, Many };
+
   // Adds an option with its description (which the help lists) and returns it for isSet() / value().
-  QCommandLineOption add(const QStringList& names, const QString& description, const QString& valueName = {});
+  QCommandLineOption add(const QStringList& names, const QString& description, const QString& valueName = {},
+                         Repeat repeat = Repeat::Once);
 
   // Makes every argument after the first positional one (a command) positional too, so that a command's
   // argument such as "-5" reaches the command instead of being taken for an option.
@@ -37,7 +41,9 @@ class ProgramOptions {
   }
 
   // Parses arguments (arguments[0] is the program). nullopt: the program runs on with the options;
-  // otherwise the exit code, after the help, the version or the usage error has been printed.
+  // otherwise the exit code, after the help, the version or the usage error has been printed. An option
+  // given twice that is not Repeat::Many, and a value that is the name of an option (--card --no-card, a
+  // file name forgotten), are usage errors.
   std::optional<int> parse(const QStringList& arguments);
   // Prints the usage and "program: message" to stderr and returns ExitUsage.
   int usageError(const QString& message) const;
@@ -53,11 +59,14 @@ class ProgramOptions {
 
  private:
   QString usageText() const;
+  // The usage error of an option given more often than it may be, or of a value that names an option.
+  std::optional<QString> misuse() const;
 
   QString program_;
   QStringList synopsis_;
   QString description_;
   QCommandLineParser parser_;
   QList<QCommandLineOption> options_;
+  QStringList repeatable_;  // the first name of each Repeat::Many option
   QCommandLineOption help_, version_, language_;
 };

@@ -24,9 +24,13 @@ constexpr int LongestReplyFrame = 9;
 }  // namespace
 
 std::optional<ReaderFault> parseReaderFault(const QString& text, QString* error) {
-  static const QRegularExpression exchangeOnly(QStringLiteral("^([a-z-]+)@%1$").arg(Exchange));
-  static const QRegularExpression withByte(QStringLiteral("^([a-z-]+)@%1:%2$").arg(Exchange, Small));
-  static const QRegularExpression latency(QStringLiteral("^latency=([0-9]{1,6})$"));
+  // Anchored at both ends of the whole text: a "$" would still match before a trailing line break.
+  static const QRegularExpression exchangeOnly(
+      QRegularExpression::anchoredPattern(QStringLiteral("([a-z-]+)@%1").arg(Exchange)));
+  static const QRegularExpression withByte(
+      QRegularExpression::anchoredPattern(QStringLiteral("([a-z-]+)@%1:%2").arg(Exchange, Small)));
+  static const QRegularExpression latency(
+      QRegularExpression::anchoredPattern(QStringLiteral("latency=([0-9]{1,6})")));
 
   if (const QRegularExpressionMatch m = latency.match(text); m.hasMatch())
     return ReaderFault{ReaderFault::Kind::Latency, 0, m.captured(1).toInt()};

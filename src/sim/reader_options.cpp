@@ -3,22 +3,19 @@
 ReaderOptions::ReaderOptions(ProgramOptions& options)
     : card_(options.add({QStringLiteral("card")},
                         tr("Keep the virtual reader's card in FILE (128 lines of 8 hexadecimal "
-                                       "digits; written after every write)."),
+                           "digits; written after every write)."),
                         QStringLiteral("FILE"))),
-      noCard_(
-          options.add({QStringLiteral("no-card")}, tr("Start the virtual reader with no card."))),
-      serialPort_(
-          options.add({QStringLiteral("serial-port")},
-                      tr("Use PORT (/dev/ttyUSB1, COM3) as the FTDI reader instead of the "
-                                     "first FTDI serial port. The HID reader is still tried first."),
-                      QStringLiteral("PORT"))),
-      fault_(
-          options.add({QStringLiteral("fault")},
-                      tr("Inject a fault into the virtual reader, repeatable: %1. N counts the "
-                                     "command frames sent, from 1 over the program's life; beeps do not "
-                                     "count.")
-                          .arg(QLatin1String(ReaderFaultForms)),
-                      QStringLiteral("FAULT"))) {}
+      noCard_(options.add({QStringLiteral("no-card")}, tr("Start the virtual reader with no card."))),
+      serialPort_(options.add({QStringLiteral("serial-port")},
+                              tr("Use PORT (/dev/ttyUSB1, COM3) as the FTDI reader instead of the "
+                                 "first FTDI serial port. The HID reader is still tried first."),
+                              QStringLiteral("PORT"))),
+      fault_(options.add({QStringLiteral("fault")},
+                         tr("Inject a fault into the virtual reader, repeatable: %1. N counts the "
+                            "command frames sent, from 1 over the program's life; beeps do not "
+                            "count.")
+                             .arg(QLatin1String(ReaderFaultForms)),
+                         QStringLiteral("FAULT"), ProgramOptions::Repeat::Many)) {}
 
 std::optional<QString> ReaderOptions::read(const ProgramOptions& options, ReaderPortOptions* ports) const {
   if (ports->virtualReader) {
@@ -26,6 +23,7 @@ std::optional<QString> ReaderOptions::read(const ProgramOptions& options, Reader
   } else if (options.isSet(card_) || options.isSet(noCard_) || options.isSet(fault_)) {
     return tr("--card, --no-card and --fault need the virtual reader");
   }
+  if (options.isSet(card_) && options.value(card_).isEmpty()) return tr("--card needs a file name");
   if (options.isSet(serialPort_) && options.value(serialPort_).isEmpty())
     return tr("--serial-port needs a port name");
   ports->card.cardImagePath = options.value(card_);

@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> exit = parser.parse(arguments)) return *exit;
   ReaderPortOptions options;
   const QString readerName = parser.value(readerOption);
-  if (!readerName.isEmpty() && readerName != QLatin1String("auto")) {
+  if (parser.isSet(readerOption) && readerName != QLatin1String("auto")) {
     options.virtualReader = readerName.startsWith(QLatin1String("virtual-"))
                                 ? virtualReaderKind(readerName.mid(int(qstrlen("virtual-"))))
                                 : std::nullopt;

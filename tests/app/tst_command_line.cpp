@@ -49,6 +49,22 @@ class TestCommandLine : public QObject {
                                     << "";
     QTest::newRow("stray argument") << QStringList{"card.txt"} << false << -1 << "" << false << ""
                                     << "";
+    QTest::newRow("card without a name")
+        << QStringList{"--virtual-reader", "hid", "--card", ""} << false << -1 << "" << false << ""
+        << "";
+    QTest::newRow("card named by an option: the file name forgotten")
+        << QStringList{"--virtual-reader", "hid", "--card", "--no-card"} << false << -1 << "" << false << ""
+        << "";
+    QTest::newRow("trace named by an option written with its value")
+        << QStringList{"--trace", "--journal=j"} << false << -1 << "" << false << ""
+        << "";
+    QTest::newRow("an option given twice")
+        << QStringList{"--virtual-reader", "hid", "--card", "a.txt", "--card", "b.txt"} << false << -1 << ""
+        << false << ""
+        << "";
+    QTest::newRow("a switch given twice")
+        << QStringList{"--show-new-event", "--show-new-event"} << false << -1 << "" << false << ""
+        << "";
   }
   void parse() {
     QFETCH(QStringList, arguments);
@@ -78,6 +94,10 @@ class TestCommandLine : public QObject {
     QTest::newRow("none") << QStringList{"--virtual-reader", "ftdi"} << 0;
     QTest::newRow("malformed fault") << QStringList{"--virtual-reader", "hid", "--fault", "cut@0:3"} << -1;
     QTest::newRow("real readers") << QStringList{"--fault", "drop@1"} << -1;
+    QTest::newRow("a trailing line break")
+        << QStringList{"--virtual-reader", "hid", "--fault", "drop@1\n"} << -1;
+    QTest::newRow("two faults on two lines")
+        << QStringList{"--virtual-reader", "hid", "--fault", "drop@1\nlatency=5"} << -1;
   }
   void faults() {
     QFETCH(QStringList, arguments);

@@ -79,6 +79,31 @@ class TestProgramConventions : public QObject {
     QTest::newRow("card tool unknown command")
         << tool << QStringList{"--reader", "virtual-hid", "erase"} << 2 << QStringList{}
         << QStringList{"usage: zyq-rumbel-card", "zyq-rumbel-card: expected one command"};
+    // The options both programs share are checked alike in both.
+    QTest::newRow("zyq-rumbel card without a name")
+        << main << QStringList{"--virtual-reader", "hid", "--card", ""} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel: --card needs a file name"};
+    QTest::newRow("card tool card without a name")
+        << tool << QStringList{"--reader", "virtual-hid", "--card", "", "dump"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel-card: --card needs a file name"};
+    QTest::newRow("zyq-rumbel card named by an option")
+        << main << QStringList{"--virtual-reader", "hid", "--card", "--no-card"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel: --card needs a value, not the option --no-card"};
+    QTest::newRow("card tool card named by an option")
+        << tool << QStringList{"--reader", "virtual-hid", "--card", "--no-card", "dump"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel-card: --card needs a value, not the option --no-card"};
+    QTest::newRow("zyq-rumbel option given twice")
+        << main << QStringList{"--virtual-reader", "hid", "--virtual-reader", "ftdi"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel: --virtual-reader is given more than once"};
+    QTest::newRow("card tool option given twice")
+        << tool << QStringList{"--reader", "virtual-hid", "--trace", "--trace", "dump"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel-card: --trace is given more than once"};
+    QTest::newRow("card tool fault with a line break")
+        << tool << QStringList{"--reader", "virtual-hid", "--fault", "drop@1\n", "dump"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel-card: bad --fault"};
+    QTest::newRow("card tool reader without a name")
+        << tool << QStringList{"--reader", "", "dump"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel-card: unknown reader \"\""};
     QTest::newRow("card tool doctor with an argument")
         << tool << QStringList{"doctor", "now"} << 2 << QStringList{}
         << QStringList{"usage: zyq-rumbel-card", "zyq-rumbel-card: doctor takes no arguments"};
