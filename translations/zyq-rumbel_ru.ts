@@ -213,12 +213,24 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
         <translation>--trace требует имя файла</translation>
     </message>
     <message>
+        <source>the trace file name %1 is not valid UTF-8</source>
+        <translation>имя файла трассировки %1 не в кодировке UTF-8</translation>
+    </message>
+    <message>
         <source>the trace file %1 is the card image %2: the trace would overwrite the card</source>
         <translation>файл трассировки %1 — это образ чипа %2: трассировка затёрла бы чип</translation>
     </message>
     <message>
         <source>--journal needs a folder</source>
         <translation>--journal требует папку</translation>
+    </message>
+    <message>
+        <source>the journal has no folder: HOME is not set to an absolute path; give one with --journal DIR</source>
+        <translation>у журнала нет папки: HOME не задан абсолютным путём; задайте её параметром --journal DIR</translation>
+    </message>
+    <message>
+        <source>the journal folder name %1 is not valid UTF-8</source>
+        <translation>имя папки журнала %1 не в кодировке UTF-8</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "journal/journal_files.h"
 #include "platform/file_status.h"
 #include "platform/program_options.h"
 #include "sim/reader_options.h"
@@ -11,6 +12,11 @@ namespace {
 struct CommandLine {
   Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
+
+// A name whose bytes were not valid UTF-8 came in with them replaced: it names some other file.
+bool lostBytes(const QString& name) {
+  return name.contains(QChar::ReplacementCharacter);
+}
 }  // namespace
 
 std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* options) {
@@ -74,6 +80,9 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   options->traceFile = parser.value(traceOption);
   if (parser.isSet(traceOption) && options->traceFile.isEmpty())
     return parser.usageError(CommandLine::tr("--trace needs a file name"));
+  if (lostBytes(options->traceFile))
+    return parser.usageError(
+        CommandLine::tr("the trace file name %1 is not valid UTF-8").arg(options->traceFile));
   for (const QString& card : {options->ports.card.cardImagePath, competitorCard}) {
     if (!options->traceFile.isEmpty() && !card.isEmpty() && sameFile(options->traceFile, card))
       return parser.usageError(
@@ -81,8 +90,15 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
               .arg(options->traceFile, card));
   }
   options->showNewEvent = parser.isSet(showNewEventOption);
-  options->journalFolder = parser.value(journalOption);
+  options->journalFolder = parser.isSet(journalOption) ? parser.value(journalOption) : defaultJournalFolder();
   if (parser.isSet(journalOption) && options->journalFolder.isEmpty())
     return parser.usageError(CommandLine::tr("--journal needs a folder"));
+  if (options->journalFolder.isEmpty())
+    return parser.usageError(
+        CommandLine::tr("the journal has no folder: HOME is not set to an absolute path; give one with "
+                        "--journal DIR"));
+  if (lostBytes(options->journalFolder))
+    return parser.usageError(
+        CommandLine::tr("the journal folder name %1 is not valid UTF-8").arg(options->journalFolder));
   return std::nullopt;
 }

@@ -15,7 +15,7 @@ struct MainOptions {
   ReaderPortOptions ports;  // trace left empty: main opens traceFile and sets it
   QString traceFile;
   bool showNewEvent = false;  // the start page shows its hidden "Start new event"
-  QString journalFolder;      // empty: the application's data folder
+  QString journalFolder;      // --journal, or else the application's data folder
   bool trainer = false;       // the trainer window beside the main window, on the virtual reader
 };
 

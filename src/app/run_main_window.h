@@ -4,8 +4,8 @@
 // virtual reader the main window says that it stands in for the real one, and when its card image file
 // cannot be read again or saved. The status line finds the reader through `ports`. Of `options`:
 // showNewEvent shows the start page's "Start new event", which the window keeps hidden otherwise; every
-// card press is recorded in the preparation journal in journalFolder (empty: the application's data
-// folder); trainer shows the trainer window beside the main window (on the virtual reader only).
+// card press is recorded in the preparation journal in journalFolder; trainer shows the trainer window
+// beside the main window (on the virtual reader only).
 
 #include "app/command_line.h"
 

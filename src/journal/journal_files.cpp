@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -83,4 +84,15 @@ class SystemJournalFiles : public JournalFiles {
 
 std::shared_ptr<JournalFiles> systemJournalFiles() {
   return std::make_shared<SystemJournalFiles>();
+}
+
+QString defaultJournalFolder() {
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  const QString home = qEnvironmentVariable("HOME");
+  QString base;
+  if (QDir::isAbsolutePath(dataHome))
+    base = dataHome;
+  else if (QDir::isAbsolutePath(home))
+    base = home + QStringLiteral("/.local/share");
+  return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/zyq-rumbel"));
 }

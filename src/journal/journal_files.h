@@ -32,3 +32,9 @@ class JournalFiles {
 
 // The system's files: POSIX open, pread, ftruncate, write, fsync, close.
 std::shared_ptr<JournalFiles> systemJournalFiles();
+
+// The folder the journal is kept in when none is given: $XDG_DATA_HOME/zyq-rumbel, or
+// $HOME/.local/share/zyq-rumbel when XDG_DATA_HOME is unset or relative (the XDG base directory rules
+// ignore a relative one). Empty when HOME is not an absolute path either: the journal then has no folder,
+// rather than one that depends on the current folder.
+QString defaultJournalFolder();

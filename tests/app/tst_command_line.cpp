@@ -3,6 +3,30 @@
 #include <QTest>
 
 #include "app/command_line.h"
+#include "platform/program_options.h"
+
+namespace {
+// Sets an environment variable (null: unsets it) for its lifetime, then restores it.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const QString& value)
+      : name_(name), old_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+    set(value.isNull() ? std::nullopt : std::optional<QByteArray>(value.toUtf8()));
+  }
+  ~EnvironmentVariable() { set(wasSet_ ? std::optional<QByteArray>(old_) : std::nullopt); }
+
+ private:
+  void set(const std::optional<QByteArray>& value) const {
+    if (value)
+      qputenv(name_, *value);
+    else
+      qunsetenv(name_);
+  }
+  const char* name_;
+  QByteArray old_;
+  bool wasSet_;
+};
+}  // namespace
 
 class TestCommandLine : public QObject {
   Q_OBJECT
@@ -151,20 +175,68 @@ class TestCommandLine : public QObject {
     QCOMPARE(options.ports.card.competitorCardImagePath, competitorCard);
   }
 
+  // Without --journal the journal goes into the data folder: XDG_DATA_HOME when it is absolute, else
+  // ~/.local/share; with no absolute HOME either, only --journal gives it a folder.
   void journalFolder_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("folder");  // "-": refused
-    QTest::newRow("the data folder") << QStringList{} << "";
-    QTest::newRow("real readers") << QStringList{"--journal", "/var/lib/zyq-rumbel"} << "/var/lib/zyq-rumbel";
-    QTest::newRow("virtual reader") << QStringList{"--virtual-reader", "ftdi", "--journal", "j"} << "j";
-    QTest::newRow("no folder") << QStringList{"--journal", ""} << "-";
+    QTest::addColumn<QString>("dataHome");  // XDG_DATA_HOME; null: unset
+    QTest::addColumn<QString>("home");      // HOME; null: unset
+    QTest::addColumn<QString>("folder");    // "-": refused
+    const QString unset;
+    QTest::newRow("the data folder") << QStringList{} << unset << "/home/op"
+                                     << "/home/op/.local/share/zyq-rumbel";
+    QTest::newRow("XDG_DATA_HOME") << QStringList{} << "/srv/data"
+                                   << "/home/op"
+                                   << "/srv/data/zyq-rumbel";
+    QTest::newRow("relative XDG_DATA_HOME is ignored") << QStringList{} << "data"
+                                                       << "/home/op"
+                                                       << "/home/op/.local/share/zyq-rumbel";
+    QTest::newRow("empty XDG_DATA_HOME") << QStringList{} << ""
+                                         << "/home/op"
+                                         << "/home/op/.local/share/zyq-rumbel";
+    QTest::newRow("no HOME") << QStringList{} << unset << unset << "-";
+    QTest::newRow("relative HOME") << QStringList{} << unset << "op"
+                                   << "-";
+    QTest::newRow("no HOME, XDG_DATA_HOME")
+        << QStringList{} << "/srv/data" << unset << "/srv/data/zyq-rumbel";
+    QTest::newRow("no HOME, --journal") << QStringList{"--journal", "j"} << unset << unset << "j";
+    QTest::newRow("real readers") << QStringList{"--journal", "/var/lib/zyq-rumbel"} << unset << "/home/op"
+                                  << "/var/lib/zyq-rumbel";
+    QTest::newRow("virtual reader") << QStringList{"--virtual-reader", "ftdi", "--journal", "j"} << unset
+                                    << "/home/op"
+                                    << "j";
+    QTest::newRow("no folder") << QStringList{"--journal", ""} << unset << "/home/op"
+                               << "-";
   }
   void journalFolder() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, dataHome);
+    QFETCH(QString, home);
     QFETCH(QString, folder);
+    const EnvironmentVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
+    const EnvironmentVariable homeVariable("HOME", home);
     MainOptions options;
     const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
     QCOMPARE(exit ? QString("-") : options.journalFolder, folder);
+  }
+
+  // A name whose bytes are not UTF-8 would reach the program with them replaced, naming another file.
+  void namesThatAreNotUtf8_data() {
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("trace") << QByteArray("--trace") << QByteArray("trace-\xff") << false;
+    QTest::newRow("journal") << QByteArray("--journal") << QByteArray("journal-\xff") << false;
+    QTest::newRow("journal, UTF-8") << QByteArray("--journal") << QByteArray("journal-\xc3\xa9") << true;
+  }
+  void namesThatAreNotUtf8() {
+    QFETCH(QByteArray, option);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, valid);
+    char program[] = "zyq-rumbel";
+    char* argv[] = {program, option.data(), name.data()};
+    MainOptions options;
+    QCOMPARE(parseMainOptions(argumentList(3, argv), &options), valid ? std::nullopt : std::optional<int>(2));
   }
 };
 
