@@ -26,6 +26,7 @@ bool portFailed(const QSerialPort& serial) {
 }  // namespace
 
 struct SerialD2xx::Port {
+  FT_HANDLE handle = nullptr;
   QSerialPort serial;
   DWORD readTimeoutMs = 0;
   DWORD writeTimeoutMs = 0;
@@ -49,8 +50,9 @@ QStringList SerialD2xx::ftdiPortNames() {
 }
 
 SerialD2xx::Port* SerialD2xx::find(FT_HANDLE handle) const {
-  const auto it = std::find_if(ports_.begin(), ports_.end(),
-                               [handle](const std::unique_ptr<Port>& port) { return port.get() == handle; });
+  const auto it = std::find_if(ports_.begin(), ports_.end(), [handle](const std::unique_ptr<Port>& port) {
+    return port->handle == handle;
+  });
   return it == ports_.end() ? nullptr : it->get();
 }
 
@@ -66,7 +68,10 @@ FT_STATUS SerialD2xx::FT_Open(int deviceNumber, FT_HANDLE* handle) {
     openError_ = port->serial.errorString().toStdString();
     return FT_DEVICE_NOT_OPENED;
   }
-  *handle = port.get();
+  // A number never handed out before, not the port's address: a handle kept after its close would reach a
+  // port opened later at the same address.
+  port->handle = reinterpret_cast<FT_HANDLE>(++handlesIssued_);
+  *handle = port->handle;
   ports_.push_back(std::move(port));
   lastOpenedPort_ = names[deviceNumber];
   return FT_OK;

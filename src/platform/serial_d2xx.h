@@ -3,6 +3,7 @@
 // synchronous on the calling thread (no event loop needed); use one SerialD2xx from one thread.
 
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,11 +49,12 @@ class SerialD2xx : public D2xx {
 
  private:
   struct Port;
-  // The open port behind a handle; nullptr for 0 or a handle that is not open. Never dereferences it.
+  // The open port behind a handle; nullptr for 0 or a handle that is not open (closed ones included).
   Port* find(FT_HANDLE handle) const;
 
   PortLister listPorts_;
   std::vector<std::unique_ptr<Port>> ports_;
+  std::uintptr_t handlesIssued_ = 0;
   std::string openError_;
   QString lastOpenedPort_;
 };

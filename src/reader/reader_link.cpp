@@ -60,6 +60,8 @@ void ReaderLink::CloseReader() {
     HidHandle = nullptr;
   } else {
     d2xx_.FT_Close(FtHandle);
+    // A closed handle is never used again: a port opened later may get the same value.
+    FtHandle = nullptr;
   }
 }
 

@@ -29,7 +29,7 @@ class ReaderLink {
 
   // Opens the reader: sets HidHandle; returns the FTDI handle, or 0 for the HID reader or none.
   FT_HANDLE OpenReader();
-  // Closes whichever reader is open; FtHandle keeps its (now closed) value.
+  // Closes whichever reader is open and clears its handle.
   void CloseReader();
   // Sends one command on the open connection and returns the reply text; empty when nothing came, and
   // for a negative Count (nothing is sent). *frameByteCount, when given, receives how many reply frame

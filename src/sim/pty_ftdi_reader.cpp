@@ -25,7 +25,9 @@ QString systemError(const char* what) {
 }  // namespace
 
 std::unique_ptr<PtyFtdiReader> PtyFtdiReader::create(ReaderResponder& responder, QString* error) {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  // Close-on-exec, both sides: a program started from this one (the text editor) must not hold the
+  // terminal open.
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master < 0) {
     *error = systemError(QT_TRANSLATE_NOOP("PtyFtdiReader", "cannot open a pseudo-terminal"));
     return nullptr;
@@ -37,7 +39,7 @@ std::unique_ptr<PtyFtdiReader> PtyFtdiReader::create(ReaderResponder& responder,
     ::close(master);
     return nullptr;
   }
-  const int slave = ::open(name.data(), O_RDWR | O_NOCTTY);
+  const int slave = ::open(name.data(), O_RDWR | O_NOCTTY | O_CLOEXEC);
   termios raw{};
   if (slave < 0 || tcgetattr(slave, &raw) != 0) {
     *error = systemError(QT_TRANSLATE_NOOP("PtyFtdiReader", "cannot open the pseudo-terminal's device"));

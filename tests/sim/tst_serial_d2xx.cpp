@@ -1,11 +1,15 @@
 // The serial D2XX layer against the virtual FTDI reader on a pseudo-terminal: the production serial code
 // opens the terminal as device index 0 and exchanges real bytes with the reader's worker thread.
 
+#include <fcntl.h>
+
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
 
-#include "reader/reader_link.h"
 #include "platform/serial_d2xx.h"
+#include "reader/reader_link.h"
 #include "sim/pty_ftdi_reader.h"
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"
@@ -17,6 +21,11 @@ constexpr int ChipDefaultTimerMs = 16;
 
 QString hex(const std::uint8_t* data, DWORD count) {
   return QByteArray(reinterpret_cast<const char*>(data), qsizetype(count)).toHex(' ').toUpper();
+}
+
+// The file descriptors this process has open.
+QStringList openDescriptors() {
+  return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
 }
 }  // namespace
 
@@ -178,6 +187,49 @@ class TestSerialD2xx : public QObject {
     }
     QVERIFY2(elapsed.elapsed() >= (Exchanges - 1) * ChipDefaultTimerMs,
              qPrintable(QStringLiteral("%1 ms").arg(elapsed.elapsed())));
+  }
+
+  // A program started from this one (the text editor) inherits no descriptor of the reader's: neither
+  // side of the pseudo-terminal nor the serial port opened on it.
+  void descriptorsAreClosedOnExec() {
+    const QStringList before = openDescriptors();
+    VirtualCard card;
+    ReaderResponder responder(card);
+    QString error;
+    const std::unique_ptr<PtyFtdiReader> pty = PtyFtdiReader::create(responder, &error);
+    QVERIFY2(pty, qPrintable(error));
+    SerialD2xx serial([&] { return QStringList{pty->devicePath()}; });
+    FT_HANDLE opened = nullptr;
+    QCOMPARE(serial.FT_Open(0, &opened), FT_STATUS(FT_OK));
+    QStringList added = openDescriptors();
+    added.removeIf([&before](const QString& fd) { return before.contains(fd); });
+    QVERIFY2(added.size() >= 3, qPrintable(added.join(' ')));  // the terminal's two sides and the port
+    for (const QString& fd : added) {
+      const QString target = QFileInfo(QStringLiteral("/proc/self/fd/") + fd).symLinkTarget();
+      QVERIFY2(fcntl(fd.toInt(), F_GETFD) & FD_CLOEXEC, qPrintable(target + " is inherited"));
+    }
+    serial.FT_Close(opened);
+  }
+
+  // A closed handle stays closed, even once another port is open; the reader link forgets the handle it
+  // closed, so nothing it sends later reaches a port opened meanwhile.
+  void closedHandleReachesNoLaterPort() {
+    const FT_HANDLE closed = handle;
+    QCOMPARE(d2xx().FT_Close(closed), FT_STATUS(FT_OK));
+    QCOMPARE(d2xx().FT_Open(0, &handle), FT_STATUS(FT_OK));
+    DWORD written = 1;
+    QCOMPARE(d2xx().FT_Write(closed, "x", 1, &written), FT_STATUS(FT_INVALID_HANDLE));
+    QCOMPARE(d2xx().FT_Close(handle), FT_STATUS(FT_OK));
+
+    ReaderLink link(reader->hidPort(), d2xx(), {});
+    link.FtHandle = link.OpenReader();
+    QVERIFY(link.FtHandle);
+    link.CloseReader();
+    QCOMPARE(link.FtHandle, FT_HANDLE(nullptr));
+    QCOMPARE(d2xx().FT_Open(0, &handle), FT_STATUS(FT_OK));
+    const std::uint8_t read04[] = {CommandReadCell, 0x04};
+    QCOMPARE(link.ExchangeCommand(read04, 2, 9), QString());
+    QCOMPARE(receive(9), QString());  // and no reply is waiting on the open port
   }
 
   void openFails_data() {
