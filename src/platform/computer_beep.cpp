@@ -74,7 +74,14 @@ void playComputerBeep(const std::function<void()>& bellFallback) {
   beep.play(bellFallback);
 }
 
-ComputerBeep::ComputerBeep(std::string pcmName) : pcmName_(std::move(pcmName)) {}
+ComputerBeep::ComputerBeep(std::string pcmName)
+    : ComputerBeep([pcmName = std::move(pcmName)]() -> std::function<void()> {
+        snd_pcm_t* pcm = openTonePcm(pcmName);
+        if (!pcm) return {};
+        return [pcm] { playTone(pcm); };
+      }) {}
+
+ComputerBeep::ComputerBeep(ToneOpener openTone) : openTone_(std::move(openTone)) {}
 
 ComputerBeep::~ComputerBeep() {
   std::lock_guard lock(mutex_);
@@ -86,10 +93,10 @@ void ComputerBeep::play(const std::function<void()>& bellFallback) {
     std::lock_guard lock(mutex_);
     if (playing_) return;
     if (worker_.joinable()) worker_.join();  // the last tone has ended; its thread is finishing
-    if (snd_pcm_t* pcm = openTonePcm(pcmName_)) {
+    if (std::function<void()> tone = openTone_()) {
       playing_ = true;
-      worker_ = std::thread([this, pcm] {
-        playTone(pcm);
+      worker_ = std::thread([this, tone = std::move(tone)] {
+        tone();
         playing_ = false;
       });
       return;

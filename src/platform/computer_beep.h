@@ -12,7 +12,13 @@ void playComputerBeep(const std::function<void()>& bellFallback);
 
 class ComputerBeep {
  public:
+  // Opens the sound device for one tone: returns what plays the tone to its end (run on the tone's
+  // thread), or an empty function when the device does not open.
+  using ToneOpener = std::function<std::function<void()>()>;
+
   explicit ComputerBeep(std::string pcmName = "default");
+  // A beep on tones that `openTone` opens instead of the sound device's: for tests.
+  explicit ComputerBeep(ToneOpener openTone);
   ~ComputerBeep();  // waits for a tone still playing
   ComputerBeep(const ComputerBeep&) = delete;
   ComputerBeep& operator=(const ComputerBeep&) = delete;
@@ -23,7 +29,7 @@ class ComputerBeep {
   void play(const std::function<void()>& bellFallback);
 
  private:
-  const std::string pcmName_;
+  const ToneOpener openTone_;
   std::mutex mutex_;
   std::thread worker_;
   std::atomic<bool> playing_{false};
