@@ -57,11 +57,14 @@ class TestCardTool : public QObject {
       file.write(QByteArray::number(0x01020300 + cell, 16).toUpper().rightJustified(8, '0') + '\n');
   }
 
-  static QStringList traceLines(const QStringList& err) {
-    QStringList lines;
-    for (const QString& line : err)
-      if (line.startsWith('>') || line.startsWith('<')) lines << line;
-    return lines;
+  static bool isTraceLine(const QString& line) { return line.startsWith('>') || line.startsWith('<'); }
+  static QStringList traceLines(QStringList err) {
+    err.removeIf([](const QString& line) { return !isTraceLine(line); });
+    return err;
+  }
+  static QStringList messageLines(QStringList err) {
+    err.removeIf(isTraceLine);
+    return err;
   }
 
  private slots:
@@ -452,33 +455,53 @@ class TestCardTool : public QObject {
   }
 
   // What scripts and other programs read is the same in either language, byte for byte: the exit status,
-  // the values and cells on stdout, the reader trace, and the card image left behind.
+  // the values and cells on stdout, the reader trace, and the card image left behind. What a person reads
+  // beside them on stderr is in Russian, every line as the translation words it.
   void machineOutputIsTheSameInEveryLanguage_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("russian");  // the lines on stderr other than the trace, with --language ru
     const QString card = dir.filePath("card.txt");
+    const QString onHid =
+        "zyq-rumbel-card: виртуальный HID-считыватель, чип card.txt (настоящий чип не "
+        "читается и не пишется)";
+    const QString onFtdi =
+        "zyq-rumbel-card: виртуальный FTDI-считыватель, чип card.txt (настоящий чип не "
+        "читается и не пишется)";
     QTest::newRow("read, HID") << QStringList{"--reader", "virtual-hid", "--card", card,
-                                              "--trace",  "read",        "4"};
+                                              "--trace",  "read",        "4"}
+                               << QStringList{onHid};
     QTest::newRow("write, FTDI") << QStringList{"--reader", "virtual-ftdi", "--card", card,
-                                                "--trace",  "write",        "7E",     "8"};
+                                                "--trace",  "write",        "7E",     "8"}
+                                 << QStringList{onFtdi};
     QTest::newRow("write cell 00") << QStringList{"--reader", "virtual-hid", "--card", card,
-                                                  "--force",  "write",       "00",     "C0FFEE"};
-    QTest::newRow("dump") << QStringList{"--reader", "virtual-ftdi", "--card", card, "dump"};
-    QTest::newRow("read, reply cut short") << QStringList{
-        "--reader", "virtual-hid", "--card", card, "--trace", "--fault", "cut@1:6", "read", "05"};
+                                                  "--force",  "write",       "00",     "C0FFEE"}
+                                   << QStringList{onHid};
+    QTest::newRow("dump") << QStringList{"--reader", "virtual-ftdi", "--card", card, "dump"}
+                          << QStringList{onFtdi};
+    QTest::newRow("read, reply cut short")
+        << QStringList{"--reader", "virtual-hid", "--card", card, "--trace",
+                       "--fault",  "cut@1:6",     "read",   "05"}
+        << QStringList{onHid,
+                       "zyq-rumbel-card: ячейка 05 не прочитана (на считывателе нет чипа или ответ пришёл не "
+                       "целиком)"};
     QTest::newRow("dump, reader unplugged")
-        << QStringList{"--reader", "virtual-ftdi", "--card", card, "--trace", "--fault", "unplug@3", "dump"};
-    QTest::newRow("version") << QStringList{"--version"};
+        << QStringList{"--reader", "virtual-ftdi", "--card", card, "--trace", "--fault", "unplug@3", "dump"}
+        << QStringList{onFtdi,
+                       "zyq-rumbel-card: ячейка 02 не прочитана (чип убран или ответ пришёл не целиком)"};
+    QTest::newRow("version") << QStringList{"--version"} << QStringList{};
   }
   void machineOutputIsTheSameInEveryLanguage() {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, russian);
     const Run english = tool(QStringList{"--language", "en"} + arguments);
     const QStringList englishCard = cardLines();
     writeCard();
-    const Run russian = tool(QStringList{"--language", "ru"} + arguments);
-    QCOMPARE(russian.exitCode, english.exitCode);
-    QCOMPARE(russian.out, english.out);
-    QCOMPARE(traceLines(russian.err), traceLines(english.err));
+    const Run ru = tool(QStringList{"--language", "ru"} + arguments);
+    QCOMPARE(ru.exitCode, english.exitCode);
+    QCOMPARE(ru.out, english.out);
+    QCOMPARE(traceLines(ru.err), traceLines(english.err));
     QCOMPARE(cardLines(), englishCard);
+    QCOMPARE(messageLines(ru.err), russian);
   }
 
   // The HID reader beeps itself; the FTDI reader cannot, so the computer beeps.
