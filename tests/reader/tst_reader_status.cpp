@@ -7,6 +7,7 @@
 
 #include "fakes/fake_ports.h"
 #include "reader/reader_status.h"
+#include "sim/reader_ports.h"
 
 Q_DECLARE_METATYPE(ReaderStatus::State)
 
@@ -15,7 +16,6 @@ class TestReaderStatus : public QObject {
 
  private slots:
   void states_data() {
-    QTest::addColumn<bool>("virtualReader");
     QTest::addColumn<QStringList>("hidPaths");  // 2047:0301 devices; "other:" paths have product 0302
     QTest::addColumn<QStringList>("serialPorts");
     QTest::addColumn<QStringList>("allowed");  // device files this user may open
@@ -31,47 +31,42 @@ class TestReaderStatus : public QObject {
     const QString plugIn = "plug the reader in";
     const QStringList hid0{"/dev/hidraw0"};
     const QStringList usb0{"ttyUSB0"};
-    QTest::newRow("HID usable") << false << hid0 << usb0 << hid0 << QStringList{"/dev/ttyUSB0"} << S::Usable
+    QTest::newRow("HID usable") << hid0 << usb0 << hid0 << QStringList{"/dev/ttyUSB0"} << S::Usable
                                 << "HID reader"
                                 << "";
-    QTest::newRow("HID not allowed") << false << hid0 << QStringList() << QStringList() << hid0
-                                     << S::NotAllowed << "HID reader found, but this user may not open it"
-                                     << udev;
-    QTest::newRow("HID not allowed, serial usable") << false << hid0 << usb0 << QStringList{"/dev/ttyUSB0"}
-                                                    << hid0 << S::Usable << "serial reader /dev/ttyUSB0"
-                                                    << "";
-    QTest::newRow("serial usable") << false << QStringList() << usb0 << QStringList{"/dev/ttyUSB0"}
-                                   << QStringList() << S::Usable << "serial reader /dev/ttyUSB0"
+    QTest::newRow("HID not allowed") << hid0 << QStringList() << QStringList() << hid0 << S::NotAllowed
+                                     << "HID reader found, but this user may not open it" << udev;
+    QTest::newRow("HID not allowed, serial usable")
+        << hid0 << usb0 << QStringList{"/dev/ttyUSB0"} << hid0 << S::Usable << "serial reader /dev/ttyUSB0"
+        << "";
+    QTest::newRow("serial usable") << QStringList() << usb0 << QStringList{"/dev/ttyUSB0"} << QStringList()
+                                   << S::Usable << "serial reader /dev/ttyUSB0"
                                    << "";
     QTest::newRow("serial port given as a path")
-        << false << QStringList() << QStringList{"/dev/pts/7"} << QStringList{"/dev/pts/7"} << QStringList()
+        << QStringList() << QStringList{"/dev/pts/7"} << QStringList{"/dev/pts/7"} << QStringList()
         << S::Usable << "serial reader /dev/pts/7"
         << "";
     QTest::newRow("serial not allowed")
-        << false << QStringList() << usb0 << QStringList() << QStringList{"/dev/ttyUSB0"} << S::NotAllowed
+        << QStringList() << usb0 << QStringList() << QStringList{"/dev/ttyUSB0"} << S::NotAllowed
         << "serial reader /dev/ttyUSB0 found, but this user may not open it" << dialout;
     QTest::newRow("only the first serial port counts")
-        << false << QStringList() << QStringList{"ttyUSB0", "ttyUSB1"} << QStringList{"/dev/ttyUSB1"}
-        << QStringList() << S::NoReader << "No reader found" << plugIn;
+        << QStringList() << QStringList{"ttyUSB0", "ttyUSB1"} << QStringList{"/dev/ttyUSB1"} << QStringList()
+        << S::NoReader << "No reader found" << plugIn;
     QTest::newRow("HID and serial not allowed: the HID reader is named")
-        << false << hid0 << usb0 << QStringList() << QStringList{"/dev/hidraw0", "/dev/ttyUSB0"}
-        << S::NotAllowed << "HID reader found, but this user may not open it" << udev;
-    QTest::newRow("nothing") << false << QStringList() << QStringList() << QStringList() << QStringList()
+        << hid0 << usb0 << QStringList() << QStringList{"/dev/hidraw0", "/dev/ttyUSB0"} << S::NotAllowed
+        << "HID reader found, but this user may not open it" << udev;
+    QTest::newRow("nothing") << QStringList() << QStringList() << QStringList() << QStringList()
                              << S::NoReader << "No reader found" << plugIn;
     QTest::newRow("another product id")
-        << false << QStringList{"other:/dev/hidraw0"} << QStringList() << QStringList{"/dev/hidraw0"}
-        << QStringList() << S::NoReader << "No reader found" << plugIn;
-    QTest::newRow("HID device file gone") << false << hid0 << QStringList() << QStringList() << QStringList()
+        << QStringList{"other:/dev/hidraw0"} << QStringList() << QStringList{"/dev/hidraw0"} << QStringList()
+        << S::NoReader << "No reader found" << plugIn;
+    QTest::newRow("HID device file gone") << hid0 << QStringList() << QStringList() << QStringList()
                                           << S::NoReader << "No reader found" << plugIn;
     QTest::newRow("second HID reader is never tried")
-        << false << QStringList{"/dev/hidraw0", "/dev/hidraw1"} << QStringList()
-        << QStringList{"/dev/hidraw1"} << QStringList() << S::NoReader << "No reader found" << plugIn;
-    QTest::newRow("virtual") << true << QStringList() << QStringList() << QStringList() << QStringList()
-                             << S::Virtual << "virtual reader"
-                             << "";
+        << QStringList{"/dev/hidraw0", "/dev/hidraw1"} << QStringList() << QStringList{"/dev/hidraw1"}
+        << QStringList() << S::NoReader << "No reader found" << plugIn;
   }
   void states() {
-    QFETCH(bool, virtualReader);
     QFETCH(QStringList, hidPaths);
     QFETCH(QStringList, serialPorts);
     QFETCH(QStringList, allowed);
@@ -88,8 +83,7 @@ class TestReaderStatus : public QObject {
     const DeviceAccess access = [&](const QString& node) {
       return allowed.contains(node) ? 0 : locked.contains(node) ? EACCES : ENOENT;
     };
-    const ReaderStatus status =
-        virtualReader ? virtualReaderStatus() : readerStatus(hid, serialPorts, access);
+    const ReaderStatus status = readerStatus(hid, serialPorts, access);
     QCOMPARE(status.state, state);
     QCOMPARE(status.text, text);
     if (fix.isEmpty())
@@ -101,6 +95,28 @@ class TestReaderStatus : public QObject {
     // Nothing is opened to find out.
     QCOMPARE(hid.openDevices, 0);
     QCOMPARE(hid.calls.filter("open"), QStringList());
+  }
+
+  // On the virtual reader the status says so, whatever real readers there are: the ports made for it
+  // give the status source a press goes by.
+  void virtualReaderStandsIn_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("HID") << int(VirtualReader::Kind::Hid);
+    QTest::newRow("FTDI") << int(VirtualReader::Kind::Ftdi);
+  }
+  void virtualReaderStandsIn() {
+    QFETCH(int, kind);
+    ReaderPortOptions options;
+    options.virtualReader = VirtualReader::Kind(kind);
+    QString error;
+    const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
+    QVERIFY2(ports, qPrintable(error));
+    const ReaderStatus status = ports->statusSource()();
+    QCOMPARE(status.state, ReaderStatus::State::Virtual);
+    QCOMPARE(status.reader, "virtual reader");
+    QCOMPARE(status.text, "virtual reader");
+    QCOMPARE(status.fix, QString());
+    QVERIFY(status.usable());
   }
 
   // The real check: root may open anything here, so only "there" and "not there" can be seen.
