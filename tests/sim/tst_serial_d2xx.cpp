@@ -212,7 +212,9 @@ class TestSerialD2xx : public QObject {
   }
 
   // A closed handle stays closed, even once another port is open; the reader link forgets the handle it
-  // closed, so nothing it sends later reaches a port opened meanwhile.
+  // closed, so nothing it sends later reaches a port opened meanwhile. (AddressSanitizer holds freed
+  // memory back, so a port's address comes back only with
+  // ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0.)
   void closedHandleReachesNoLaterPort() {
     const FT_HANDLE closed = handle;
     QCOMPARE(d2xx().FT_Close(closed), FT_STATUS(FT_OK));
@@ -227,6 +229,7 @@ class TestSerialD2xx : public QObject {
     link.CloseReader();
     QCOMPARE(link.FtHandle, FT_HANDLE(nullptr));
     QCOMPARE(d2xx().FT_Open(0, &handle), FT_STATUS(FT_OK));
+    QCOMPARE(d2xx().FT_SetTimeouts(handle, ReadTimeoutMs, 0), FT_STATUS(FT_OK));
     const std::uint8_t read04[] = {CommandReadCell, 0x04};
     QCOMPARE(link.ExchangeCommand(read04, 2, 9), QString());
     QCOMPARE(receive(9), QString());  // and no reply is waiting on the open port
