@@ -600,6 +600,10 @@ Options:
         <source>a control number is 1 to %1, but not %2, %3 or %4</source>
         <translation>номер КП — от 1 до %1, кроме %2, %3 и %4</translation>
     </message>
+    <message>
+        <source>the computer&apos;s clock changed during the countdown: set the unit again</source>
+        <translation>часы компьютера изменились во время отсчёта: настройте станцию заново</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

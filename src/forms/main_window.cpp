@@ -141,7 +141,8 @@ void TForm1::setReaderStatusSource(std::function<ReaderStatus()> source) {
 
 void TForm1::Timer2Timer() {
   clockTick_->tick();
-  stationSetting_->countdownStep();
+  if (const std::optional<CardOutcome> stepped = stationSetting_->countdownStep())
+    StatusLine->showOutcome(*stepped);
 }
 
 TForm1::~TForm1() {
