@@ -608,6 +608,18 @@ Options:
 <context>
     <name>TForm1</name>
     <message>
+        <source>Exit refused: the reader is still in use</source>
+        <translation>Выход отклонён: считыватель ещё занят</translation>
+    </message>
+    <message>
+        <source>Exit refused: %1 is still reading</source>
+        <translation>Выход отклонён: «%1» ещё читает чип</translation>
+    </message>
+    <message>
+        <source>Exit refused: %1 is still writing</source>
+        <translation>Выход отклонён: «%1» ещё записывает чип</translation>
+    </message>
+    <message>
         <source>Hardware Setup</source>
         <translation>Настройка оборудования</translation>
     </message>
