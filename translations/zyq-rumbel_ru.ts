@@ -624,9 +624,25 @@ Options:
         <source>a control number is 1 to %1, but not %2, %3 or %4</source>
         <translation>номер КП — от 1 до %1, кроме %2, %3 и %4</translation>
     </message>
+    <message>
+        <source>the computer&apos;s clock changed during the countdown: set the unit again</source>
+        <translation>часы компьютера изменились во время отсчёта: настройте станцию заново</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>Exit refused: the reader is still in use</source>
+        <translation>Выход отклонён: считыватель ещё занят</translation>
+    </message>
+    <message>
+        <source>Exit refused: %1 is still reading</source>
+        <translation>Выход отклонён: «%1» ещё читает чип</translation>
+    </message>
+    <message>
+        <source>Exit refused: %1 is still writing</source>
+        <translation>Выход отклонён: «%1» ещё записывает чип</translation>
+    </message>
     <message>
         <source>Hardware Setup</source>
         <translation>Настройка оборудования</translation>

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
     return runMainWindow(app, reader, *ports, options);
   } catch (...) {
+    // Shown, and told to whatever started the program (a script, the kiosk unit).
     showException(std::current_exception());
   }
-  return 0;
+  return ExitFailure;
 }

@@ -68,7 +68,7 @@ int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, con
   } else {
     showCoveringScreen(&form1);
   }
-  app.exec();
+  const int exitCode = app.exec();
   if (card) card->setImageErrorObserver({});
-  return 0;
+  return exitCode;
 }

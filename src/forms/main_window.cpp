@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "cards/card_cells.h"
@@ -12,6 +13,7 @@
 #include "forms/journal_view.h"
 #include "forms/line_edit_register.h"
 #include "forms/reader_status_line.h"
+#include "forms/title_note.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
@@ -25,6 +27,7 @@
 #include "reader/reader_link.h"
 #include "setup/active_mode.h"
 #include "setup/clock_tick.h"
+#include "setup/operation_names.h"
 #include "setup/outcome_sign.h"
 #include "setup/participant_card.h"
 #include "setup/station_setting.h"
@@ -93,10 +96,14 @@ void TForm1::createOperations() {
       CountdownControls{Form2, Form2->Panel1, Form2->Panel2, Form2->Label1});
   activeMode_ = std::make_unique<ActiveMode>(reader_, *cards_, SAactON);
   // The countdown window is the station buttons' sign of success.
-  for (Panel* button : {SAcont, SAclear, SAstart, SAfinish})
-    onCardPress(button, [this](Panel* sender) { return stationSetting_->SAcontClick(sender); }, false);
-  for (Panel* button : {SAactON, SAactOff})
-    onCardPress(button, [this](Panel* sender) { return activeMode_->SAactONClick(sender); });
+  const auto station = [this](Panel* sender) { return stationSetting_->SAcontClick(sender); };
+  onCardPress(SAcont, OperationKind::Control, station, false);
+  onCardPress(SAclear, OperationKind::Clearing, station, false);
+  onCardPress(SAstart, OperationKind::Start, station, false);
+  onCardPress(SAfinish, OperationKind::Finish, station, false);
+  const auto activeMode = [this](Panel* sender) { return activeMode_->SAactONClick(sender); };
+  onCardPress(SAactON, OperationKind::ActiveOn, activeMode);
+  onCardPress(SAactOff, OperationKind::ActiveOff, activeMode);
   connect(&Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
 
   const ProgressReport progress = [this](const QString& operation, int cell, int lastCell) {
@@ -104,7 +111,8 @@ void TForm1::createOperations() {
   };
   unitCheck_ =
       std::make_unique<UnitCheck>(reader_, *cards_, UnitCheckControls{CUgrid, SAstart, SAfinish}, progress);
-  onCardPress(CheckU, [this](Panel* sender) { return unitCheck_->CheckUClick(sender); });
+  onCardPress(CheckU, OperationKind::Check,
+              [this](Panel* sender) { return unitCheck_->CheckUClick(sender); });
   CUgrid->setCellPainter(
       [this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         unitCheck_->CUgridDrawCell(canvas, col, row, rect);
@@ -119,15 +127,23 @@ void TForm1::createOperations() {
       ParticipantControls{NumToWrite, NumberWrite, FormatCard, IncNumToWrite, WriteNumberClear, WrNumHist,
                           Clock},
       CardSize, progress);
-  for (Panel* button : {NumberWrite, FormatCard})
-    onCardPress(button, [this](Panel* sender) { return participantCard_->NumberWriteClick(sender); });
+  const auto participant = [this](Panel* sender) { return participantCard_->NumberWriteClick(sender); };
+  onCardPress(NumberWrite, OperationKind::Write, participant);
+  onCardPress(FormatCard, OperationKind::Format, participant);
 }
 
-// A card operation's press: the pressed button is the operation's sender. Its outcome shows on the
-// button (a success only where signSuccess) and on the status line.
-void TForm1::onCardPress(Panel* button, std::function<CardOutcome(Panel*)> operation, bool signSuccess) {
-  connect(button, &Panel::clicked, this, guarded([this, button, operation, signSuccess] {
+// A card operation's press: the pressed button is the operation's sender, `kind` names it while it runs.
+// Its outcome shows on the button (a success only where signSuccess) and on the status line.
+void TForm1::onCardPress(Panel* button, const QString& kind, std::function<CardOutcome(Panel*)> operation,
+                         bool signSuccess) {
+  connect(button, &Panel::clicked, this, guarded([this, button, kind, operation, signSuccess] {
             StatusLine->pressStarted();
+            // A press made while another runs (and refused by it) leaves the running one named.
+            const bool outermost = runningKind_.isEmpty();
+            if (outermost) runningKind_ = kind;
+            const auto ended = qScopeGuard([this, outermost] {
+              if (outermost) runningKind_.clear();
+            });
             const CardOutcome outcome = operation(button);
             signSuccess ? showOutcome(button, outcome.ok()) : showFailure(button, outcome.ok());
             StatusLine->showOutcome(outcome);
@@ -141,7 +157,9 @@ void TForm1::setReaderStatusSource(std::function<ReaderStatus()> source) {
 
 void TForm1::Timer2Timer() {
   clockTick_->tick();
-  stationSetting_->countdownStep();
+  if (!reader_.inUse()) ExitRefused->say({});
+  if (const std::optional<CardOutcome> stepped = stationSetting_->countdownStep())
+    StatusLine->showOutcome(*stepped);
 }
 
 TForm1::~TForm1() {
@@ -184,13 +202,26 @@ void TForm1::ShowPage(QWidget* target) {
   PageControl1->setActivePage(target);
   PageControl1->setTabVisible(PageControl1->indexOf(target), true);
   StatusLine->place();
+  ExitRefused->place();
 }
 
 void TForm1::HardwareSetupClick() {
   ShowPage(HardwareSetupPage);
 }
+// Closing while the reader is in use would leave the card half written with no result: Exit is refused
+// until the operation has ended.
 void TForm1::ExitClick() {
-  close();
+  if (!reader_.inUse()) {
+    close();
+    return;
+  }
+  showOutcome(Exit, false);
+  if (runningKind_.isEmpty())
+    ExitRefused->say(tr("Exit refused: the reader is still in use"));
+  else if (runningKind_ == OperationKind::Check)
+    ExitRefused->say(tr("Exit refused: %1 is still reading").arg(operationCaption(runningKind_)));
+  else
+    ExitRefused->say(tr("Exit refused: %1 is still writing").arg(operationCaption(runningKind_)));
 }
 void TForm1::HWreturnClick() {
   ShowPage(WelcomePage);
@@ -242,4 +273,5 @@ void TForm1::Timer1Timer() {
   CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);
   fitJournalColumns();
   StatusLine->place();
+  ExitRefused->place();
 }

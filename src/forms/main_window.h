@@ -36,6 +36,7 @@ class RegisterFields;
 class StationSetting;
 class StringGrid;
 class TForm2;
+class TitleNote;
 class TouchKeyboard;
 class UnitCheck;
 class UnitExport;
@@ -77,6 +78,8 @@ class TForm1 : public QWidget {
   Panel* OpnEvent;
   Panel* JournalGo;
   Panel* Exit;
+  // In the start page's title row: why Exit was refused, while the reader is in use.
+  TitleNote* ExitRefused;
 
   // Hardware setup page: its four columns and their contents.
   Panel* SUpanel;
@@ -222,7 +225,8 @@ class TForm1 : public QWidget {
   void ReturnCoursesClick();
   void SpeedButton24Click();
   void createOperations();
-  void onCardPress(Panel* button, std::function<CardOutcome(Panel*)> operation, bool signSuccess = true);
+  void onCardPress(Panel* button, const QString& kind, std::function<CardOutcome(Panel*)> operation,
+                   bool signSuccess = true);
 
   ReaderLink& reader_;
   std::unique_ptr<RegisterFields> registerFields_;
@@ -236,5 +240,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<ParticipantCard> participantCard_;
   std::unique_ptr<JournalView> journalView_;
   JournalWriter* journal_ = nullptr;
+  QString runningKind_;  // the card press under way, by its kind; empty between presses
   std::function<QString(OpenedReader)> readerName_;
 };

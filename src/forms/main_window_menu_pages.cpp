@@ -1,6 +1,7 @@
 // The start page and the event menu page: columns of large buttons.
 
 #include "forms/main_window.h"
+#include "forms/title_note.h"
 #include "platform/colors.h"
 #include "platform/design_fonts.h"
 #include "platform/dock_layout.h"
@@ -28,6 +29,7 @@ void TForm1::buildWelcomePage() {
   // Above "Exit", in the page's free space: "Start new event" keeps its place below "Hardware setup".
   JournalGo =
       dock(buttonPanel(page, "JournalGo", tr("Journal"), arial(27)), Dock::Bottom, StartButtonHeight, margins(10));
+  ExitRefused = new TitleNote(*PageControl1, *page, "ExitRefused");
 }
 
 void TForm1::buildEventMenuPage() {

@@ -2,15 +2,13 @@
 
 #include <chrono>
 
+#include "forms/title_note.h"
 #include "platform/design_fonts.h"
 #include "platform/page_control.h"
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
 
 namespace {
-// Clear of the page's centred name on the left and of the tab's edge on the right.
-constexpr int NameClearance = 24;
-constexpr int EdgeClearance = 10;
 constexpr int LinesShown = 2;
 constexpr QRgb AlarmColor = qRgb(200, 0, 0);
 constexpr QRgb PlainColor = qRgb(0, 0, 0);
@@ -56,9 +54,7 @@ void ReaderStatusLine::place() {
   const QRect tab = pages_.tabRect(index);
   const bool shown = pages_.activePage() == &page_ && !tab.isEmpty();
   if (shown) {
-    const int nameHalf = pages_.fontMetrics().horizontalAdvance(pages_.tabCaption(index)) / 2;
-    const int left = tab.center().x() + nameHalf + NameClearance;
-    setGeometry(left, tab.top() + 2, tab.right() - EdgeClearance - left, tab.height() - 4);
+    setGeometry(rightOfTitle(pages_, index));
     raise();
   }
   const bool appearing = shown && !isVisible();

@@ -1,5 +1,7 @@
 #include "platform/system_clock.h"
 
+#include <chrono>
+
 #ifdef __linux__
 #include <sys/timex.h>
 #endif
@@ -12,4 +14,9 @@ bool systemClockSynchronised() {
 #else
   return true;
 #endif
+}
+
+qint64 systemMonotonicMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

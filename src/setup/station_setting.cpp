@@ -19,7 +19,6 @@
 namespace {
 constexpr std::int32_t DefaultUnitNumber = 31;
 constexpr std::int32_t TargetAheadMs = 4000;
-constexpr std::int32_t HalfDayMs = DayMs / 2;
 constexpr std::array<int, 3> StationCells = {0x04, 0x05, 0x06};
 const QString ModeCellValue = QStringLiteral("00010000");
 const QString SettingsCellValue = QStringLiteral("00250000");
@@ -72,6 +71,7 @@ CardOutcome StationSetting::SAcontClick(const QObject* Sender) {
   if (!reader_.readerOpened()) return run.noReader();
   bool written = true;
   QString target;
+  CountdownClock countdown;
   for (const int cell : StationCells) {
     QString value = cell == 0x04 ? ModeCellValue : SettingsCellValue;
     if (cell == 0x05) {
@@ -81,7 +81,11 @@ CardOutcome StationSetting::SAcontClick(const QObject* Sender) {
     }
     written = run.write(cell, value, Sender);
     if (!written) break;
-    if (cell == 0x05) run.setCardTime(target);
+    if (cell == 0x05) {
+      run.setCardTime(target);
+      // The countdown runs from now, when the card took its time.
+      countdown.start(TimeTextToMs(target));
+    }
   }
   session.close();
   if (!written) return run.outcome(run.rewritten());
@@ -94,6 +98,9 @@ CardOutcome StationSetting::SAcontClick(const QObject* Sender) {
   countdown_.Panel2->setFontColor(Qt::red);
   countdown_.Label1->setText(target);
   zeroGiven_ = false;
+  clockStepTold_ = false;
+  countdownClock_ = countdown;
+  counting_ = named;
   showCoveringScreen(countdown_.Form2);
   // Text typed while the card was written stays for the next press.
   if (controls_.UNinc->isChecked() && controls_.UNedit->text() == unitNumber) {
@@ -103,26 +110,32 @@ CardOutcome StationSetting::SAcontClick(const QObject* Sender) {
   return run.outcome();
 }
 
-void StationSetting::countdownStep() {
-  if (!countdown_.Form2->isVisible()) return;
-  const std::int32_t now = TimeTextToMs(controls_.Clock->caption());
-  std::int32_t target = TimeTextToMs(countdown_.Label1->text());
-  // Midnight between now and the target: compare them within the same day.
-  if (target - now < -HalfDayMs) target += DayMs;
-  if (target - now > HalfDayMs) target -= DayMs;
-  if (now > target) {
+std::optional<CardOutcome> StationSetting::countdownStep() {
+  if (!countdown_.Form2->isVisible()) return std::nullopt;
+  showSecondsLeft();
+  if (clockStepTold_ || !countdownClock_.timeOfDayStepped()) return std::nullopt;
+  clockStepTold_ = true;
+  CardOutcome stepped = counting_;
+  stepped.result = CardOutcome::Result::Failed;
+  stepped.reason =
+      phrase("StationSetting", "the computer's clock changed during the countdown: set the unit again");
+  return stepped;
+}
+
+void StationSetting::showSecondsLeft() {
+  const qint64 seconds = countdownClock_.secondsShown();
+  if (seconds < 0) {
     countdown_.Form2->hide();
     return;
   }
-  const std::int32_t secondsLeft = (target - now) / 1000;
-  countdown_.Panel2->setCaption(QString::number(secondsLeft));
-  if (secondsLeft == 0) {
-    // Two ticks can fall within one second of the clock: zero is given once per countdown.
+  countdown_.Panel2->setCaption(QString::number(seconds));
+  if (seconds == 0) {
+    // Two ticks can fall within one second: zero is given once per countdown.
     if (zeroGiven_) return;
     zeroGiven_ = true;
     countdown_.Panel2->setFontColor(QColor(0, 255, 0));
     reader_.ReaderBeep();
-  } else if (secondsLeft == 1) {
+  } else if (seconds == 1) {
     countdown_.Panel2->setFontColor(QColor(255, 255, 0));
   }
 }

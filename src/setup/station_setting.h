@@ -1,12 +1,15 @@
 #pragma once
 // Station setting by service card: "Control" (with the unit number), "Clearing", "Start" and "Finish"
 // write cells 04, 05 and 06 with the unit's code and a time of day four seconds ahead; the countdown
-// window then counts the seconds down to that time on every clock tick and beeps at zero.
+// window then counts the seconds down to that time on every clock tick and beeps at zero, on the
+// monotonic clock from the moment cell 05 was written.
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "setup/card_outcome.h"
+#include "setup/countdown_clock.h"
 
 class CardCells;
 class Panel;
@@ -50,17 +53,23 @@ class StationSetting {
   // field is marked instead.
   CardOutcome SAcontClick(const QObject* Sender);
 
-  // The countdown step of a clock tick, while the countdown window is shown.
-  void countdownStep();
+  // The countdown step of a clock tick, while the countdown window is shown. The first tick that finds
+  // the computer's clock stepped since the card was written returns the station setting failed for it:
+  // the unit carries a time the computer no longer keeps.
+  std::optional<CardOutcome> countdownStep();
 
  private:
   std::int32_t codeFor(const QObject* Sender, const QString& unitNumber) const;
   QString kindOf(const QObject* Sender) const;
   static bool isControlNumber(const QString& unitNumber);
+  void showSecondsLeft();
 
   ReaderLink& reader_;
   CardCells& cells_;
   StationControls controls_;
   CountdownControls countdown_;
-  bool zeroGiven_ = false;  // the green zero and its beep, once per countdown
+  CountdownClock countdownClock_;
+  CardOutcome counting_;        // the station setting counting down
+  bool zeroGiven_ = false;      // the green zero and its beep, once per countdown
+  bool clockStepTold_ = false;  // once per countdown
 };

@@ -7,6 +7,10 @@ std::function<QTime()>& timeSource() {
   static std::function<QTime()> source;
   return source;
 }
+std::function<qint64()>& monotonicSource() {
+  static std::function<qint64()> source;
+  return source;
+}
 std::function<bool()>& syncSource() {
   static std::function<bool()> source;
   return source;
@@ -19,6 +23,14 @@ QTime currentTimeOfDay() {
 
 void setTimeOfDaySource(std::function<QTime()> source) {
   timeSource() = std::move(source);
+}
+
+qint64 monotonicMs() {
+  return monotonicSource() ? monotonicSource()() : systemMonotonicMs();
+}
+
+void setMonotonicSource(std::function<qint64()> source) {
+  monotonicSource() = std::move(source);
 }
 
 bool clockSynchronised() {

@@ -1,6 +1,6 @@
 #pragma once
-// The one source of the time of day for the clock, and the clock's synchronisation status. Both come
-// from the computer unless a test sets its own.
+// The one source of the time of day for the clock, the monotonic clock that runs beside it, and the
+// clock's synchronisation status. They come from the computer unless a test sets its own.
 
 #include <QTime>
 #include <functional>
@@ -9,6 +9,11 @@
 QTime currentTimeOfDay();
 // An empty function restores the computer's clock.
 void setTimeOfDaySource(std::function<QTime()> source);
+
+// The computer's monotonic clock in milliseconds: it goes on evenly when the time of day is stepped.
+qint64 monotonicMs();
+// An empty function restores the computer's monotonic clock.
+void setMonotonicSource(std::function<qint64()> source);
 
 // Whether the computer's clock is synchronised to a time source.
 bool clockSynchronised();

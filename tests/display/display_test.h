@@ -14,6 +14,7 @@
 #include "app/run_main_window.h"
 #include "forms/main_window.h"
 #include "platform/design_fonts.h"
+#include "platform/program_options.h"
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 
@@ -39,7 +40,9 @@ inline TForm1* mainWindow() {
 }
 
 // Runs the main window (with "Start new event" or the trainer shown when asked) and `drive` once the loop
-// runs; the driver ends with a press on Exit. Returns 0 when every check held and the program ended with 0.
+// runs; the driver ends with a press on Exit. A main window still open after it ends the loop with
+// ExitFailure, as a failure in the window's run would. Returns 0 when every check held and the program
+// ended with 0.
 inline int runDriven(int argc, char** argv, const std::function<void()>& drive, bool showNewEvent = false,
                      bool trainer = false) {
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -51,7 +54,10 @@ inline int runDriven(int argc, char** argv, const std::function<void()>& drive, 
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(portOptions, &error);
   if (!ports) qFatal("virtual reader: %s", qPrintable(error));
   ReaderLink reader(ports->hid(), ports->d2xx(), [] {});
-  QTimer::singleShot(0, drive);
+  QTimer::singleShot(0, [&drive] {
+    drive();
+    if (mainWindow()->isVisible()) QCoreApplication::exit(ExitFailure);
+  });
   // The journal goes to a folder of the test's own.
   const QTemporaryDir journal;
   MainOptions options;
@@ -59,7 +65,7 @@ inline int runDriven(int argc, char** argv, const std::function<void()>& drive, 
   options.trainer = trainer;
   options.journalFolder = journal.path();
   const int exitCode = runMainWindow(app, reader, *ports, options);
-  check(exitCode == 0, "Exit ends the program with code 0");
+  check(exitCode == ExitOk, "Exit ends the program with code 0");
   std::printf("%d passed, %d failed\n", displayFailures ? 0 : 1, displayFailures ? 1 : 0);
   return displayFailures ? 1 : 0;
 }

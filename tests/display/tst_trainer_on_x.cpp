@@ -43,6 +43,7 @@ void rehearse() {
   check(trainer->geometry().left() == 1024 && trainer->geometry().top() == 0, "the trainer stands to its right");
   main->Timer2.stop();
   setTimeOfDaySource([] { return now; });
+  setMonotonicSource([] { return qint64(now.msecsSinceStartOfDay()); });
   main->Timer2Timer();
   QTest::mouseClick(control<Panel>(main, "HardwareSetup"), Qt::LeftButton);
   auto* unitCode = control<QLabel>(trainer, "UnitCode1");
@@ -68,6 +69,7 @@ void rehearse() {
   check(main->CUgrid->cell(0, 1) == QLatin1String("31") && main->CUgrid->cell(1, 1) == QLatin1String("10:20:30"),
         "Check lists unit 31 with its time");
   setTimeOfDaySource({});
+  setMonotonicSource({});
   QTest::mouseClick(main->HWreturn, Qt::LeftButton);
   QTest::mouseClick(control<Panel>(main, "Exit"), Qt::LeftButton);
 }

@@ -233,8 +233,13 @@ class TestFaultMatrix : public QObject {
  private slots:
   void initTestCase() {
     setTimeOfDaySource([this] { return now; });
+    // The countdown's seconds: the monotonic clock goes with the time of day.
+    setMonotonicSource([this] { return qint64(now.msecsSinceStartOfDay()); });
   }
-  void cleanupTestCase() { setTimeOfDaySource({}); }
+  void cleanupTestCase() {
+    setTimeOfDaySource({});
+    setMonotonicSource({});
+  }
 
   void everyFaultAtEveryExchangeOverHid() { runMatrix(VirtualReader::Kind::Hid, false); }
   void faultSampleOverFtdi() { runMatrix(VirtualReader::Kind::Ftdi, true); }

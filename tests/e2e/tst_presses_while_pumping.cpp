@@ -1,6 +1,7 @@
 // A Format keeps the window live: it pumps messages after every cell write and every read. Every other
 // button of the hardware setup page pressed at those points must be refused or harmless: no frame of
 // theirs between the Format's own, no second connection to the reader, and the Format's result the same.
+// Exit, on the start page, is refused until the reader is free.
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
@@ -12,9 +13,11 @@
 #include <algorithm>
 
 #include "forms/design_screen.h"
+#include "forms/title_note.h"
 #include "platform/digits_edit.h"
 #include "platform/list_box.h"
 #include "platform/message_box.h"
+#include "platform/page_control.h"
 #include "platform/string_grid.h"
 #include "platform/text_editor.h"
 #include "reader/forwarding_ports.h"
@@ -238,6 +241,56 @@ class TestPressesWhilePumping : public QObject {
     QFile saved(dir.filePath("log.txt"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("31\t10:00:00\r\n"));
+  }
+
+  // Exit pressed from the start page while an operation holds the reader: refused, with a red Exit and
+  // the reason in the start page's title row, and the operation ends as it would have. Once the reader
+  // is free the reason goes and Exit closes the window.
+  void exitWhileAnOperationRuns_data() {
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("Format") << "FormatCard"
+                            << "Exit refused: Format is still writing";
+    QTest::newRow("Check") << "CheckU"
+                           << "Exit refused: Check is still reading";
+  }
+  void exitWhileAnOperationRuns() {
+    QFETCH(QString, pressed);
+    QFETCH(QString, refusal);
+    WindowOnVirtualReader w(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
+    TForm1& form = *w.form;
+    form.Timer2.stop();
+    w.link->WaitTimer.setInterval(0);
+    w.reader().hidPort().setInstantTime(true);
+    w.showHardwareSetup();
+    w.putCell(4, "08000000");
+    for (int cell = 5; cell <= 8; ++cell) w.putCell(cell, "1F100000");
+    Panel* operation = form.findChild<Panel*>(pressed);
+
+    bool pressedExit = false;
+    const auto connection =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+          if (pressedExit || !w.link->inUse()) return;
+          pressedExit = true;
+          QTest::mouseClick(form.HWreturn, Qt::LeftButton);
+          QTest::mouseClick(form.Exit, Qt::LeftButton);
+        });
+    QTest::mouseClick(operation, Qt::LeftButton);
+    QObject::disconnect(connection);
+
+    QVERIFY(pressedExit);
+    QVERIFY(form.isVisible());
+    QCOMPARE(colorOf(form.Exit), QColor(FailureColor));
+    QCOMPARE(colorOf(operation), QColor(SuccessColor));
+    QCOMPARE(w.reader().beepCount(), 1);
+    QCOMPARE(form.PageControl1->activePage(), form.WelcomePage);
+    QVERIFY(form.ExitRefused->isVisible());
+    QCOMPARE(form.ExitRefused->text(), refusal);
+
+    form.Timer2Timer();
+    QVERIFY(!form.ExitRefused->isVisible());
+    QTest::mouseClick(form.Exit, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
   }
 };
 

@@ -12,13 +12,16 @@
 
 #include "forms/countdown_window.h"
 #include "forms/design_screen.h"
+#include "forms/reader_status_line.h"
 #include "platform/colors.h"
 #include "platform/digits_edit.h"
 #include "platform/panel.h"
 #include "platform/refused_mark.h"
 #include "platform/touch_keyboard.h"
+#include "setup/card_texts.h"
 #include "setup/outcome_sign.h"
 #include "setup/time_of_day.h"
+#include "setup/time_texts.h"
 #include "window_on_virtual_reader.h"
 
 Q_DECLARE_METATYPE(VirtualReader::Kind)
@@ -36,6 +39,7 @@ class TestStationCards : public QObject {
   Q_OBJECT
 
   QTime now;
+  qint64 steady = 0;  // the monotonic clock, in ms
 
   // The window on a fresh virtual reader with the clock showing `now`; the clock timer is stopped so
   // that the test gives every tick itself.
@@ -46,7 +50,9 @@ class TestStationCards : public QObject {
     w->form->Timer2Timer();
     return w;
   }
+  // A tick at the time of day `time`; the monotonic clock goes on by as much.
   void tickAt(TForm1& form, QTime time) {
+    steady += (time.msecsSinceStartOfDay() - now.msecsSinceStartOfDay() + DayMs) % DayMs;
     now = time;
     form.Timer2Timer();
   }
@@ -55,10 +61,13 @@ class TestStationCards : public QObject {
  private slots:
   void init() {
     now = QTime(10, 0, 0);
+    steady = 0;
     setTimeOfDaySource([this] { return now; });
+    setMonotonicSource([this] { return steady; });
   }
   void cleanup() {
     setTimeOfDaySource({});
+    setMonotonicSource({});
     setExceptionDisplay({});
   }
 
@@ -298,6 +307,43 @@ class TestStationCards : public QObject {
     tickAt(*form, QTime(10, 0, 4));
     QCOMPARE(form2->Panel2->caption(), QString("0"));
     QCOMPARE(w->computerBeeps, 1);
+  }
+
+  // The time of day stepped 1 s into the countdown (summer time ending, a time sync): the countdown
+  // keeps its seconds, and a step of more than a second is told on the status line, once.
+  void countdownThroughAClockStep_data() {
+    QTest::addColumn<QTime>("setAt");
+    QTest::addColumn<int>("stepMs");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("back an hour") << QTime(10, 0, 0) << -3'600'000 << true;
+    QTest::newRow("forward an hour") << QTime(10, 0, 0) << 3'600'000 << true;
+    QTest::newRow("back over midnight") << QTime(0, 0, 0, 500) << -2'000 << true;
+    QTest::newRow("back 2 s") << QTime(10, 0, 0) << -2'000 << true;
+    QTest::newRow("forward 1.5 s") << QTime(10, 0, 0) << 1'500 << true;
+    QTest::newRow("back 0.9 s: drift") << QTime(10, 0, 0) << -900 << false;
+  }
+  void countdownThroughAClockStep() {
+    QFETCH(QTime, setAt);
+    QFETCH(int, stepMs);
+    QFETCH(bool, told);
+    now = setAt;
+    auto w = window(Hid);
+    TForm1& form = *w->form;
+    TForm2* form2 = form.Form2;
+    QTest::mouseClick(form.SAcont, Qt::LeftButton);
+    QCOMPARE(w->cell(5), "1F" + timeBytes(MsToTimeText(setAt.msecsSinceStartOfDay() + 4000)));
+    const QString notice = "the computer's clock changed during the countdown: set the unit again";
+
+    for (int second = 1; second <= 5; ++second) {
+      tickAt(form, now.addSecs(1));
+      if (second == 1) now = now.addMSecs(stepMs);
+      const QString where = QStringLiteral("%1 s after the press").arg(second);
+      QVERIFY2(form2->isVisible() == (second < 5), qPrintable(where));
+      if (second < 5) QCOMPARE(form2->Panel2->caption(), QString::number(4 - second));
+      QCOMPARE(w->beeps(), second >= 4 ? 1 : 0);
+      QVERIFY2(form.StatusLine->toolTip().contains("Control 31: " + notice) == (told && second > 1),
+               qPrintable(where + ": " + form.StatusLine->toolTip()));
+    }
   }
 
   // The unit number is read once, at the press: digits typed while the card is written reach neither

@@ -55,8 +55,12 @@ class TestTrainer : public QObject {
  private slots:
   void initTestCase() {
     setTimeOfDaySource([this] { return QTime::fromMSecsSinceStartOfDay(int(now)); });
+    setMonotonicSource([this] { return now; });
   }
-  void cleanupTestCase() { setTimeOfDaySource({}); }
+  void cleanupTestCase() {
+    setTimeOfDaySource({});
+    setMonotonicSource({});
+  }
   void init() {
     now = 10 * Hour;
     window = std::make_unique<WindowOnVirtualReader>(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));

@@ -225,6 +225,7 @@ class TestScreenshots : public QObject {
     speak(language);
     QTime now(10, 0, 0);
     setTimeOfDaySource([&now] { return now; });
+    setMonotonicSource([&now] { return qint64(now.msecsSinceStartOfDay()); });
     WindowOnVirtualReader w(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
     TrainerWindow trainer(w.reader(), [&now] { return qint64(now.msecsSinceStartOfDay()); });
     w.form->Timer2.stop();
@@ -250,6 +251,7 @@ class TestScreenshots : public QObject {
     save(w.form.get(), "Trainer-main-window");
     QVERIFY2(misfits(&trainer).isEmpty(), qPrintable(misfits(&trainer).join(", ")));
     setTimeOfDaySource({});
+    setMonotonicSource({});
   }
 
   // On the virtual reader the red notice at the left of the title row keeps as far from the centred page
