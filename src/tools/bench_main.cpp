@@ -10,6 +10,10 @@
 //   format_ftdi_chip_default_ms   the same with the chip ignoring the program's setting: it holds every
 //                        reply until its default 16 ms timer runs out.
 //   format_*_no_line_time_ms  the same with no line time: what the program adds (FTDI: with the pty).
+//   check_hid_ms, check_ftdi_ms   a "Check" press over a full log of 121 entries, paced as the Format
+//                        (the HID beep's wait left out), twice each: "replies": "pass", the virtual
+//                        reader's own replies, which pass the checksum test; "replies": "fail", the
+//                        reader's replies with another checksum (the other-checksum fault).
 //   exchange_us          one read-cell exchange, the program's side alone (HID, no latency).
 //   dump_*_ms            a whole-card dump through the card tool's code.
 //   status_refresh_ms    one reader status as the status line makes it, on this computer's real readers:
@@ -46,6 +50,7 @@
 #include "reader/reader_status.h"
 #include "sim/virtual_reader.h"
 #include "tools/card_commands.h"
+#include "tools/check_timing.h"
 #include "tools/format_timing.h"
 #include "tools/random_replies.h"
 
@@ -196,6 +201,22 @@ void timeFormat(VirtualReader::Kind kind, int runs) {
       timings->withoutLineTimeMs);
 }
 
+void timeCheck(VirtualReader::Kind kind, int runs) {
+  const QString name =
+      kind == VirtualReader::Kind::Hid ? QStringLiteral("check_hid_ms") : QStringLiteral("check_ftdi_ms");
+  for (const bool otherChecksum : {false, true}) {
+    QString error;
+    const std::optional<std::vector<CheckTiming>> timings = timeChecks(kind, otherChecksum, runs, &error);
+    if (!timings) qFatal("Check: %s", qPrintable(error));
+    for (const CheckTiming& timing : *timings)
+      printFigure(
+          name, timing.pressMs, timing.floorMs,
+          {{QStringLiteral("replies"), otherChecksum ? QStringLiteral("fail") : QStringLiteral("pass")},
+           {QStringLiteral("entries"), timing.entries},
+           {QStringLiteral("exchanges"), timing.exchanges}});
+  }
+}
+
 constexpr std::uint32_t SoakSeed = 20261216;
 
 int soak(long long count) {
@@ -258,6 +279,8 @@ int main(int argc, char* argv[]) {
   using std::chrono::milliseconds;
   timeFormat(VirtualReader::Kind::Hid, runs);
   timeFormat(VirtualReader::Kind::Ftdi, runs);
+  timeCheck(VirtualReader::Kind::Hid, runs);
+  timeCheck(VirtualReader::Kind::Ftdi, runs);
   timeExchange(20000);
   timeDump(VirtualReader::Kind::Hid, milliseconds(0), QStringLiteral("dump_hid_ms"));
   timeDump(VirtualReader::Kind::Ftdi, milliseconds(0), QStringLiteral("dump_ftdi_ms"));
