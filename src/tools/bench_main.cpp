@@ -26,7 +26,8 @@
 //                        after one of each unmeasured).
 //   peak_rss_kib         the peak resident memory of the run.
 // It asserts nothing. With --soak N it instead reads N random replies on each reader kind and prints one
-// JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply carried.
+// JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply was made
+// to carry, or the checksum test judged a reply otherwise than it was made.
 
 #include <sys/resource.h>
 
@@ -230,14 +231,15 @@ int soak(long long count) {
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     out << QStringLiteral(
                "{\"soak\": \"%1\", \"seed\": %2, \"reads\": %3, \"values_read\": %4, "
-               "\"malformed\": %5, \"wrong\": %6, \"seconds\": %7}\n")
+               "\"checksummed\": %8, \"malformed\": %5, \"wrong\": %6, \"seconds\": %7}\n")
                .arg(QLatin1String(name))
                .arg(SoakSeed)
                .arg(run.reads)
                .arg(run.valuesRead)
                .arg(run.malformed)
                .arg(run.wrong)
-               .arg(seconds, 0, 'f', 2);
+               .arg(seconds, 0, 'f', 2)
+               .arg(run.checksummed);
     out.flush();
     if (!run.firstProblem.isEmpty()) QTextStream(stderr) << name << ": " << run.firstProblem << Qt::endl;
     sound = sound && run.malformed == 0 && run.wrong == 0;
