@@ -55,6 +55,10 @@
         <source>cell %1 could not be read (card taken away, or no whole reply)</source>
         <translation>ячейка %1 не прочитана (чип убран или ответ пришёл не целиком)</translation>
     </message>
+    <message>
+        <source>cell %1 read three different values (%2)</source>
+        <translation>ячейка %1 прочитана с тремя разными значениями (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CardOutcome</name>
@@ -102,39 +106,13 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>cell %1 read three different values</source>
+        <translation>ячейка %1 прочитана с тремя разными значениями</translation>
+    </message>
 </context>
 <context>
     <name>CardTool</name>
-    <message>
-        <source>Reads and writes timing card cells. Commands:
-  read CELL          print the cell&apos;s value (8 hexadecimal digits)
-  write CELL VALUE   write the value, read it back and compare
-  dump               print all 128 cells as CC VVVVVVVV
-  beep               beep the reader (or the computer)
-  doctor             say which reader a press would use, or why none
-                     and the fix, with the device files&apos; details;
-                     opens nothing; exit 0 when a reader is usable
-CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is
-written only with --force. VALUE is 1 to 8 hexadecimal digits; a
-short value gets zeros behind: write 04 5 writes 50000000.
-Options go before the command.
-Exit status: 0 success, 1 reader or card failure, 2 usage error.</source>
-        <translation>Читает и записывает ячейки чипов. Команды:
-  read CELL          вывести значение ячейки (8 шестнадцатеричных цифр)
-  write CELL VALUE   записать значение, прочитать обратно и сравнить
-  dump               вывести все 128 ячеек как CC VVVVVVVV
-  beep               подать сигнал считывателем (или компьютером)
-  doctor             сказать, какой считыватель будет использован, или
-                     почему его нет и что делать, со сведениями о файлах
-                     устройств; ничего не открывает; код 0, если
-                     считыватель доступен
-CELL от 00 до 7F (1 или 2 шестнадцатеричные цифры); ячейка 00
-записывается только с --force. VALUE — от 1 до 8 шестнадцатеричных
-цифр; короткое значение дополняется нулями справа: write 04 5
-записывает 50000000.
-Параметры ставятся перед командой.
-Код выхода: 0 успех, 1 сбой считывателя или чипа, 2 ошибка вызова.</translation>
-    </message>
     <message>
         <source>auto (the real reader, the default), virtual-hid or virtual-ftdi.</source>
         <translation>auto (настоящий считыватель, по умолчанию), virtual-hid или virtual-ftdi.</translation>
@@ -154,6 +132,46 @@ CELL от 00 до 7F (1 или 2 шестнадцатеричные цифры);
     <message>
         <source>doctor takes no arguments</source>
         <translation>у doctor нет аргументов</translation>
+    </message>
+    <message>
+        <source>Reads and writes timing card cells. Commands:
+  read CELL          print the cell&apos;s value (8 hexadecimal digits)
+  write CELL VALUE   write the value, read it back and compare
+  dump               print all 128 cells as CC VVVVVVVV
+  beep               beep the reader (or the computer)
+  doctor             say which reader a press would use, or why none
+                     and the fix, with the device files&apos; details;
+                     opens nothing; exit 0 when a reader is usable
+CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is
+written only with --force. VALUE is 1 to 8 hexadecimal digits; a
+short value gets zeros behind: write 04 5 writes 50000000.
+--verify makes read and dump confirm each value by a second read,
+and decide two that differ by a third, unless the reader checksums
+its replies and the reply passes that test.
+Options go before the command.
+Exit status: 0 success, 1 reader or card failure, 2 usage error.</source>
+        <translation>Читает и записывает ячейки чипов. Команды:
+  read CELL          вывести значение ячейки (8 шестнадцатеричных цифр)
+  write CELL VALUE   записать значение, прочитать обратно и сравнить
+  dump               вывести все 128 ячеек как CC VVVVVVVV
+  beep               подать сигнал считывателем (или компьютером)
+  doctor             сказать, какой считыватель будет использован, или
+                     почему его нет и что делать, со сведениями о файлах
+                     устройств; ничего не открывает; код 0, если
+                     считыватель доступен
+CELL от 00 до 7F (1 или 2 шестнадцатеричные цифры); ячейка 00
+записывается только с --force. VALUE — от 1 до 8 шестнадцатеричных
+цифр; короткое значение дополняется нулями справа: write 04 5
+записывает 50000000.
+С --verify read и dump подтверждают каждое значение вторым чтением,
+а два разных решают третьим, кроме случая, когда считыватель снабжает
+ответы контрольной суммой и ответ её проходит.
+Параметры ставятся перед командой.
+Код выхода: 0 успех, 1 сбой считывателя или чипа, 2 ошибка вызова.</translation>
+    </message>
+    <message>
+        <source>Confirm each value read or dumped by a second read (and a third when they differ).</source>
+        <translation>Подтверждать каждое прочитанное значение вторым чтением (и третьим, если они различаются).</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1025,10 @@ Options:
     <message>
         <source>%1 entries listed</source>
         <translation>Записей в списке: %1</translation>
+    </message>
+    <message>
+        <source>cell %1 names log cell %2, past the card&apos;s last cell %3</source>
+        <translation>ячейка %1 указывает ячейку журнала %2, за последней ячейкой чипа %3</translation>
     </message>
 </context>
 <context>

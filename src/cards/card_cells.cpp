@@ -12,6 +12,8 @@ constexpr int CellTextLength = 2;
 constexpr int ReadReplyLength = 9;
 // FD, 01, the cell and its four value bytes: a read reply shorter than this carries no whole value.
 constexpr int ReadReplyValueEnd = 7;
+// The checksum byte after the four value bytes, then the stop byte.
+constexpr int ReadReplyChecksumAt = 7;
 constexpr int WriteReplyLength = 5;
 
 // Widens a register's text to `length` characters with "0" in front or behind, and keeps it there.
@@ -23,6 +25,20 @@ QString widened(TextRegister& reg, int length, bool zerosInFront) {
     reg.setText(text);
   }
   return text;
+}
+
+// Byte `at` of a reply text, whose bytes are two hexadecimal digits and a space each.
+std::uint8_t replyByte(const QString& reply, int at) {
+  return HexByteValue(reply, at * 3);
+}
+
+// Whether a read reply of `frameBytes` bytes ends as the virtual reader's replies do.
+bool passesChecksum(const QString& reply, int frameBytes) {
+  if (frameBytes < ReadReplyLength) return false;
+  std::array<std::uint8_t, ReadReplyChecksumAt - 1> payload{};
+  for (int i = 0; i < int(payload.size()); ++i) payload[i] = replyByte(reply, i + 1);
+  return replyByte(reply, ReadReplyChecksumAt) == FrameChecksum(payload.data(), int(payload.size())) &&
+         replyByte(reply, ReadReplyChecksumAt + 1) == FrameStop;
 }
 
 // A press of the procedure's own button opens the reader for its one exchange; any other sender has
@@ -50,6 +66,10 @@ bool isCellValueText(const QString& text) {
          });
 }
 
+QString cellNumberText(int cell) {
+  return QStringLiteral("%1").arg(cell, CellTextLength, 16, QLatin1Char('0')).toUpper();
+}
+
 CardCells::CardCells(ReaderLink& reader, CellRegisters registers, const QObject* readButton,
                      const QObject* writeButton)
     : reader_(reader), registers_(registers), readButton_(readButton), writeButton_(writeButton) {}
@@ -65,12 +85,14 @@ void CardCells::SimpleReadClick(const QObject* Sender) {
   lastReadFoundNoCard_ = frameBytes >= 2 && reply.startsWith(ReplyText(&FrameStart, 1)) &&
                          reply.mid(3, 2) == QLatin1String("81");
   registers_.ValueRead.setText(QString());
+  lastReadPassedChecksum_ = false;
   // The value counts only when its bytes arrived after the start byte and the read command's code (the
   // second reply byte read as a decimal number must be 1, which only 01 is). Padding after a short
   // reply is never taken for value bytes.
   if (frameBytes >= ReadReplyValueEnd && reply.startsWith(ReplyText(&FrameStart, 1)) &&
       reply.mid(3, 2).toInt() == CommandReadCell) {
     registers_.ValueRead.setText(reply.mid(9, 2) + reply.mid(12, 2) + reply.mid(15, 2) + reply.mid(18, 2));
+    lastReadPassedChecksum_ = passesChecksum(reply, frameBytes);
     QCoreApplication::processEvents();
   }
 }
@@ -88,7 +110,7 @@ void CardCells::SimpleWriteClick(const QObject* Sender) {
 }
 
 bool CardCells::writeAndReadBack(int cell, const QString& value, const QObject* Sender) {
-  const QString cellText = QStringLiteral("%1").arg(cell, CellTextLength, 16, QLatin1Char('0')).toUpper();
+  const QString cellText = cellNumberText(cell);
   registers_.CellToRead.setText(cellText);
   registers_.CellToWrite.setText(cellText);
   registers_.ValueToWrite.setText(value);

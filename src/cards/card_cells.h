@@ -47,6 +47,9 @@ std::uint8_t HexByteValue(const QString& text, int at = 0);
 // True for a cell value as a read leaves it: exactly eight upper-case hexadecimal digits.
 bool isCellValueText(const QString& text);
 
+// A cell number as the cell registers hold it: two upper-case hexadecimal digits.
+QString cellNumberText(int cell);
+
 class CardCells {
  public:
   // readButton and writeButton are the raw Read and Write buttons: a press of theirs opens and closes
@@ -63,6 +66,10 @@ class CardCells {
   int lastReadReplyBytes() const { return lastReadReplyBytes_; }
   // Whether the last read's reply was the reader's own "no card" (the command code plus 80).
   bool lastReadFoundNoCard() const { return lastReadFoundNoCard_; }
+  // Whether the last read's reply ended as the virtual reader's do: byte 7 the FrameChecksum of bytes 1
+  // to 6 and byte 8 FE. A real reader's reply beyond its value bytes is its own, so this never takes a
+  // value away; it only tells a reader known to checksum its replies that a reply came through whole.
+  bool lastReadPassedChecksum() const { return lastReadPassedChecksum_; }
   // Writes ValueToWrite into the cell named by CellToWrite.
   void SimpleWriteClick(const QObject* Sender);
   // One cell of a card operation on the connection the operation holds: `value` written into `cell`
@@ -78,4 +85,5 @@ class CardCells {
   const QObject* writeButton_;
   int lastReadReplyBytes_ = 0;
   bool lastReadFoundNoCard_ = false;
+  bool lastReadPassedChecksum_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "cards/card_cells.h"
+#include "cards/confirmed_reads.h"
 #include "setup/card_texts.h"
 
 namespace {
@@ -88,12 +89,16 @@ bool CellRun::write(int cell, const QString& value, const QObject* Sender) {
   return true;
 }
 
-bool CellRun::read(int cell, const QObject* Sender) {
+bool CellRun::read(int cell, ConfirmedReads& reads) {
   announce(cell);
-  CellRegisters& registers = cells_.registers();
-  registers.CellToRead.setText(hexText(cell, 2));
-  cells_.SimpleReadClick(Sender);
-  if (registers.ValueRead.text().size() != ValueTextLength) return stopWithoutValue(cell);
+  switch (reads.read(cell)) {
+    case ConfirmedReads::Result::NoValue:
+      return stopWithoutValue(cell);
+    case ConfirmedReads::Result::ThreeValues:
+      return stop(cell, phrase("CardOutcome", "cell %1 read three different values").arg(hexText(cell, 2)));
+    case ConfirmedReads::Result::Value:
+      break;
+  }
   ++outcome_.cellsVerified;
   return true;
 }

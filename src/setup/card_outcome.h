@@ -10,6 +10,7 @@
 #include "platform/phrase.h"
 
 class CardCells;
+class ConfirmedReads;
 class QObject;
 
 struct CardOutcome {
@@ -64,8 +65,11 @@ class CellRun {
   // Writes the cell and reads it back; false, with the reason kept, when it does not read back as
   // written.
   bool write(int cell, const QString& value, const QObject* Sender);
-  // Reads the cell; false, with the reason kept, when no whole value came.
-  bool read(int cell, const QObject* Sender);
+  // Reads the cell by the confirming-read rule of `reads`; false, with the reason kept, when a read brought
+  // no whole value or the cell read three different values.
+  bool read(int cell, ConfirmedReads& reads);
+  // Ends the run at `cell` for `reason`: always false.
+  bool stop(int cell, const Phrase& reason);
   // A plan that grows or shrinks on the way: a clearing write unticked, the log length read off the card.
   void replan(int lastCell);
   // The card carries this time of day: its cell read back as written.
@@ -83,7 +87,6 @@ class CellRun {
 
  private:
   void announce(int cell) const;
-  bool stop(int cell, const Phrase& reason);
   bool stopWithoutValue(int cell);
 
   CardOutcome outcome_;

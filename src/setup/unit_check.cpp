@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cards/card_cells.h"
+#include "cards/confirmed_reads.h"
 #include "platform/colors.h"
 #include "platform/panel.h"
 #include "platform/string_grid.h"
@@ -41,12 +42,15 @@ CardOutcome UnitCheck::CheckUClick(const QObject* Sender) {
   CellRun run(named, cells_, LastLogCell, LastLogCell, report_);
   if (!reader_.readerOpened()) return run.noReader();
   int entries = 0;
-  bool read = run.read(LastLogCell, Sender);
+  ConfirmedReads reads(cells_, Sender);
+  bool read = run.read(LastLogCell, reads);
   if (read) {
-    const int last = HexByteValue(cells_.registers().ValueRead.text());
+    const int named = HexByteValue(cells_.registers().ValueRead.text());
+    // A log cell past the card's end can only come from a corrupt log: what the card has is read.
+    const int last = std::min(named, CardCellCount - 1);
     run.replan(std::max(last, LastLogCell));
     for (int cell = FirstLogCell; cell <= last; ++cell) {
-      read = run.read(cell, Sender);
+      read = run.read(cell, reads);
       if (!read) break;
       const QString value = cells_.registers().ValueRead.text();
       const int code = HexByteValue(value);
@@ -63,6 +67,10 @@ CardOutcome UnitCheck::CheckUClick(const QObject* Sender) {
       }
       ++entries;
     }
+    if (read && named > last)
+      read = run.stop(LastLogCell,
+                      phrase("UnitCheck", "cell %1 names log cell %2, past the card's last cell %3")
+                          .arg(hexText(LastLogCell, 2), hexText(named, 2), hexText(last, 2)));
   }
   session.close();
   if (read) reader_.ReaderBeep();

@@ -31,8 +31,9 @@ class UnitCheck {
       : reader_(reader), cells_(cells), controls_(controls), report_(std::move(report)) {}
 
   // Empties every result row, then reads cell 04 (the last log cell) and the log cells from 05 on into
-  // the rows, skipping empty entries. A failed read ends the check and keeps the rows so far. Beeps
-  // after the reader is closed when every cell was read.
+  // the rows, skipping empty entries, each cell by the confirming-read rule (ConfirmedReads). A failed
+  // read ends the check and keeps the rows so far; a last log cell past the card's end lists the cells
+  // up to the end and fails. Beeps after the reader is closed when every cell was read.
   CardOutcome CheckUClick(const QObject* Sender);
 
   // Paints a cell of the grid over the grid's own drawing: the header's text grey on the fixed-row

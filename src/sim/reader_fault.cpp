@@ -32,6 +32,7 @@ std::optional<ReaderFault> parseReaderFault(const QString& text, QString* error)
   static const QRegularExpression latency(
       QRegularExpression::anchoredPattern(QStringLiteral("latency=([0-9]{1,6})")));
 
+  if (text == QLatin1String("other-checksum")) return ReaderFault{ReaderFault::Kind::OtherChecksum, 0, 0};
   if (const QRegularExpressionMatch m = latency.match(text); m.hasMatch())
     return ReaderFault{ReaderFault::Kind::Latency, 0, m.captured(1).toInt()};
   if (const QRegularExpressionMatch m = exchangeOnly.match(text); m.hasMatch()) {

@@ -16,15 +16,18 @@ struct ReaderFault {
     Flip,     // flip@N:B: byte B (from 0) of reply frame N is XORed with FF
     Unplug,   // unplug@N: every call fails from exchange N on
     Latency,  // latency=MS: every exchange takes MS milliseconds
+    // other-checksum: every reply's checksum byte is one more than the reader's own rule gives, as from a
+    // reader whose checksum is its own
+    OtherChecksum,
   };
   Kind kind = Kind::Drop;
-  int exchange = 0;  // N; 0 for latency
+  int exchange = 0;  // N; 0 for latency and other-checksum
   int value = 0;     // K, B or MS
 };
 
 // The forms a fault takes, for usage texts.
 inline constexpr char ReaderFaultForms[] =
-    "no-card@N, drop@N, late@N, cut@N:K, flip@N:B, unplug@N, latency=MS";
+    "no-card@N, drop@N, late@N, cut@N:K, flip@N:B, unplug@N, latency=MS, other-checksum";
 
 // The fault a text names; nothing for any other text, and for a cut or flip past the longest reply frame
 // (9 bytes), which could never take effect. *error, when given, then says why. N counts from 1.

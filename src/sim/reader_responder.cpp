@@ -38,6 +38,7 @@ ReaderAnswer ReaderResponder::answer(const Bytes& frame) {
   if (payload->front() == CommandBeep) return {};
 
   ReaderAnswer result{replyTo(*payload), false, latency_};
+  if (otherChecksum_) ++(*result.reply)[result.reply->size() - 2];
   const auto fault = replyFaults_.find(exchange);
   if (fault == replyFaults_.end()) return result;
   Bytes& reply = *result.reply;
@@ -128,6 +129,11 @@ void ReaderResponder::setLatency(std::chrono::milliseconds latency) {
   latency_ = latency;
 }
 
+void ReaderResponder::useOtherChecksum() {
+  std::lock_guard lock(mutex_);
+  otherChecksum_ = true;
+}
+
 void ReaderResponder::inject(const ReaderFault& fault) {
   switch (fault.kind) {
     case ReaderFault::Kind::NoCard:
@@ -144,6 +150,8 @@ void ReaderResponder::inject(const ReaderFault& fault) {
       return unplugAt(fault.exchange);
     case ReaderFault::Kind::Latency:
       return setLatency(std::chrono::milliseconds(fault.value));
+    case ReaderFault::Kind::OtherChecksum:
+      return useOtherChecksum();
   }
 }
 
@@ -154,4 +162,5 @@ void ReaderResponder::clearFaults() {
   unplugged_ = false;
   replyFaults_.clear();
   latency_ = std::chrono::milliseconds{0};
+  otherChecksum_ = false;
 }

@@ -49,6 +49,9 @@ class ReaderResponder {
   void unplugAt(int exchange);
   // Added before every reply, from the next exchange on.
   void setLatency(std::chrono::milliseconds latency);
+  // From the next exchange on, every reply's checksum byte is one more than FrameChecksum gives: the
+  // replies of a reader whose checksum rule is not ours.
+  void useOtherChecksum();
   void inject(const ReaderFault& fault);
   void clearFaults();
 
@@ -78,4 +81,5 @@ class ReaderResponder {
   bool unplugged_ = false;
   std::map<int, ReplyFault> replyFaults_;
   std::chrono::milliseconds latency_{0};
+  bool otherChecksum_ = false;
 };

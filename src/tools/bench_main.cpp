@@ -10,6 +10,10 @@
 //   format_ftdi_chip_default_ms   the same with the chip ignoring the program's setting: it holds every
 //                        reply until its default 16 ms timer runs out.
 //   format_*_no_line_time_ms  the same with no line time: what the program adds (FTDI: with the pty).
+//   check_hid_ms, check_ftdi_ms   a "Check" press over a full log of 121 entries, paced as the Format
+//                        (the HID beep's wait left out), twice each: "replies": "pass", the virtual
+//                        reader's own replies, which pass the checksum test; "replies": "fail", the
+//                        reader's replies with another checksum (the other-checksum fault).
 //   exchange_us          one read-cell exchange, the program's side alone (HID, no latency).
 //   dump_*_ms            a whole-card dump through the card tool's code.
 //   status_refresh_ms    one reader status as the status line makes it, on this computer's real readers:
@@ -22,7 +26,8 @@
 //                        after one of each unmeasured).
 //   peak_rss_kib         the peak resident memory of the run.
 // It asserts nothing. With --soak N it instead reads N random replies on each reader kind and prints one
-// JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply carried.
+// JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply was made
+// to carry, or the checksum test judged a reply otherwise than it was made.
 
 #include <sys/resource.h>
 
@@ -46,6 +51,7 @@
 #include "reader/reader_status.h"
 #include "sim/virtual_reader.h"
 #include "tools/card_commands.h"
+#include "tools/check_timing.h"
 #include "tools/format_timing.h"
 #include "tools/random_replies.h"
 
@@ -196,6 +202,22 @@ void timeFormat(VirtualReader::Kind kind, int runs) {
       timings->withoutLineTimeMs);
 }
 
+void timeCheck(VirtualReader::Kind kind, int runs) {
+  const QString name =
+      kind == VirtualReader::Kind::Hid ? QStringLiteral("check_hid_ms") : QStringLiteral("check_ftdi_ms");
+  for (const bool otherChecksum : {false, true}) {
+    QString error;
+    const std::optional<std::vector<CheckTiming>> timings = timeChecks(kind, otherChecksum, runs, &error);
+    if (!timings) qFatal("Check: %s", qPrintable(error));
+    for (const CheckTiming& timing : *timings)
+      printFigure(
+          name, timing.pressMs, timing.floorMs,
+          {{QStringLiteral("replies"), otherChecksum ? QStringLiteral("fail") : QStringLiteral("pass")},
+           {QStringLiteral("entries"), timing.entries},
+           {QStringLiteral("exchanges"), timing.exchanges}});
+  }
+}
+
 constexpr std::uint32_t SoakSeed = 20261216;
 
 int soak(long long count) {
@@ -209,14 +231,15 @@ int soak(long long count) {
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     out << QStringLiteral(
                "{\"soak\": \"%1\", \"seed\": %2, \"reads\": %3, \"values_read\": %4, "
-               "\"malformed\": %5, \"wrong\": %6, \"seconds\": %7}\n")
+               "\"checksummed\": %8, \"malformed\": %5, \"wrong\": %6, \"seconds\": %7}\n")
                .arg(QLatin1String(name))
                .arg(SoakSeed)
                .arg(run.reads)
                .arg(run.valuesRead)
                .arg(run.malformed)
                .arg(run.wrong)
-               .arg(seconds, 0, 'f', 2);
+               .arg(seconds, 0, 'f', 2)
+               .arg(run.checksummed);
     out.flush();
     if (!run.firstProblem.isEmpty()) QTextStream(stderr) << name << ": " << run.firstProblem << Qt::endl;
     sound = sound && run.malformed == 0 && run.wrong == 0;
@@ -258,6 +281,8 @@ int main(int argc, char* argv[]) {
   using std::chrono::milliseconds;
   timeFormat(VirtualReader::Kind::Hid, runs);
   timeFormat(VirtualReader::Kind::Ftdi, runs);
+  timeCheck(VirtualReader::Kind::Hid, runs);
+  timeCheck(VirtualReader::Kind::Ftdi, runs);
   timeExchange(20000);
   timeDump(VirtualReader::Kind::Hid, milliseconds(0), QStringLiteral("dump_hid_ms"));
   timeDump(VirtualReader::Kind::Ftdi, milliseconds(0), QStringLiteral("dump_ftdi_ms"));

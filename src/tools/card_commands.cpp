@@ -1,7 +1,6 @@
 #include "tools/card_commands.h"
 
 #include <QRegularExpression>
-#include <optional>
 
 #include "reader/reader_link.h"
 
@@ -33,10 +32,6 @@ std::optional<QString> cellArgument(const QString& text) {
 CommandResult badCell(const QString& cell) {
   return usage(
       CardCommands::tr("cell \"%1\" is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F").arg(cell));
-}
-
-QString cellText(int cell) {
-  return QStringLiteral("%1").arg(cell, 2, 16, QLatin1Char('0')).toUpper();
 }
 }  // namespace
 
@@ -78,17 +73,34 @@ CommandResult CardCommands::noReader() const {
   return failure(tr("no reader found"));
 }
 
+std::optional<CommandResult> CardCommands::readCell(int cell, ConfirmedReads& reads,
+                                                   const QString& unreadable) {
+  ConfirmedReads::Result result = ConfirmedReads::Result::Value;
+  if (confirmedReads_) {
+    result = reads.read(cell);
+  } else {
+    cellToRead_.setText(cellNumberText(cell));
+    cells_.SimpleReadClick(&self_);
+    if (!isCellValueText(valueRead_.text())) result = ConfirmedReads::Result::NoValue;
+  }
+  if (result == ConfirmedReads::Result::NoValue) return failure(unreadable.arg(cellNumberText(cell)));
+  if (result == ConfirmedReads::Result::ThreeValues)
+    return failure(tr("cell %1 read three different values (%2)")
+                       .arg(cellNumberText(cell), reads.valuesRead().join(QLatin1String(", "))));
+  return std::nullopt;
+}
+
 CommandResult CardCommands::read(const QString& cell) {
   const auto cellArg = cellArgument(cell);
   if (!cellArg) return badCell(cell);
   ReaderSession session(reader_);
   if (!reader_.readerOpened()) return noReader();
-  cellToRead_.setText(*cellArg);
-  cells_.SimpleReadClick(&self_);
+  ConfirmedReads reads(cells_, &self_);
+  const std::optional<CommandResult> failed =
+      readCell(cellArg->toInt(nullptr, 16), reads,
+               tr("cell %1 could not be read (no card on the reader, or no whole reply)"));
   session.close();
-  if (!isCellValueText(valueRead_.text()))
-    return failure(
-        tr("cell %1 could not be read (no card on the reader, or no whole reply)").arg(cellToRead_.text()));
+  if (failed) return *failed;
   out_ << valueRead_.text() << Qt::endl;
   return {};
 }
@@ -121,13 +133,12 @@ CommandResult CardCommands::write(const QString& cell, const QString& value) {
 CommandResult CardCommands::dump() {
   ReaderSession session(reader_);
   if (!reader_.readerOpened()) return noReader();
+  ConfirmedReads reads(cells_, &self_);
   for (int cell = 0; cell < CardCellCount; ++cell) {
-    cellToRead_.setText(cellText(cell));
-    cells_.SimpleReadClick(&self_);
-    if (!isCellValueText(valueRead_.text()))
-      return failure(
-          tr("cell %1 could not be read (card taken away, or no whole reply)").arg(cellText(cell)));
-    out_ << cellText(cell) << ' ' << valueRead_.text() << '\n';
+    if (const std::optional<CommandResult> failed =
+            readCell(cell, reads, tr("cell %1 could not be read (card taken away, or no whole reply)")))
+      return *failed;
+    out_ << cellNumberText(cell) << ' ' << valueRead_.text() << '\n';
   }
   out_.flush();
   return {};

@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
+
 #include "cards/card_cells.h"
+#include "cards/confirmed_reads.h"
 #include "platform/program_options.h"
 
 class ReaderLink;
@@ -26,6 +29,8 @@ class CardCommands {
 
   // Lets `write` change cell 00, which it refuses otherwise (--force).
   void setWriteCellZero(bool allowed) { writeCellZero_ = allowed; }
+  // Makes `read` and `dump` take each value by the confirming-read rule of ConfirmedReads (--verify).
+  void setConfirmedReads(bool confirmed) { confirmedReads_ = confirmed; }
 
   // Runs `read CELL`, `write CELL VALUE`, `dump` or `beep`: CELL 00 to 7F, VALUE 1 to 8 hexadecimal digits.
   CommandResult run(const QStringList& command);
@@ -36,11 +41,15 @@ class CardCommands {
   CommandResult dump();
   CommandResult beep();
   CommandResult noReader() const;
+  // Reads `cell` into valueRead_, once or by the confirming-read rule; the failure, `unreadable` when no
+  // value came, or nothing when a value was taken.
+  std::optional<CommandResult> readCell(int cell, ConfirmedReads& reads, const QString& unreadable);
 
   ReaderLink& reader_;
   QTextStream& out_;
   const QString serialPort_;
   bool writeCellZero_ = false;
+  bool confirmedReads_ = false;
   PlainRegister cellToRead_, valueRead_, cellToWrite_, valueToWrite_;
   QObject self_;  // the sender of every cell call: the tool brackets the reader itself
   CardCells cells_;

@@ -14,8 +14,6 @@
 #include "sim/reader_ports.h"
 
 namespace {
-constexpr std::chrono::microseconds HidReportTime{1000};
-constexpr int SerialBaudRate = 19200;
 constexpr int ShowTimeoutMs = 10000;
 
 // The HID port the window is given, telling when a report has been written and when a device is closed.
@@ -45,8 +43,12 @@ class TimedHidPort : public HidPort {
   std::function<void()> closed_;
 };
 
-// A left-button press and release in the middle of `button`, as a finger gives it.
-void press(QWidget* button) {
+double ms(std::chrono::nanoseconds time) {
+  return double(time.count()) / 1e6;
+}
+}  // namespace
+
+void pressButton(QWidget* button) {
   const QPointF at = QRectF(button->rect()).center();
   const QPointF global = button->mapToGlobal(at);
   QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -55,10 +57,21 @@ void press(QWidget* button) {
   QCoreApplication::sendEvent(button, &up);
 }
 
-double ms(std::chrono::nanoseconds time) {
-  return double(time.count()) / 1e6;
+bool showHardwareSetup(TForm1& form, QString* error) {
+  form.show();
+  form.ShowPage(form.HardwareSetupPage);
+  // The columns get their widths from the re-layout that follows the first showing.
+  const QDeadlineTimer shown(ShowTimeoutMs);
+  while (!(form.windowHandle() && form.windowHandle()->isExposed() && form.FormatCard->width() > 0 &&
+           form.CheckU->width() > 0)) {
+    if (shown.hasExpired()) {
+      *error = QStringLiteral("the window did not show");
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
 }
-}  // namespace
 
 std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error) {
   ReaderPortOptions options;
@@ -85,23 +98,13 @@ std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QSt
   int computerBeeps = 0;
   ReaderLink link(hid, ports->d2xx(), [&computerBeeps] { ++computerBeeps; });
   TForm1 form(link);
-  form.show();
-  form.ShowPage(form.HardwareSetupPage);
-  // The columns get their widths from the re-layout that follows the first showing.
-  const QDeadlineTimer shown(ShowTimeoutMs);
-  while (!(form.windowHandle() && form.windowHandle()->isExposed() && form.FormatCard->width() > 0)) {
-    if (shown.hasExpired()) {
-      *error = QStringLiteral("the window did not show");
-      return std::nullopt;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
+  if (!showHardwareSetup(form, error)) return std::nullopt;
 
   // One Format: true when every cell was exchanged both ways and the confirmation beep was given.
   const auto format = [&]() {
     const int exchanges = reader.responder().exchangeCount();
     const int beeps = reader.beepCount() + computerBeeps;
-    press(form.FormatCard);
+    pressButton(form.FormatCard);
     const int exchanged = reader.responder().exchangeCount() - exchanges;
     const int beeped = reader.beepCount() + computerBeeps - beeps;
     if (exchanged == 2 * (form.CardSize - 1) && beeped == 1) return true;

@@ -3,10 +3,16 @@
 // per-cell exchanges, message pumps and repaints, the window shown (offscreen when no display is set).
 
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <vector>
 
 #include "sim/virtual_reader.h"
+
+// The line time of the timed presses: over HID every report takes this long each way, over FTDI the pty
+// is paced at this baud rate.
+inline constexpr std::chrono::microseconds HidReportTime{1000};
+inline constexpr int SerialBaudRate = 19200;
 
 struct FormatTiming {
   int cells = 0;  // written and read back
@@ -33,3 +39,12 @@ struct FormatTimings {
 // One untimed press comes first, so that fonts and the first paint are not timed. nullopt with *error
 // set when the reader cannot be made or a Format fails.
 std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error);
+
+class QWidget;
+class TForm1;
+
+// A left-button press and release in the middle of `button`, as a finger gives it.
+void pressButton(QWidget* button);
+// Shows `form` on its hardware setup page and waits until its columns have their widths; false with
+// *error set when it does not show.
+bool showHardwareSetup(TForm1& form, QString* error);

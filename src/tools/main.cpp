@@ -44,6 +44,9 @@ int main(int argc, char* argv[]) {
                      "CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is\n"
                      "written only with --force. VALUE is 1 to 8 hexadecimal digits; a\n"
                      "short value gets zeros behind: write 04 5 writes 50000000.\n"
+                     "--verify makes read and dump confirm each value by a second read,\n"
+                     "and decide two that differ by a third, unless the reader checksums\n"
+                     "its replies and the reply passes that test.\n"
                      "Options go before the command.\n"
                      "Exit status: 0 success, 1 reader or card failure, 2 usage error."));
   parser.endOptionsAtCommand();
@@ -56,6 +59,10 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption forceOption =
       parser.add({QStringLiteral("force")}, CardTool::tr("Let write change cell 00, which no card "
                                                            "operation writes."));
+  const QCommandLineOption verifyOption =
+      parser.add({QStringLiteral("verify")},
+                 CardTool::tr("Confirm each value read or dumped by a second read (and a third when they "
+                              "differ)."));
   const ReaderOptions readerOptions(parser);
 
   if (const std::optional<int> exit = parser.parse(arguments)) return *exit;
@@ -92,6 +99,7 @@ int main(int argc, char* argv[]) {
   QTextStream out(stdout);
   CardCommands commands(reader, out, options.serialPort);
   commands.setWriteCellZero(parser.isSet(forceOption));
+  commands.setConfirmedReads(parser.isSet(verifyOption));
   const CommandResult result = commands.run(parser.positionalArguments());
   if (result.exitCode == ExitUsage) return parser.usageError(result.message);
   // A card image that could not be saved or read again is the reason, not the card.

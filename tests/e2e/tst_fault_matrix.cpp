@@ -30,11 +30,19 @@ struct Operation {
   CardPlan plan;
 };
 
-QString faultName(const ReaderFault& fault) {
-  static const char* names[] = {"no-card", "drop", "late", "cut", "flip", "unplug", "latency"};
-  const QString base = names[int(fault.kind)];
-  const bool parameter = fault.kind == ReaderFault::Kind::Cut || fault.kind == ReaderFault::Kind::Flip;
-  return parameter ? base + ':' + QString::number(fault.value) : base;
+// The faults of one run, each at its exchange counted from the run's first: "flip@2:4, flip@3:5".
+QString faultNames(const QList<ReaderFault>& faults) {
+  static const char* names[] = {"no-card", "drop",   "late",    "cut",
+                                "flip",    "unplug", "latency", "other-checksum"};
+  QStringList texts;
+  for (const ReaderFault& fault : faults) {
+    QString text = names[int(fault.kind)];
+    if (fault.exchange > 0) text += '@' + QString::number(fault.exchange);
+    if (fault.kind == ReaderFault::Kind::Cut || fault.kind == ReaderFault::Kind::Flip)
+      text += ':' + QString::number(fault.value);
+    texts << text;
+  }
+  return texts.isEmpty() ? QStringLiteral("no fault") : texts.join(QLatin1String(", "));
 }
 
 // Every fault kind that spoils an exchange, with cut keeping 0 to 8 bytes and flip at bytes 0 to 8.
@@ -63,16 +71,12 @@ CardPlan participantPlan(const QString& numberCell, int last) {
 // A unit log of three entries, one of them empty.
 const CardPlan UnitLog = {{4, "07000000"}, {5, "1F103015"}, {6, "00000000"}, {7, "F1104500"}};
 
-// The rows a check lists for the unit log as the reader reports it. Nothing in a read reply shows that
-// a value byte was changed on the way (its checksum is not examined, since readers differ there), so a
-// flipped value byte of a log cell (read as exchange 2 to 4) is what the operator is shown.
-QList<QStringList> unitLogRows(const ReaderFault& fault, int at) {
+// The rows a check lists for the unit log on the card: whatever happened to the replies on the way, a
+// check that ends green lists exactly these.
+QList<QStringList> unitLogRows() {
   QList<QStringList> rows;
   for (int i = 1; i < UnitLog.size(); ++i) {
-    QByteArray bytes = QByteArray::fromHex(UnitLog[i].second.toLatin1());
-    const int valueByte = fault.value - 3;
-    if (fault.kind == ReaderFault::Kind::Flip && at == i + 1 && valueByte >= 0 && valueByte < 4)
-      bytes[valueByte] = char(bytes[valueByte] ^ 0xFF);
+    const QByteArray bytes = QByteArray::fromHex(UnitLog[i].second.toLatin1());
     const int code = std::uint8_t(bytes[0]);
     const QString time = bytes.mid(1).toHex(':').toUpper();
     if (code == 0xF1)
@@ -127,9 +131,10 @@ class TestFaultMatrix : public QObject {
     for (const auto& [cell, value] : UnitLog) w.putCell(cell, value);
   }
 
-  // Runs `op` once with `fault` at its exchange `at` (from 1; 0 for no fault) and checks every promise.
-  // lastExchanges is then the number of cell exchanges the run made.
-  void runOnce(WindowOnVirtualReader& w, const Operation& op, ReaderFault fault, int at) {
+  // Runs `op` once with `faults`, each at its exchange counted from the run's first (from 1; 0 for a fault
+  // of every exchange), and checks every promise. lastExchanges is then the number of cell exchanges the
+  // run made.
+  void runOnce(WindowOnVirtualReader& w, const Operation& op, const QList<ReaderFault>& faults) {
     TForm1& form = *w.form;
     TForm2* form2 = form.Form2;
     resetCard(w);
@@ -139,8 +144,8 @@ class TestFaultMatrix : public QObject {
     const int exchangesBefore = w.reader().responder().exchangeCount();
     const int beepsBefore = w.beeps();
     const int tracedBefore = int(w.trace.size());
-    if (at > 0) {
-      fault.exchange = exchangesBefore + at;
+    for (ReaderFault fault : faults) {
+      if (fault.exchange > 0) fault.exchange += exchangesBefore;
       w.reader().responder().inject(fault);
     }
     const QString unitNumber = form.UNedit->text();
@@ -150,7 +155,7 @@ class TestFaultMatrix : public QObject {
 
     QTest::mouseClick(button, Qt::LeftButton);
 
-    const QString where = QStringLiteral("%1, %2 at exchange %3").arg(op.name, faultName(fault)).arg(at);
+    const QString where = op.name + QStringLiteral(", ") + faultNames(faults);
     // Every sign of success an operator could take: the beep, green, a listed or stepped number, the
     // countdown.
     const bool numbered = form.WrNumHist->count() != listed || form.NumToWrite->text() != participantNumber;
@@ -167,7 +172,7 @@ class TestFaultMatrix : public QObject {
       QVERIFY2(!form2->isVisible(), qPrintable(where));
     }
     if (success && op.button == "CheckU") {
-      const QList<QStringList> rows = unitLogRows(fault, at);
+      const QList<QStringList> rows = unitLogRows();
       for (int row = 1; row <= rows.size() + 1; ++row) {
         const QStringList shown = {form.CUgrid->cell(0, row), form.CUgrid->cell(1, row)};
         QVERIFY2(shown == rows.value(row - 1, {"", ""}), qPrintable(where + ": false success"));
@@ -214,20 +219,50 @@ class TestFaultMatrix : public QObject {
     const QList<ReaderFault> faults = everyFault();
     int faulted = 0;
     for (const Operation& op : operations()) {
-      runOnce(w, op, {}, 0);
+      runOnce(w, op, {});
       if (QTest::currentTestFailed()) return;
       const int exchanges = lastExchanges;
       // The sample: every fault kind once per operation, at exchanges spread over the operation.
       for (int f = 0; f < faults.size(); ++f) {
         for (int at = 1; at <= exchanges; ++at) {
           if (sample && at != 1 + (f * 7) % exchanges) continue;
-          runOnce(w, op, faults[f], at);
+          ReaderFault fault = faults[f];
+          fault.exchange = at;
+          runOnce(w, op, {fault});
           if (QTest::currentTestFailed()) return;
           ++faulted;
         }
       }
     }
     qInfo("%s: %d faulted operations", kind == VirtualReader::Kind::Hid ? "HID" : "FTDI", faulted);
+  }
+
+  // Check with bytes of its read replies flipped: one flip at every exchange, and flips on two and three
+  // exchanges in a row (a read and the reads that confirm it) at bytes that differ, each at every byte;
+  // on a reader whose replies pass the checksum test, and on one whose replies never do.
+  void runCheckUnderFlips(const QList<ReaderFault>& readerFaults) {
+    WindowOnVirtualReader w(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
+    w.form->Timer2.stop();
+    w.link->WaitTimer.setInterval(0);
+    w.reader().hidPort().setInstantTime(true);
+    const Operation check = operations()[6];
+    QCOMPARE(check.button, QString("CheckU"));
+    runOnce(w, check, readerFaults);
+    const int exchanges = lastExchanges;
+    int runs = 0;
+    for (int flips = 1; flips <= 3; ++flips) {
+      for (int at = 1; at <= exchanges + flips; ++at) {
+        for (int byte = 0; byte <= 8; ++byte) {
+          QList<ReaderFault> faults = readerFaults;
+          for (int i = 0; i < flips; ++i)
+            faults << ReaderFault{ReaderFault::Kind::Flip, at + i, (byte + i) % 9};
+          runOnce(w, check, faults);
+          if (QTest::currentTestFailed()) return;
+          ++runs;
+        }
+      }
+    }
+    qInfo("%s: %d flipped checks", qPrintable(faultNames(readerFaults)), runs);
   }
 
  private slots:
@@ -243,6 +278,16 @@ class TestFaultMatrix : public QObject {
 
   void everyFaultAtEveryExchangeOverHid() { runMatrix(VirtualReader::Kind::Hid, false); }
   void faultSampleOverFtdi() { runMatrix(VirtualReader::Kind::Ftdi, true); }
+  void checkUnderFlips_data() {
+    QTest::addColumn<bool>("otherChecksum");
+    QTest::newRow("replies pass the checksum test") << false;
+    QTest::newRow("replies with another checksum") << true;
+  }
+  void checkUnderFlips() {
+    QFETCH(bool, otherChecksum);
+    runCheckUnderFlips(otherChecksum ? QList<ReaderFault>{{ReaderFault::Kind::OtherChecksum}}
+                                     : QList<ReaderFault>{});
+  }
 };
 
 DESIGN_SCREEN_TEST_MAIN(TestFaultMatrix)

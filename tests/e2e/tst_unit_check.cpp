@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "e2e/window_on_virtual_reader.h"
+#include "forms/reader_status_line.h"
 #include "fakes/full_disk.h"
 #include "platform/colors.h"
 #include "platform/language.h"
@@ -16,6 +17,7 @@
 #include "platform/string_grid.h"
 #include "platform/text_editor.h"
 #include "setup/outcome_sign.h"
+#include "sim/reader_fault.h"
 
 namespace {
 constexpr int ResultRows = 121;
@@ -129,9 +131,10 @@ class TestUnitCheck : public QObject {
     QCOMPARE(listedRows(), rows);
     QCOMPARE(window->beeps(), 1);
     QCOMPARE(colorOf(form().CheckU), QColor(SuccessColor));
-    // Reads only: cell 04, then each log cell up to the last.
+    // Reads only: cell 04 twice, which shows a reader that checksums its replies, then each log cell up
+    // to the last once.
     const int last = log[0].left(2).toInt(nullptr, 16);
-    QCOMPARE(window->responder().exchangeCount(), 1 + qMax(0, last - 4));
+    QCOMPARE(window->responder().exchangeCount(), 2 + qMax(0, last - 4));
     QVERIFY(!window->link->inUse());
   }
 
@@ -139,7 +142,8 @@ class TestUnitCheck : public QObject {
     QTest::addColumn<int>("cardGoneBefore");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("at cell 04") << 1 << QStringList{};
-    QTest::newRow("at the third log cell") << 4 << QStringList{"1|10:00:01", "2|10:00:02"};
+    QTest::newRow("at cell 04's second read") << 2 << QStringList{};
+    QTest::newRow("at the third log cell") << 5 << QStringList{"1|10:00:01", "2|10:00:02"};
   }
   void failedReadKeepsTheRowsSoFar() {
     QFETCH(int, cardGoneBefore);
@@ -155,6 +159,70 @@ class TestUnitCheck : public QObject {
     QVERIFY(!window->link->inUse());
     QCOMPARE(colorOf(form().CheckU), QColor(FailureColor));
     QTRY_COMPARE(colorOf(form().CheckU), QColor(ButtonColor));
+  }
+
+  // A read reply that fails the checksum test is confirmed by a second read, and two that differ are
+  // decided by a third; three different values end the check red at that cell. A reader whose replies
+  // never pass the test has every cell confirmed.
+  void corruptedReadsAreConfirmed_data() {
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("exchanges");
+    QTest::addColumn<QString>("reason");  // empty: green
+    const QStringList log = {"31|10:30:15", "   Finish|10:45:00"};
+    QTest::newRow("a value byte of cell 05 flipped: a third read")
+        << QStringList{"flip@3:4"} << log << 2 + 3 + 1 << "";
+    QTest::newRow("the checksum of cell 05 flipped: a second read")
+        << QStringList{"flip@3:7"} << log << 2 + 2 + 1 << "";
+    QTest::newRow("cell 04 read differently: every cell confirmed")
+        << QStringList{"flip@1:3"} << log << 3 + 2 + 2 << "";
+    QTest::newRow("another checksum: every cell read twice")
+        << QStringList{"other-checksum"} << log << 2 + 2 + 2 << "";
+    QTest::newRow("another checksum, a value byte flipped")
+        << QStringList{"other-checksum", "flip@4:6"} << log << 2 + 3 + 2 << "";
+    QTest::newRow("three different values at cell 06")
+        << QStringList{"flip@4:4", "flip@5:5", "flip@6:6"} << QStringList{"31|10:30:15"} << 2 + 1 + 3
+        << "Check: cell 06 read three different values. 1 entry listed.";
+    QTest::newRow("no value on the confirming read: no retry")
+        << QStringList{"flip@3:4", "drop@4"} << QStringList{} << 2 + 2
+        << "Check: no answer at cell 05 — is the card on the reader? 0 entries listed.";
+  }
+  void corruptedReadsAreConfirmed() {
+    QFETCH(QStringList, faults);
+    QFETCH(QStringList, rows);
+    QFETCH(int, exchanges);
+    QFETCH(QString, reason);
+    open(VirtualReader::Kind::Hid);
+    window->reader().hidPort().setInstantTime(true);
+    putLog({"06000000", "1F103015", "F0104500"});
+    QString error;
+    const std::optional<std::vector<ReaderFault>> parsed = parseReaderFaults(faults, &error);
+    QVERIFY2(parsed, qPrintable(error));
+    for (const ReaderFault& fault : *parsed) window->responder().inject(fault);
+    QTest::mouseClick(form().CheckU, Qt::LeftButton);
+    QCOMPARE(listedRows(), rows);
+    QCOMPARE(window->responder().exchangeCount(), exchanges);
+    QCOMPARE(window->beeps(), reason.isEmpty() ? 1 : 0);
+    QCOMPARE(colorOf(form().CheckU), QColor(reason.isEmpty() ? SuccessColor : FailureColor));
+    if (!reason.isEmpty()) QCOMPARE(form().StatusLine->toolTip(), reason);
+  }
+
+  // A last log cell past the card's end is a corrupt log: what the card holds is listed, and the check
+  // ends red saying so.
+  void logPastTheCardsEndIsListedAndFails() {
+    open(VirtualReader::Kind::Hid);
+    window->reader().hidPort().setInstantTime(true);
+    QStringList log = {"FF000000"};
+    for (int entry = 1; entry <= 123; ++entry)
+      log << QString::number(entry, 16).rightJustified(2, '0').toUpper() + "100000";
+    putLog(log);
+    QTest::mouseClick(form().CheckU, Qt::LeftButton);
+    QCOMPARE(window->responder().exchangeCount(), 2 + 123);
+    QCOMPARE(form().CUgrid->cell(0, ResultRows), QString("121"));
+    QCOMPARE(window->beeps(), 0);
+    QCOMPARE(colorOf(form().CheckU), QColor(FailureColor));
+    QCOMPARE(form().StatusLine->toolTip(),
+             QString("Check: cell 04 names log cell FF, past the card's last cell 7F. 123 entries listed."));
   }
 
   // 123 entries fill cells 05 to 7F: the first 121 are listed and saved, the last two neither.

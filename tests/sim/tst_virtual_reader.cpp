@@ -151,6 +151,9 @@ class TestVirtualReader : public QObject {
     QVERIFY(!responder->answer(readFrame(4)).delayed);
     QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 81 04 85 FE");
     QVERIFY(!card->present());
+    // Another reader's checksum: every reply's checksum byte one more, the rest as it was.
+    responder->useOtherChecksum();
+    QCOMPARE(hex(responder->answer(readFrame(4)).reply), "FD 81 04 86 FE");
     responder->setLatency(std::chrono::milliseconds(30));
     QCOMPARE(responder->answer(readFrame(4)).latency, std::chrono::milliseconds(30));
     responder->clearFaults();
@@ -511,6 +514,8 @@ class TestVirtualReader : public QObject {
     QTest::newRow("unplug") << "unplug@999999999" << true << int(K::Unplug) << 999999999 << 0;
     QTest::newRow("latency") << "latency=250" << true << int(K::Latency) << 0 << 250;
     QTest::newRow("latency 0") << "latency=0" << true << int(K::Latency) << 0 << 0;
+    QTest::newRow("other checksum") << "other-checksum" << true << int(K::OtherChecksum) << 0 << 0;
+    QTest::newRow("other checksum at an exchange") << "other-checksum@1" << false << 0 << 0 << 0;
     QTest::newRow("exchange 0") << "drop@0" << false << 0 << 0 << 0;
     QTest::newRow("leading zero") << "drop@01" << false << 0 << 0 << 0;
     QTest::newRow("negative") << "drop@-1" << false << 0 << 0 << 0;

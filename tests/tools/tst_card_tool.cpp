@@ -208,6 +208,59 @@ class TestCardTool : public QObject {
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
   }
+  // --verify: a value is taken from one read only when the reader checksums its replies and the reply
+  // passes that test; otherwise a second read confirms it and a third decides between two.
+  void verifiedReads_data() {
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("error");  // the last line on stderr, when it fails
+    for (const char* reader : {"virtual-hid", "virtual-ftdi"}) {
+      QTest::addRow("%s, a flipped value byte without --verify", reader)
+          << reader << QStringList{"--fault", "flip@1:4"} << "read" << 0 << "01FD0304\n" << "";
+      QTest::addRow("%s, a flipped value byte", reader)
+          << reader << QStringList{"--fault", "flip@1:4", "--verify"} << "read" << 0 << "01020304\n" << "";
+      QTest::addRow("%s, three different values", reader)
+          << reader
+          << QStringList{"--fault", "flip@1:4", "--fault", "flip@2:5", "--fault", "flip@3:6", "--verify"}
+          << "read" << 1 << ""
+          << "zyq-rumbel-card: cell 04 read three different values (01FD0304, 0102FC04, 010203FB)";
+      QTest::addRow("%s, no value on the confirming read", reader)
+          << reader << QStringList{"--fault", "flip@1:4", "--fault", "cut@2:3", "--verify"} << "read" << 1
+          << "" << "zyq-rumbel-card: cell 04 could not be read (no card on the reader, or no whole reply)";
+      QTest::addRow("%s, dump with a flipped value byte", reader)
+          << reader << QStringList{"--fault", "flip@3:6", "--verify"} << "dump" << 0 << "" << "";
+      QTest::addRow("%s, dump from a reader with another checksum", reader)
+          << reader << QStringList{"--fault", "other-checksum", "--fault", "flip@60:5", "--verify"} << "dump"
+          << 0 << "" << "";
+    }
+  }
+  void verifiedReads() {
+    QFETCH(QString, reader);
+    QFETCH(QStringList, options);
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, error);
+    const QStringList arguments = QStringList{"--reader", reader, "--card", cardFile} + options +
+                                  (command == "read" ? QStringList{"read", "04"} : QStringList{"dump"});
+    const QStringList card = cardLines();
+    const Run run = tool(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) QCOMPARE(run.err.value(run.err.size() - 1), error);
+    if (command == "read") {
+      QCOMPARE(run.out, out);
+      return;
+    }
+    // The dump is the card, cell for cell.
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), card.size());
+    for (int cell = 0; cell < card.size(); ++cell)
+      QCOMPARE(lines[cell], QString::number(cell, 16).rightJustified(2, '0').toUpper() + ' ' + card[cell]);
+  }
+
   void failuresAndUsage() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);

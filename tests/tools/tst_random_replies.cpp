@@ -1,5 +1,6 @@
-// Random replies through the exchange and the cell read: a value read is either nothing or the four
-// value bytes of a reply that came whole enough to carry them, and never anything else.
+// Random replies through the exchange and the cell read: a value read is either nothing or the value the
+// reply was made to carry when it came whole enough to carry it, and never anything else; the checksum
+// test passes exactly the replies made and delivered whole with the reader's checksum.
 
 #include <QTest>
 
@@ -25,6 +26,8 @@ class TestRandomReplies : public QObject {
     QVERIFY2(run.malformed == 0 && run.wrong == 0, qPrintable(run.firstProblem));
     // The replies reach the value path often enough for the check to mean something.
     QVERIFY2(run.valuesRead > Reads / 5, qPrintable(QString::number(run.valuesRead)));
+    QVERIFY2(run.checksummed > Reads / 5 && run.checksummed < run.valuesRead,
+             qPrintable(QString::number(run.checksummed)));
   }
 };
 
