@@ -303,6 +303,10 @@ Choose another file for the event.</source>
         <source>cannot read %1: %2</source>
         <translation>не удаётся прочитать %1: %2</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>JournalView</name>
@@ -357,6 +361,22 @@ Choose another file for the event.</source>
     <message>
         <source>refused</source>
         <translation>отказ</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Журнал читается...</translation>
+    </message>
+    <message>
+        <source>Only the day&apos;s last %1 lines are shown.</source>
+        <translation>Показаны только последние %1 строк дня.</translation>
+    </message>
+    <message>
+        <source>unreadable line</source>
+        <translation>нечитаемая строка</translation>
+    </message>
+    <message>
+        <source>it is a day&apos;s file of the preparation journal</source>
+        <translation>это файл журнала подготовки за день</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@ std::function<QTime()>& timeSource() {
   static std::function<QTime()> source;
   return source;
 }
+std::function<QDateTime()>& dateTimeSource() {
+  static std::function<QDateTime()> source;
+  return source;
+}
 std::function<bool()>& syncSource() {
   static std::function<bool()> source;
   return source;
@@ -19,6 +23,14 @@ QTime currentTimeOfDay() {
 
 void setTimeOfDaySource(std::function<QTime()> source) {
   timeSource() = std::move(source);
+}
+
+QDateTime currentDateTime() {
+  return dateTimeSource() ? dateTimeSource()() : QDateTime::currentDateTime();
+}
+
+void setDateTimeSource(std::function<QDateTime()> source) {
+  dateTimeSource() = std::move(source);
 }
 
 bool clockSynchronised() {
