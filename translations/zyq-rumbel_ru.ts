@@ -217,6 +217,10 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
         <translation>файл трассировки %1 — это образ чипа %2: трассировка затёрла бы чип</translation>
     </message>
     <message>
+        <source>the trace file %1 is a day&apos;s file of the journal: the trace would overwrite it</source>
+        <translation>файл трассировки %1 — это файл журнала за день: трассировка затёрла бы его</translation>
+    </message>
+    <message>
         <source>--journal needs a folder</source>
         <translation>--journal требует папку</translation>
     </message>

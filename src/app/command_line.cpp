@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
+#include "journal/journal_entry.h"
 #include "platform/file_status.h"
 #include "platform/program_options.h"
 #include "sim/reader_options.h"
@@ -84,5 +86,14 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   options->journalFolder = parser.value(journalOption);
   if (parser.isSet(journalOption) && options->journalFolder.isEmpty())
     return parser.usageError(CommandLine::tr("--journal needs a folder"));
+  if (!options->traceFile.isEmpty() && isJournalDayFile(options->traceFile, journalFolderOf(*options)))
+    return parser.usageError(
+        CommandLine::tr("the trace file %1 is a day's file of the journal: the trace would overwrite it")
+            .arg(options->traceFile));
   return std::nullopt;
+}
+
+QString journalFolderOf(const MainOptions& options) {
+  return options.journalFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                         : options.journalFolder;
 }

@@ -22,3 +22,6 @@ struct MainOptions {
 // Parses zyq-rumbel's arguments (arguments[0] is the program) into *options. nullopt: the program runs
 // with them; otherwise the exit code, after the help, the version or the usage error has been printed.
 std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* options);
+
+// The folder the preparation journal is kept in: journalFolder, or the application's data folder.
+QString journalFolderOf(const MainOptions& options);

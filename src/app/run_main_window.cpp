@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <memory>
 
 #include "app/virtual_notice.h"
@@ -39,9 +38,7 @@ void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {
 }  // namespace
 
 int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, const MainOptions& options) {
-  const QString folder = options.journalFolder.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             : options.journalFolder;
+  const QString folder = journalFolderOf(options);
   // Opens nothing until the first press is recorded; records what is queued before it goes.
   JournalWriter journal(folder);
   TForm1 form1(reader);
