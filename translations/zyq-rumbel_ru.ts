@@ -239,6 +239,10 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
         <translation>файл трассировки %1 — это образ чипа %2: трассировка затёрла бы чип</translation>
     </message>
     <message>
+        <source>the trace file %1 is a day&apos;s file of the journal: the trace would overwrite it</source>
+        <translation>файл трассировки %1 — это файл журнала за день: трассировка затёрла бы его</translation>
+    </message>
+    <message>
         <source>--journal needs a folder</source>
         <translation>--journal требует папку</translation>
     </message>
@@ -333,6 +337,10 @@ Choose another file for the event.</source>
         <source>cannot read %1: %2</source>
         <translation>не удаётся прочитать %1: %2</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>JournalView</name>
@@ -387,6 +395,22 @@ Choose another file for the event.</source>
     <message>
         <source>refused</source>
         <translation>отказ</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Журнал читается...</translation>
+    </message>
+    <message>
+        <source>Only the day&apos;s last %1 lines are shown.</source>
+        <translation>Показаны только последние %1 строк дня.</translation>
+    </message>
+    <message>
+        <source>unreadable line</source>
+        <translation>нечитаемая строка</translation>
+    </message>
+    <message>
+        <source>it is a day&apos;s file of the preparation journal</source>
+        <translation>это файл журнала подготовки за день</translation>
     </message>
 </context>
 <context>

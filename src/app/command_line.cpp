@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "journal/journal_entry.h"
 #include "journal/journal_files.h"
 #include "platform/file_status.h"
 #include "platform/program_options.h"
@@ -100,5 +101,9 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   if (lostBytes(options->journalFolder))
     return parser.usageError(
         CommandLine::tr("the journal folder name %1 is not valid UTF-8").arg(options->journalFolder));
+  if (!options->traceFile.isEmpty() && isJournalDayFile(options->traceFile, options->journalFolder))
+    return parser.usageError(
+        CommandLine::tr("the trace file %1 is a day's file of the journal: the trace would overwrite it")
+            .arg(options->traceFile));
   return std::nullopt;
 }

@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QThread>
 
-#include "journal/journal_reader.h"
+#include "platform/file_status.h"
 #include "platform/message_box.h"
 #include "platform/save_dialog.h"
 #include "platform/string_grid.h"
@@ -18,6 +19,7 @@ constexpr int TextIndent = 4;
 constexpr QRgb VirtualLineColor = qRgb(0x80, 0x80, 0x80);
 constexpr QRgb SetColor = qRgb(0, 160, 0);
 constexpr QRgb FailedColor = qRgb(200, 0, 0);
+constexpr QRgb UnreadableLineColor = FailedColor;
 
 // The result in the window's language; the file keeps it in English. Any other word shows as the file
 // has it.
@@ -28,20 +30,21 @@ QString resultCaption(const QString& result) {
   return result;
 }
 
-bool onVirtualReader(const JournalEntry& entry) {
-  return entry.reader.startsWith(QLatin1String("virtual"));
+bool onVirtualReader(const JournalLine& line) {
+  return line.entry && line.entry->reader.startsWith(QLatin1String("virtual"));
 }
 
 // The units set on a real reader, each once in the order first set, with whether its last setting
 // succeeded. A refused press set nothing.
-QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
+QString unitsSetText(const std::vector<JournalLine>& oldestFirst) {
   static const QStringList roles = {OperationKind::Control, OperationKind::Clearing, OperationKind::Start,
                                     OperationKind::Finish};
   QStringList units;
   QList<bool> succeeded;
-  for (const JournalEntry& entry : oldestFirst) {
-    if (onVirtualReader(entry) || !roles.contains(entry.operation) || entry.result == JournalResult::Refused)
-      continue;
+  for (const JournalLine& line : oldestFirst) {
+    if (!line.entry || onVirtualReader(line)) continue;
+    const JournalEntry& entry = *line.entry;
+    if (!roles.contains(entry.operation) || entry.result == JournalResult::Refused) continue;
     const QString unit = entry.operation == OperationKind::Control ? entry.unit : operationCaption(entry.operation);
     qsizetype at = units.indexOf(unit);
     if (at < 0) {
@@ -60,10 +63,14 @@ QString unitsSetText(const std::vector<JournalEntry>& oldestFirst) {
 }
 }  // namespace
 
-JournalView::JournalView(JournalPageControls controls) : controls_(controls) {
+JournalView::JournalView(JournalPageControls controls) : QObject(controls.window), controls_(controls) {
   StringGrid& grid = *controls_.JournalGrid;
   const QStringList headings = {tr("Time"), tr("Operation"), tr("Unit / number"), tr("Result"), tr("Reason")};
   for (int col = 0; col < headings.size(); ++col) grid.setCell(col, 0, headings[col]);
+}
+
+JournalView::~JournalView() {
+  for (QThread* read : findChildren<QThread*>()) read->wait();
 }
 
 // No file without a folder: a bare name would be looked for in whatever folder the program runs in.
@@ -75,18 +82,49 @@ QString JournalView::dayFile() const {
 void JournalView::showDay(QDate day) {
   day_ = day;
   controls_.JournalDay->setText(day_.toString(Qt::ISODate));
-  QString error;
-  std::vector<JournalEntry> oldestFirst;
-  if (folder_.isEmpty())
-    error = tr("The journal is not kept");
-  else
-    oldestFirst = readJournal(dayFile(), &error);
-  controls_.JournalUnits->setText(error.isEmpty() ? unitsSetText(oldestFirst) : error.toHtmlEscaped());
-  shown_.assign(oldestFirst.rbegin(), oldestFirst.rend());
+  const quint64 read = ++reads_;
+  if (folder_.isEmpty()) {
+    showLines({{}, false, tr("The journal is not kept")});
+    emit dayShown();
+    return;
+  }
+  showLines({});
+  controls_.JournalUnits->setText(tr("Reading the journal..."));
+  QThread* reading = QThread::create([this, read, path = dayFile()] {
+    JournalDay lines = readJournal(path);
+    QMetaObject::invokeMethod(
+        this,
+        [this, read, lines = std::move(lines)] {
+          if (read == reads_) {
+            showLines(lines);
+            emit dayShown();
+          }
+        },
+        Qt::QueuedConnection);
+  });
+  reading->setParent(this);
+  connect(reading, &QThread::finished, reading, &QObject::deleteLater);
+  reading->start();
+}
+
+void JournalView::showLines(const JournalDay& read) {
+  QString units = read.error.isEmpty() ? unitsSetText(read.lines) : read.error.toHtmlEscaped();
+  if (read.earlierLinesLeftOut)
+    units += QStringLiteral("<br>") + tr("Only the day's last %1 lines are shown.").arg(JournalReadLines);
+  controls_.JournalUnits->setText(units);
+  shown_.assign(read.lines.rbegin(), read.lines.rend());
   StringGrid& grid = *controls_.JournalGrid;
   grid.setRowCount(1 + int(shown_.size()));
   for (int row = 1; row < grid.rowCount(); ++row) {
-    const JournalEntry& entry = shown_[row - 1];
+    const JournalLine& line = shown_[row - 1];
+    if (!line.entry) {
+      // Kept as the file holds it, for the operator to read.
+      for (int col = TimeColumn; col < ReasonColumn; ++col) grid.setCell(col, row, {});
+      grid.setCell(OperationColumn, row, tr("unreadable line"));
+      grid.setCell(ReasonColumn, row, line.text);
+      continue;
+    }
+    const JournalEntry& entry = *line.entry;
     grid.setCell(TimeColumn, row, entry.time.time().toString(QStringLiteral("HH:mm:ss")));
     grid.setCell(OperationColumn, row, operationCaption(entry.operation));
     grid.setCell(UnitColumn, row, entry.unit);
@@ -95,12 +133,24 @@ void JournalView::showDay(QDate day) {
   }
 }
 
+QString JournalView::refusedTarget(const QString& path) const {
+  if (folder_.isEmpty() || !isJournalDayFile(path, folder_)) return {};
+  return tr("it is a day's file of the preparation journal");
+}
+
 void JournalView::paintCell(QPainter& canvas, int col, int row, const QRect& rect) const {
   if (row == 0) return;
-  const bool grey = row - 1 < int(shown_.size()) && onVirtualReader(shown_[row - 1]);
+  QColor pen = controls_.JournalGrid->palette().color(QPalette::Text);
+  if (row - 1 < int(shown_.size())) {
+    const JournalLine& line = shown_[row - 1];
+    if (!line.entry)
+      pen = QColor(UnreadableLineColor);
+    else if (onVirtualReader(line))
+      pen = QColor(VirtualLineColor);
+  }
   // No line is selected: each shows as the file holds it.
   canvas.fillRect(rect, controls_.JournalGrid->palette().color(QPalette::Base));
-  canvas.setPen(grey ? QColor(VirtualLineColor) : controls_.JournalGrid->palette().color(QPalette::Text));
+  canvas.setPen(pen);
   const QRect inner = rect.adjusted(TextIndent, 0, -TextIndent, 0);
   const QString text = canvas.fontMetrics().elidedText(controls_.JournalGrid->cell(col, row), Qt::ElideRight,
                                                        inner.width());
@@ -109,7 +159,8 @@ void JournalView::paintCell(QPainter& canvas, int col, int row, const QRect& rec
 
 void JournalView::SaveJournalClick() {
   QFile file(dayFile());
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Only a regular file: opening a named pipe would wait for a writer for ever.
+  if (fileStatus(file.fileName()).kind != FileStatus::Kind::Regular || !file.open(QIODevice::ReadOnly)) {
     showMessage(controls_.window, tr("There is no journal for %1.").arg(day_.toString(Qt::ISODate)));
     return;
   }
@@ -117,8 +168,8 @@ void JournalView::SaveJournalClick() {
   SaveDialog& dialog = *controls_.SaveDialog3;
   if (!dialog.execute(controls_.window)) return;
   const QString path = dialog.fileName();
-  QString error;
-  if (!saveWholeFile(path, bytes, &error, InPlace::WhereTheFolderTakesNoNewFile))
+  QString error = refusedTarget(path);
+  if (!error.isEmpty() || !saveWholeFile(path, bytes, &error, InPlace::WhereTheFolderTakesNoNewFile))
     showMessage(controls_.window, tr("The journal could not be saved to %1: %2.")
                                       .arg(QDir::toNativeSeparators(path), error));
 }

@@ -13,6 +13,7 @@
 #include "platform/panel.h"
 #include "platform/string_grid.h"
 #include "setup/time_of_day.h"
+#include "setup/unit_export.h"
 
 namespace {
 constexpr int JournalButtonHeight = 60;
@@ -67,7 +68,7 @@ void TForm1::connectJournalHandlers() {
     connect(button, &Panel::clicked, this, guarded(std::move(handler)));
   };
   onPress(JournalGo, [this] {
-    journalView_->showDay(QDate::currentDate());
+    journalView_->showDay(currentDateTime().date());
     ShowPage(JournalPage);
   });
   onPress(PreviousDay, [this] { journalView_->PreviousDayClick(); });
@@ -81,6 +82,8 @@ void TForm1::setJournal(JournalWriter* journal, const QString& folder,
   journal_ = journal;
   readerName_ = std::move(readerName);
   journalView_->setFolder(folder);
+  // "Save to file" of a Check's list never replaces a day's file under the journal's writer.
+  unitExport_->setRefusedTarget([this](const QString& path) { return journalView_->refusedTarget(path); });
   if (!journal_) return;
   connect(journal_, &JournalWriter::recorded, StatusLine, [this] { StatusLine->setJournalError({}); });
   connect(journal_, &JournalWriter::failed, StatusLine,
@@ -91,6 +94,6 @@ void TForm1::setJournal(JournalWriter* journal, const QString& folder,
 void TForm1::recordPress(const CardOutcome& outcome) {
   if (!journal_) return;
   const QString reader = readerName_ ? readerName_(reader_.openedReader()) : QString();
-  journal_->append(pressRecord(outcome, QDateTime(QDate::currentDate(), currentTimeOfDay()),
-                               clockSynchronised(), reader));
+  // One instant for the line and its day's file: a press just before midnight stays in its own day.
+  journal_->append(pressRecord(outcome, currentDateTime(), clockSynchronised(), reader));
 }

@@ -55,20 +55,6 @@ std::optional<QStringList> csvFields(const QString& record) {
   }
 }
 
-QList<QByteArray> wholeRecords(const QByteArray& bytes, qsizetype* wholeLength) {
-  QList<QByteArray> records;
-  qsizetype start = 0;
-  bool quoted = false;
-  // A double quote toggles the quoted state: a doubled quote toggles it twice, so it stays.
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '"') {
-      quoted = !quoted;
-    } else if (bytes[i] == '\n' && !quoted) {
-      const qsizetype end = i > start && bytes[i - 1] == '\r' ? i - 1 : i;
-      records.append(bytes.mid(start, end - start));
-      start = i + 1;
-    }
-  }
-  if (wholeLength) *wholeLength = start;
-  return records;
+qsizetype wholeLinesLength(const QByteArray& bytes) {
+  return bytes.lastIndexOf('\n') + 1;
 }

@@ -15,6 +15,6 @@ QString csvRecord(const QStringList& fields);
 // has anything but a comma after its closing quote.
 std::optional<QStringList> csvFields(const QString& record);
 
-// The records of `bytes` that end with a line terminator (LF or CR LF outside quotes), each without it;
-// what follows the last terminator is left out. *wholeLength: the bytes up to and with that terminator.
-QList<QByteArray> wholeRecords(const QByteArray& bytes, qsizetype* wholeLength = nullptr);
+// The length of the lines of `bytes` that end with a line terminator (LF or CR LF): the bytes up to and
+// with the last LF. A record never spans lines, so quotes play no part in it.
+qsizetype wholeLinesLength(const QByteArray& bytes);

@@ -1,5 +1,8 @@
 #include "journal/journal_entry.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "journal/csv_records.h"
 
 namespace {
@@ -19,13 +22,34 @@ QString timeText(const QDateTime& time) {
              .arg(absMinutes / 60, 2, 10, QChar(u'0'))
              .arg(absMinutes % 60, 2, 10, QChar(u'0'));
 }
+
+// A record is always one line: a CR or LF inside a field becomes a space.
+QString oneLine(QString field) {
+  return field.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+// The folder with its symbolic links and ".." resolved, as far as it exists.
+QString resolvedFolder(const QString& folder) {
+  const QString canonical = QDir(folder).canonicalPath();
+  return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
 }  // namespace
 
 QString journalLine(const JournalEntry& entry) {
-  return csvRecord({timeText(entry.time), entry.clockSynchronised ? Yes : No, entry.reader, entry.operation,
-                    entry.unit, entry.cardTime, QString::number(entry.cellsPlanned),
-                    QString::number(entry.cellsVerified), entry.result, entry.reason, entry.entryCount,
-                    entry.entries});
+  QStringList fields = {timeText(entry.time),
+                        entry.clockSynchronised ? Yes : No,
+                        entry.reader,
+                        entry.operation,
+                        entry.unit,
+                        entry.cardTime,
+                        QString::number(entry.cellsPlanned),
+                        QString::number(entry.cellsVerified),
+                        entry.result,
+                        entry.reason,
+                        entry.entryCount,
+                        entry.entries};
+  for (QString& field : fields) field = oneLine(field);
+  return csvRecord(fields);
 }
 
 std::optional<JournalEntry> parseJournalLine(const QString& line) {
@@ -51,4 +75,10 @@ std::optional<JournalEntry> parseJournalLine(const QString& line) {
 
 QString journalFileName(QDate day) {
   return QStringLiteral("journal-%1.csv").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+bool isJournalDayFile(const QString& path, const QString& folder) {
+  const QFileInfo file(path);
+  const QDate day = QDate::fromString(file.fileName(), QStringLiteral("'journal-'yyyy-MM-dd'.csv'"));
+  return day.isValid() && resolvedFolder(file.absolutePath()) == resolvedFolder(folder);
 }

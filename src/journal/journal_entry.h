@@ -37,8 +37,9 @@ inline constexpr char JournalHeader[] =
 // Every line of a file ends with it, the header's included.
 inline constexpr char JournalLineEnd[] = "\r\n";
 
-// One CSV line (no line terminator) as RFC 4180 says: a field is quoted when it holds a comma, a double
-// quote, CR or LF (quotes doubled inside); UTF-8 when written. time as ISO 8601 local time with
+// One CSV line (no line terminator) as RFC 4180 says: a field is quoted when it holds a comma or a double
+// quote (quotes doubled inside); a CR or LF in a field becomes a space, so that a record is always one
+// line; UTF-8 when written. time as ISO 8601 local time with
 // milliseconds and UTC offset: 2026-12-16T10:00:04.123+01:00. clock_synchronised "yes"/"no". Every line
 // has all twelve fields.
 QString journalLine(const JournalEntry& entry);
@@ -48,3 +49,6 @@ std::optional<JournalEntry> parseJournalLine(const QString& line);
 
 // "journal-YYYY-MM-DD.csv"
 QString journalFileName(QDate day);
+// True when `path` is a day's file of the journal kept in `folder`, whether that file exists yet or not:
+// its name is a journalFileName() and its folder is `folder`, symbolic links and ".." resolved.
+bool isJournalDayFile(const QString& path, const QString& folder);

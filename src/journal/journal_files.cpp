@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,22 @@ class SystemJournalFiles : public JournalFiles {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     checked(fd >= 0, reason);
     return fd >= 0 ? fd : NoHandle;
+  }
+
+  bool lock(Handle handle, QString* reason) override {
+    int result;
+    do result = ::flock(handle, LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    return checked(result == 0, reason);
+  }
+
+  void unlock(Handle handle) override { ::flock(handle, LOCK_UN); }
+
+  bool isFileAt(Handle handle, const QString& path) override {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(handle, &open) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
   }
 
   // Reads the size fstat gives, not up to an end of file: a device file (a test's /dev/full) has none.

@@ -17,6 +17,13 @@ class JournalFiles {
   virtual bool makeFolder(const QString& path, QString* reason) = 0;
   // Opens the file for reading and appending, created when missing: every write goes to its end.
   virtual Handle openForAppend(const QString& path, QString* reason) = 0;
+  // Takes the open file's advisory lock, waiting while another program holds it, so that two programs
+  // writing the same day's file never cut or interleave each other's lines.
+  virtual bool lock(Handle handle, QString* reason) = 0;
+  virtual void unlock(Handle handle) = 0;
+  // True while `path` names the open file (the same device and inode); false once the file was moved,
+  // deleted or replaced, when lines written to it would be lost with it.
+  virtual bool isFileAt(Handle handle, const QString& path) = 0;
   // The whole content of the open file.
   virtual bool readAll(Handle handle, QByteArray* bytes, QString* reason) = 0;
   virtual bool truncate(Handle handle, qint64 size, QString* reason) = 0;
@@ -30,7 +37,7 @@ class JournalFiles {
   virtual void close(Handle handle) = 0;
 };
 
-// The system's files: POSIX open, pread, ftruncate, write, fsync, close.
+// The system's files: POSIX open, flock, fstat, pread, ftruncate, write, fsync, close.
 std::shared_ptr<JournalFiles> systemJournalFiles();
 
 // The folder the journal is kept in when none is given: $XDG_DATA_HOME/zyq-rumbel, or

@@ -1,23 +1,83 @@
 #include "journal/journal_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 
 #include "journal/csv_records.h"
 
-std::vector<JournalEntry> readJournal(const QString& path, QString* error) {
-  QFile file(path);
-  if (!file.exists()) return {};
-  const auto cannotRead = [&] {
-    if (error) *error = QCoreApplication::translate("JournalReader", "cannot read %1: %2").arg(path, file.errorString());
-    return std::vector<JournalEntry>{};
-  };
-  if (!file.open(QIODevice::ReadOnly)) return cannotRead();
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return cannotRead();
-  std::vector<JournalEntry> entries;
-  for (const QByteArray& record : wholeRecords(bytes))
-    if (std::optional<JournalEntry> entry = parseJournalLine(QString::fromUtf8(record)))
-      entries.push_back(std::move(*entry));
-  return entries;
+namespace {
+constexpr qint64 ChunkSize = 64 * 1024;
+
+QString cannotRead(const QString& path, const QString& reason) {
+  return QCoreApplication::translate("JournalReader", "cannot read %1: %2").arg(path, reason);
+}
+
+// Opens `path` for reading when it is a regular file. Opened without waiting, so that a named pipe
+// with no writer cannot hold the reader. False when the file does not exist (*error empty) or cannot be
+// read (*error says why).
+bool openRegularFile(const QString& path, QFile* file, QString* error) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) *error = cannotRead(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    *error = cannotRead(path, QCoreApplication::translate("JournalReader", "not a regular file"));
+    return false;
+  }
+  if (file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(fd);
+  *error = cannotRead(path, file->errorString());
+  return false;
+}
+
+// The file's end from the start of a line on: at least `lines` whole lines, or the whole file.
+bool readTail(QFile& file, qsizetype lines, QByteArray* tail) {
+  qint64 start = file.size();
+  qsizetype found = 0;  // LFs in *tail
+  while (start > 0 && found <= lines) {
+    const qint64 size = std::min(ChunkSize, start);
+    start -= size;
+    if (!file.seek(start)) return false;
+    const QByteArray chunk = file.read(size);
+    if (chunk.size() != size) return false;
+    found += chunk.count('\n');
+    tail->prepend(chunk);
+  }
+  // A line cut by the first chunk's start is not whole.
+  if (start > 0) tail->remove(0, tail->indexOf('\n') + 1);
+  return true;
+}
+}  // namespace
+
+JournalDay readJournal(const QString& path, int maxLines) {
+  JournalDay day;
+  QFile file;
+  if (!openRegularFile(path, &file, &day.error)) return day;
+  QByteArray tail;
+  // One line more than shown, and one for the header: enough to tell whether a line is left out.
+  if (!readTail(file, qsizetype(maxLines) + 2, &tail)) {
+    day.error = cannotRead(path, file.errorString());
+    return day;
+  }
+  QList<QByteArray> lines = tail.left(wholeLinesLength(tail)).split('\n');
+  lines.removeLast();  // what follows the last LF
+  for (const QByteArray& bytes : lines) {
+    const QString text = QString::fromUtf8(bytes.endsWith('\r') ? bytes.chopped(1) : bytes);
+    if (text == QLatin1String(JournalHeader)) continue;
+    day.lines.push_back({parseJournalLine(text), text});
+  }
+  if (qsizetype(day.lines.size()) > maxLines) {
+    day.earlierLinesLeftOut = true;
+    day.lines.erase(day.lines.begin(), day.lines.end() - maxLines);
+  }
+  return day;
 }

@@ -58,23 +58,22 @@ void JournalWriter::run() {
 
 bool JournalWriter::record(const Line& line, QString* reason) {
   const QString path = QDir(folder_).filePath(journalFileName(line.day));
+  // A day's file moved, deleted or replaced (a file saved onto it) since it was opened: the line goes to
+  // the day's file as it is now, never to one that is gone.
+  if (openDay_ == line.day && !files_->isFileAt(handle_, path)) closeDay();
   QString why;
-  if (openDay_ == line.day || openDay(line.day, path, &why)) {
-    const QByteArray bytes =
-        needsHeader_ ? JournalHeader + QByteArray(JournalLineEnd) + line.bytes : line.bytes;
-    if (writeWhole(bytes, &why) && files_->sync(handle_, &why)) {
-      needsHeader_ = false;
-      return true;
-    }
-  }
+  if ((openDay_ == line.day || openDay(line.day, path, &why)) &&
+      locked([&] { return writeWhole(line.bytes, &why); }, &why) && files_->sync(handle_, &why))
+    return true;
   // The next line opens the file again, which cuts off whatever part of this line reached it.
   closeDay();
   *reason = QCoreApplication::translate("JournalWriter", "cannot write %1: %2").arg(path, why);
   return false;
 }
 
-// Opens the day's file for appending: an unterminated last line, left by a write cut short, is cut off
-// first, and an empty file wants the header.
+// Opens the day's file for appending and repairs it under its lock: an unterminated last line, left by a
+// write cut short, is cut off (a line that ends with its line end never is), and an empty file gets the
+// header.
 bool JournalWriter::openDay(QDate day, const QString& path, QString* reason) {
   closeDay();
   if (!files_->makeFolder(folder_, reason)) return false;
@@ -82,14 +81,23 @@ bool JournalWriter::openDay(QDate day, const QString& path, QString* reason) {
   if (handle_ == JournalFiles::NoHandle) return false;
   // The day's file may have just been created: its name is made as safe as the lines it will hold.
   if (!files_->syncFolder(folder_, reason)) return false;
-  QByteArray bytes;
-  if (!files_->readAll(handle_, &bytes, reason)) return false;
-  qsizetype whole = 0;
-  wholeRecords(bytes, &whole);
-  if (whole < bytes.size() && !files_->truncate(handle_, whole, reason)) return false;
+  const auto repair = [&] {
+    QByteArray bytes;
+    if (!files_->readAll(handle_, &bytes, reason)) return false;
+    const qsizetype whole = wholeLinesLength(bytes);
+    if (whole < bytes.size() && !files_->truncate(handle_, whole, reason)) return false;
+    return whole > 0 || writeWhole(JournalHeader + QByteArray(JournalLineEnd), reason);
+  };
+  if (!locked(repair, reason)) return false;
   openDay_ = day;
-  needsHeader_ = whole == 0;
   return true;
+}
+
+bool JournalWriter::locked(const std::function<bool()>& work, QString* reason) {
+  if (!files_->lock(handle_, reason)) return false;
+  const bool done = work();
+  files_->unlock(handle_);
+  return done;
 }
 
 // One write call for the whole line; another only for what a short write left.

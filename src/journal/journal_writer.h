@@ -1,13 +1,15 @@
 #pragma once
 // Appending the journal's lines to a day's file on a thread of its own, each line written whole with one
 // write and fsync'ed before it counts as recorded, so that a program killed at any moment leaves every
-// earlier line whole.
+// earlier line whole. Another program may write the same day's file: the repair on opening and each
+// append hold the file's advisory lock.
 
 #include <QDate>
 #include <QObject>
 #include <QString>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -49,6 +51,8 @@ class JournalWriter : public QObject {
   // On the writer thread: records one line; false with *reason when it could not.
   bool record(const Line& line, QString* reason);
   bool openDay(QDate day, const QString& path, QString* reason);
+  // Runs `work` holding the open file's lock; false with *reason when the lock or the work failed.
+  bool locked(const std::function<bool()>& work, QString* reason);
   bool writeWhole(const QByteArray& bytes, QString* reason);
   void closeDay();
 
@@ -63,8 +67,7 @@ class JournalWriter : public QObject {
   bool stopping_ = false;
   std::thread thread_;  // started at the first append
 
-  // The writer thread's own: the open day's file and whether it still wants its header.
+  // The writer thread's own: the open day's file.
   JournalFiles::Handle handle_ = JournalFiles::NoHandle;
   QDate openDay_;
-  bool needsHeader_ = false;
 };

@@ -11,6 +11,10 @@ std::function<qint64()>& monotonicSource() {
   static std::function<qint64()> source;
   return source;
 }
+std::function<QDateTime()>& dateTimeSource() {
+  static std::function<QDateTime()> source;
+  return source;
+}
 std::function<bool()>& syncSource() {
   static std::function<bool()> source;
   return source;
@@ -31,6 +35,14 @@ qint64 monotonicMs() {
 
 void setMonotonicSource(std::function<qint64()> source) {
   monotonicSource() = std::move(source);
+}
+
+QDateTime currentDateTime() {
+  return dateTimeSource() ? dateTimeSource()() : QDateTime::currentDateTime();
+}
+
+void setDateTimeSource(std::function<QDateTime()> source) {
+  dateTimeSource() = std::move(source);
 }
 
 bool clockSynchronised() {

@@ -2,6 +2,7 @@
 // The one source of the time of day for the clock, the monotonic clock that runs beside it, and the
 // clock's synchronisation status. They come from the computer unless a test sets its own.
 
+#include <QDateTime>
 #include <QTime>
 #include <functional>
 
@@ -14,6 +15,12 @@ void setTimeOfDaySource(std::function<QTime()> source);
 qint64 monotonicMs();
 // An empty function restores the computer's monotonic clock.
 void setMonotonicSource(std::function<qint64()> source);
+
+// The local date and time of day of one instant, with milliseconds and the UTC offset in force then:
+// what needs both (a journal line and its day's file) reads them here at once, never one after the other.
+QDateTime currentDateTime();
+// An empty function restores the computer's clock.
+void setDateTimeSource(std::function<QDateTime()> source);
 
 // Whether the computer's clock is synchronised to a time source.
 bool clockSynchronised();

@@ -29,8 +29,10 @@ QString proposedUnitLogFileName(QDate date, QTime time) {
 }
 
 UnitExport::UnitExport(UnitExportControls controls) : controls_(controls) {
-  controls_.SaveDialog2->setProposedName(
-      [] { return proposedUnitLogFileName(QDate::currentDate(), currentTimeOfDay()); });
+  controls_.SaveDialog2->setProposedName([] {
+    const QDateTime now = currentDateTime();
+    return proposedUnitLogFileName(now.date(), now.time());
+  });
 }
 
 QStringList UnitExport::usedRows() const {
@@ -61,9 +63,9 @@ void UnitExport::saveToFile(const QByteArray& text) {
   SaveDialog& dialog = *controls_.SaveDialog2;
   if (!dialog.execute(controls_.window)) return;
   const QString path = dialog.fileName();
-  QString error;
+  QString error = refusedTarget_ ? refusedTarget_(path) : QString();
   // A folder where no new file may be made, but whose file may be replaced, is written in place.
-  if (!saveWholeFile(path, text, &error, InPlace::WhereTheFolderTakesNoNewFile)) {
+  if (!error.isEmpty() || !saveWholeFile(path, text, &error, InPlace::WhereTheFolderTakesNoNewFile)) {
     showMessage(controls_.window,
                 tr("The list could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), error));
     return;

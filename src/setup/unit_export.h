@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QStringList>
 #include <QTime>
+#include <functional>
 
 class QObject;
 class QPlainTextEdit;
@@ -35,6 +36,9 @@ class UnitExport {
  public:
   // SaveDialog2 proposes a name made of today's date and the clock's time of day.
   explicit UnitExport(UnitExportControls controls);
+  // Says why a chosen file may not be written (the journal's own files), or nothing when it may; such a
+  // file is refused as one that cannot be written.
+  void setRefusedTarget(std::function<QString(const QString& path)> why) { refusedTarget_ = std::move(why); }
 
   // Rebuilds the export buffer from the used result rows ("Number<tab>Time"). CopyCUgrid copies it to the
   // clipboard; any other sender asks for a file, writes it (created or replaced) and starts the text
@@ -47,4 +51,5 @@ class UnitExport {
   void saveToFile(const QByteArray& text);
 
   UnitExportControls controls_;
+  std::function<QString(const QString&)> refusedTarget_;
 };

@@ -140,7 +140,7 @@ void timeJournalLine(int lines) {
   }
   const double ms = double(timer.nsecsElapsed()) / 1e6 / lines;
   const QString path = folder.filePath(journalFileName(entry.time.date()));
-  if (readJournal(path).size() != std::size_t(lines) + 1)
+  if (readJournal(path).lines.size() != std::size_t(lines) + 1)
     qFatal("journal: not every line reached %s", qPrintable(path));
   printFigure(QStringLiteral("journal_line_ms"), ms, std::nullopt,
               {{QStringLiteral("lines"), lines}, {QStringLiteral("folder"), folder.path()}});

@@ -194,6 +194,9 @@ class TestProgramConventions : public QObject {
     QTest::newRow("trace is the card by way of ..")
         << main << onHid + QStringList{"--card", "CARD", "--trace", "DIR/sub/../card.txt"} << 2
         << "is the card image";
+    QTest::newRow("trace is a day's file of the journal")
+        << main << onHid + QStringList{"--journal", "DIR", "--trace", "DIR/sub/../journal-2026-12-16.csv"}
+        << 2 << "is a day's file of the journal";
     QTest::newRow("trace without a name")
         << main << onHid + QStringList{"--trace", ""} << 2 << "--trace needs a file name";
     QTest::newRow("card name too long")

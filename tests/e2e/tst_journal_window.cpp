@@ -2,21 +2,28 @@
 // its signs, the journal page shows the day's file (units set only from a real reader), and a journal
 // that cannot be written leaves the card operations working with a red line in the title bar.
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <ctime>
 
 #include "e2e/window_on_virtual_reader.h"
 #include "forms/countdown_window.h"
 #include "forms/design_screen.h"
+#include "forms/journal_view.h"
 #include "forms/reader_status_line.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 #include "platform/digits_edit.h"
 #include "platform/language.h"
+#include "platform/message_box.h"
 #include "platform/page_control.h"
 #include "platform/string_grid.h"
 #include "setup/outcome_sign.h"
@@ -33,6 +40,24 @@ QStringList pressFields(const JournalEntry& entry) {
 // The line of the Start whose read-back is spoilt by the fault flip@8:3, in English in any language.
 const QStringList SpoiltStart = {"start", "", "", "3", "0", "failed",
                                  "cell 04 reads back FF010000, written 00010000. No cell rewritten."};
+
+const QDate Day(2026, 12, 16);
+const QByteArray Header = QByteArray(JournalHeader) + "\r\n";
+
+QByteArray controlLine(int unit) {
+  return "2026-12-16T10:00:04.123+01:00,yes,hid,control," + QByteArray::number(unit) +
+         ",10:00:04,3,3,ok,,,\r\n";
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+bool putFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 }  // namespace
 
 class TestJournalWindow : public QObject {
@@ -64,7 +89,11 @@ class TestJournalWindow : public QObject {
   std::vector<JournalEntry> today(const QString& folder) {
     journal->waitForQueued();
     QCoreApplication::processEvents();
-    return readJournal(QDir(folder).filePath(journalFileName(QDate::currentDate())));
+    std::vector<JournalEntry> entries;
+    for (const JournalLine& line :
+         readJournal(QDir(folder).filePath(journalFileName(QDate::currentDate()))).lines)
+      entries.push_back(line.entry.value());
+    return entries;
   }
 
   // Control 31, a Start whose read-back is spoilt (exchange 8: cell 04's read of the second press), a
@@ -77,12 +106,19 @@ class TestJournalWindow : public QObject {
   }
 
  private slots:
-  void initTestCase() { setTimeOfDaySource([] { return QTime(10, 0, 0); }); }
+  void initTestCase() {
+    setTimeOfDaySource([] { return QTime(10, 0, 0); });
+    // A zone with summer time, for the offset of the night the clocks go back.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+  }
   void cleanupTestCase() { setTimeOfDaySource({}); }
   void cleanup() {
     window.reset();
     journal.reset();
     translations.reset();
+    setDateTimeSource({});
+    setMessageSinkForTests({});
   }
 
   // The file is the same in either language; the page shows its operations and results in the window's.
@@ -124,7 +160,7 @@ class TestJournalWindow : public QObject {
     QTest::mouseClick(form().JournalGo, Qt::LeftButton);
     QCOMPARE(form().PageControl1->activePage(), form().JournalPage);
     const StringGrid& grid = *form().JournalGrid;
-    QCOMPARE(grid.rowCount(), 5);
+    QTRY_COMPARE(grid.rowCount(), 5);
     QStringList shownOperations, shownResults;
     for (int row = 1; row < grid.rowCount(); ++row) {
       shownOperations << grid.cell(1, row);
@@ -172,15 +208,16 @@ class TestJournalWindow : public QObject {
     open(folder);
     QTest::mouseClick(form().HWreturn, Qt::LeftButton);
     QTest::mouseClick(form().JournalGo, Qt::LeftButton);
-    QCOMPARE(form().JournalUnits->text(),
-             "Units set: <span style=\"color:#00a000\">31</span>&nbsp;&nbsp; <span "
-             "style=\"color:#c80000\">Start</span>&nbsp;&nbsp; ");
+    QTRY_COMPARE(form().JournalUnits->text(),
+                 "Units set: <span style=\"color:#00a000\">31</span>&nbsp;&nbsp; <span "
+                 "style=\"color:#c80000\">Start</span>&nbsp;&nbsp; ");
     QCOMPARE(form().JournalGrid->rowCount(), 4);
     QTest::mouseClick(form().PreviousDay, Qt::LeftButton);
+    QTRY_COMPARE(form().JournalUnits->text(), "No unit set on a real reader");
     QCOMPARE(form().JournalGrid->rowCount(), 1);
     QCOMPARE(form().JournalDay->text(), QDate::currentDate().addDays(-1).toString(Qt::ISODate));
     QTest::mouseClick(form().NextDay, Qt::LeftButton);
-    QCOMPARE(form().JournalGrid->rowCount(), 4);
+    QTRY_COMPARE(form().JournalGrid->rowCount(), 4);
     // "Save to file" copies the day's file as it stands.
     const QString copy = dir.filePath("evening");
     form().SaveDialog3.setNextAnswer(copy);
@@ -189,6 +226,153 @@ class TestJournalWindow : public QObject {
     QFile original(QDir(folder).filePath(journalFileName(QDate::currentDate())));
     QVERIFY(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), original.readAll());
+  }
+
+  // A press's line takes its day and its time from one instant: the day's file, the time of day and the
+  // UTC offset in force at that instant.
+  void lineAndDayFromOneInstant_data() {
+    QTest::addColumn<QDateTime>("instant");
+    QTest::addColumn<QString>("time");  // the line's time field
+    QTest::newRow("a tenth of a second before midnight")
+        << QDateTime(Day, QTime(23, 59, 59, 900)) << "2026-12-16T23:59:59.900+01:00";
+    QTest::newRow("02:30:16 before the clocks go back")
+        << QDateTime(QDate(2026, 10, 25), QTime(0, 30, 16), Qt::UTC) << "2026-10-25T02:30:16.000+02:00";
+    QTest::newRow("02:30:16 after the clocks go back")
+        << QDateTime(QDate(2026, 10, 25), QTime(1, 30, 16), Qt::UTC) << "2026-10-25T02:30:16.000+01:00";
+  }
+  void lineAndDayFromOneInstant() {
+    QFETCH(QDateTime, instant);
+    QFETCH(QString, time);
+    setDateTimeSource([instant] { return instant; });
+    const QString folder = dir.filePath("instant-" + QString(QTest::currentDataTag()));
+    open(folder);
+    QTest::mouseClick(form().SAactON, Qt::LeftButton);
+    journal->waitForQueued();
+    const QString day = time.left(10);
+    const QByteArray file = contents(QDir(folder).filePath("journal-" + day + ".csv"));
+    QVERIFY2(file.startsWith(Header + time.toLatin1() + ","), file.constData());
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+  }
+
+  // A stray quote in a hand-edited line 2: the next press keeps every line of the day, and the page shows
+  // that line as the file holds it, marked unreadable.
+  void strayQuoteKeepsEveryLine() {
+    setDateTimeSource([] { return QDateTime(Day, QTime(10, 0, 5)); });
+    const QString folder = dir.filePath("stray");
+    const QString path = QDir(folder).filePath("journal-2026-12-16.csv");
+    const QByteArray stray = "2026-12-16T10:00:04.500+01:00,yes,hid,control,\"32,10:00:04,3,3,ok,,,";
+    const QByteArray before = Header + controlLine(31) + stray + "\r\n" + controlLine(33);
+    QVERIFY(QDir().mkpath(folder) && putFile(path, before));
+    open(folder);
+    QTest::mouseClick(form().SAactON, Qt::LeftButton);
+    journal->waitForQueued();
+    const QByteArray after = contents(path);
+    QVERIFY2(after.startsWith(before) && after.count('\n') == before.count('\n') + 1, after.constData());
+
+    QTest::mouseClick(form().HWreturn, Qt::LeftButton);
+    QTest::mouseClick(form().JournalGo, Qt::LeftButton);
+    const StringGrid& grid = *form().JournalGrid;
+    QTRY_COMPARE(grid.rowCount(), 5);
+    QCOMPARE(grid.cell(1, 1), "Active Mode On");
+    QCOMPARE(grid.cell(2, 2), "33");
+    QCOMPARE(grid.cell(1, 3), "unreadable line");
+    QCOMPARE(grid.cell(4, 3), QString(stray));
+    QCOMPARE(grid.cell(2, 4), "31");
+  }
+
+  // The page reads the day's file off the window's thread: right after a press it answers the next one,
+  // only the day last asked for is shown, and a named pipe holds nothing up.
+  void pageReadsOffTheWindowsThread() {
+    setDateTimeSource([] { return QDateTime(Day, QTime(10, 0, 5)); });
+    const QString folder = dir.filePath("pipe");
+    const QString today = QDir(folder).filePath("journal-2026-12-16.csv");
+    QVERIFY(QDir().mkpath(folder) && putFile(QDir(folder).filePath("journal-2026-12-15.csv"),
+                                             Header + controlLine(31) + controlLine(32)));
+    QCOMPARE(::mkfifo(QFile::encodeName(today).constData(), 0644), 0);
+    open(folder);
+    auto* view = form().findChild<JournalView*>();
+    QVERIFY(view);
+    QSignalSpy shown(view, &JournalView::dayShown);
+    QTest::mouseClick(form().HWreturn, Qt::LeftButton);
+    QTest::mouseClick(form().JournalGo, Qt::LeftButton);
+    QCOMPARE(form().JournalUnits->text(), "Reading the journal...");
+    QTest::mouseClick(form().PreviousDay, Qt::LeftButton);
+    QCOMPARE(form().JournalDay->text(), "2026-12-15");
+    for (QThread* read : view->findChildren<QThread*>()) read->wait();
+    QTRY_COMPARE(shown.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(form().JournalGrid->rowCount(), 3);
+    QTest::mouseClick(form().NextDay, Qt::LeftButton);
+    QTRY_COMPARE(shown.count(), 2);
+    QCOMPARE(form().JournalUnits->text(), "cannot read " + today + ": not a regular file");
+    QCOMPARE(form().JournalGrid->rowCount(), 1);
+  }
+
+  // At most the day's last 10,000 lines, and the page says so when earlier ones are left out.
+  void pageShowsTheLastLines_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("leftOut");
+    QTest::newRow("10,000") << 10000 << false;
+    QTest::newRow("10,001") << 10001 << true;
+  }
+  void pageShowsTheLastLines() {
+    QFETCH(int, lines);
+    QFETCH(bool, leftOut);
+    setDateTimeSource([] { return QDateTime(Day, QTime(10, 0, 5)); });
+    const QString folder = dir.filePath("many-" + QString::number(lines));
+    QByteArray bytes = Header;
+    for (int unit = 1; unit <= lines; ++unit) bytes += controlLine(unit);
+    QVERIFY(QDir().mkpath(folder) && putFile(QDir(folder).filePath("journal-2026-12-16.csv"), bytes));
+    open(folder);
+    QTest::mouseClick(form().HWreturn, Qt::LeftButton);
+    QTest::mouseClick(form().JournalGo, Qt::LeftButton);
+    QTRY_COMPARE(form().JournalGrid->rowCount(), 10001);
+    QCOMPARE(form().JournalGrid->cell(2, 1), QString::number(lines));
+    QCOMPARE(form().JournalGrid->cell(2, 10000), QString::number(lines - 9999));
+    QCOMPARE(form().JournalUnits->text().endsWith("Only the day's last 10000 lines are shown."), leftOut);
+  }
+
+  // Neither "Save to file" writes onto a day's file of the journal: the save is refused as one that
+  // cannot be written, and the file stays as it was.
+  void saveRefusesTheJournalsOwnFiles_data() {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    const QString list = "The list could not be saved to %1: it is a day's file of the preparation journal.";
+    const QString day =
+        "The journal could not be saved to %1: it is a day's file of the preparation journal.";
+    QTest::newRow("Check's list onto today's file") << "SaveCUgrid"
+                                                    << "journal-2026-12-16.csv" << list;
+    QTest::newRow("Check's list onto another day's") << "SaveCUgrid"
+                                                     << "journal-2026-12-17.csv" << list;
+    QTest::newRow("the journal onto itself") << "SaveJournal"
+                                             << "journal-2026-12-16.csv" << day;
+  }
+  void saveRefusesTheJournalsOwnFiles() {
+    QFETCH(QString, save);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    setDateTimeSource([] { return QDateTime(Day, QTime(10, 0, 5)); });
+    QStringList messages;
+    setMessageSinkForTests([&messages](const QString& text) { messages << text; });
+    const QString folder = dir.filePath("saves");
+    const QString today = QDir(folder).filePath("journal-2026-12-16.csv");
+    QVERIFY(QDir().mkpath(folder) && putFile(today, Header + controlLine(31)));
+    open(folder);
+    const QString path = QDir(folder).filePath(target);
+    if (save == "SaveCUgrid") {
+      form().SaveDialog2.setNextAnswer(path);
+      QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    } else {
+      QTest::mouseClick(form().HWreturn, Qt::LeftButton);
+      QTest::mouseClick(form().JournalGo, Qt::LeftButton);
+      form().SaveDialog3.setNextAnswer(path);
+      QTest::mouseClick(form().SaveJournal, Qt::LeftButton);
+    }
+    QCOMPARE(messages, QStringList{message.arg(path)});
+    QCOMPARE(contents(today), Header + controlLine(31));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"journal-2026-12-16.csv"});
   }
 
   // A journal that cannot be written: the press stands (green, beep), and the title bar says in red that

@@ -17,11 +17,11 @@ class FakeJournalFiles : public JournalFiles {
 
   std::mutex mutex;
   QMap<QString, QByteArray> files;
-  // "folder F", "open F", "sync folder F", "read", "truncate N", "write BYTES", "sync", "close", and
-  // whatever note() adds.
+  // "folder F", "open F", "sync folder F", "lock", "unlock", "read", "truncate N", "write BYTES", "sync",
+  // "close", and whatever note() adds.
   QStringList calls;
-  // Calls ("folder", "open", "sync folder", "read", "truncate", "write", "sync") whose next use fails with
-  // FailureReason.
+  // Calls ("folder", "open", "sync folder", "lock", "read", "truncate", "write", "sync") whose next use
+  // fails with FailureReason.
   QStringList failNext;
   int shortWrites = 0;           // the next this many writes write only the first half of their bytes
   std::function<void()> onSync;  // runs inside sync before it returns, outside the mutex
@@ -41,6 +41,12 @@ class FakeJournalFiles : public JournalFiles {
     paths_.append(path);
     return Handle(paths_.size() - 1);
   }
+  bool lock(Handle, QString* reason) override {
+    return logged(QStringLiteral("lock"), QStringLiteral("lock"), reason);
+  }
+  void unlock(Handle) override { note(QStringLiteral("unlock")); }
+  // A file here is never moved or replaced.
+  bool isFileAt(Handle, const QString&) override { return true; }
   bool readAll(Handle handle, QByteArray* bytes, QString* reason) override {
     if (!logged(QStringLiteral("read"), QStringLiteral("read"), reason)) return false;
     std::lock_guard lock(mutex);

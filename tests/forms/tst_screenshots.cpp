@@ -212,7 +212,7 @@ class TestScreenshots : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
     QTest::mouseClick(form.JournalGo, Qt::LeftButton);
-    QCOMPARE(form.JournalGrid->rowCount(), 10);
+    QTRY_COMPARE(form.JournalGrid->rowCount(), 10);
     QCOMPARE(save(&form, "Journal").size(), QSize(1024, 600));
     QVERIFY2(misfits(&form).isEmpty(), qPrintable(misfits(&form).join(", ")));
   }

@@ -2,6 +2,11 @@
 // an injected file layer (the order of write, fsync and recorded(); failures); a writer killed at random
 // moments leaves whole lines only. Local time is Europe/Berlin here, so offsets are +01:00 / +02:00.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -63,11 +68,15 @@ bool putFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-QStringList units(const std::vector<JournalEntry>& entries) {
+// Each line's unit, or "?" and the line as the file holds it when it is unreadable.
+QStringList units(const JournalDay& day) {
   QStringList list;
-  for (const JournalEntry& e : entries) list.append(e.unit);
+  for (const JournalLine& line : day.lines) list.append(line.entry ? line.entry->unit : "?" + line.text);
   return list;
 }
+
+// A hand-edited line with a quote that is never closed: unreadable, and no reason to lose what follows.
+const QByteArray StrayQuoteLine = "2026-12-16T10:00:04.123+01:00,yes,hid,control,\"31,10:00:04,3,3,ok,,,\r\n";
 
 // The highest N of the "recorded N" lines in a child's output.
 int reportedRecorded(const QByteArray& output) {
@@ -140,9 +149,15 @@ class TestJournal : public QObject {
     QTest::newRow("format, Cyrillic reason")
         << entry(winter, true, "hid", "format", "", "", 127, 40, "failed", "Карта убрана с ридера")
         << "2026-12-16T10:00:04.123+01:00,yes,hid,format,,,127,40,failed,Карта убрана с ридера,,";
-    QTest::newRow("reason over two lines")
-        << entry(winter, true, "hid", "format", "", "", 127, 0, "failed", "first\r\nsecond\nthird")
-        << "2026-12-16T10:00:04.123+01:00,yes,hid,format,,,127,0,failed,\"first\r\nsecond\nthird\",,";
+    // 02:30:16 comes twice on the night summer time ends: first at +02:00, an hour later at +01:00.
+    QTest::newRow("02:30:16 before the clocks go back")
+        << entry(QDateTime(QDate(2026, 10, 25), QTime(0, 30, 16), Qt::UTC), true, "hid", "start", "", "", 3,
+                 3, "ok")
+        << "2026-10-25T02:30:16.000+02:00,yes,hid,start,,,3,3,ok,,,";
+    QTest::newRow("02:30:16 after the clocks go back")
+        << entry(QDateTime(QDate(2026, 10, 25), QTime(1, 30, 16), Qt::UTC), true, "hid", "start", "", "", 3,
+                 3, "ok")
+        << "2026-10-25T02:30:16.000+01:00,yes,hid,start,,,3,3,ok,,,";
   }
   void lineOfEachOperation() {
     QFETCH(JournalEntry, entry);
@@ -151,6 +166,15 @@ class TestJournal : public QObject {
     const std::optional<JournalEntry> parsed = parseJournalLine(line);
     QVERIFY(parsed);
     QCOMPARE(*parsed, entry);
+  }
+
+  // A CR or LF in any field becomes a space, so that a record is always one line; quotes are kept.
+  void lineBreaksBecomeSpaces() {
+    const JournalEntry broken = entry(QDateTime(Day, QTime(10, 0, 4, 123)), true, "hid", "check", "", "", 0,
+                                      0, "failed", "first\r\nsecond \"x\"\nthird", "1", "31\r10:30:15");
+    QCOMPARE(journalLine(broken),
+             "2026-12-16T10:00:04.123+01:00,yes,hid,check,,,0,0,failed,"
+             "\"first  second \"\"x\"\" third\",1,31 10:30:15");
   }
 
   void lineRefused_data() {
@@ -180,11 +204,10 @@ class TestJournal : public QObject {
     QTest::newRow("unterminated last line") << Header + a + b.left(20) << QStringList{"1"};
     QTest::newRow("last line without its terminator") << Header + a + b.chopped(2) << QStringList{"1"};
     QTest::newRow("last line without its LF") << Header + a + b.chopped(1) << QStringList{"1"};
-    const QByteArray twoLineReason =
-        "2026-12-16T10:00:04.123+01:00,yes,hid,format,,,127,0,failed,\"a\r\nb\",,\r\n";
-    QTest::newRow("reason over two lines") << Header + twoLineReason + a << QStringList{"", "1"};
-    QTest::newRow("cut after the LF inside a reason")
-        << Header + a + twoLineReason.left(twoLineReason.indexOf('\n') + 1) << QStringList{"1"};
+    QTest::newRow("stray quote in line 2")
+        << Header + StrayQuoteLine + a + b << QStringList{"?" + QString(StrayQuoteLine.chopped(2)), "1", "2"};
+    QTest::newRow("a line of another program, and an empty one")
+        << Header + a + "hello\r\n\n" + b << QStringList{"1", "?hello", "?", "2"};
     QTest::newRow("header only") << Header << QStringList{};
     QTest::newRow("empty") << QByteArray() << QStringList{};
   }
@@ -193,19 +216,78 @@ class TestJournal : public QObject {
     QFETCH(QStringList, units);
     const QString path = dir.filePath(journalFileName(Day));
     QVERIFY(putFile(path, bytes));
-    QString error;
-    QCOMPARE(::units(::readJournal(path, &error)), units);
-    QCOMPARE(error, QString());
+    const JournalDay day = ::readJournal(path);
+    QCOMPARE(::units(day), units);
+    QCOMPARE(day.error, QString());
+    QVERIFY(!day.earlierLinesLeftOut);
   }
 
+  // Only a regular file is read; a named pipe with no writer never holds the reader.
+  void readJournalOfNoFileOrAnUnreadableOne_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << "missing"
+                             << "";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file";
+    QTest::newRow("named pipe") << "fifo"
+                                << "not a regular file";
+  }
   void readJournalOfNoFileOrAnUnreadableOne() {
-    QString error;
-    QVERIFY(::readJournal(dir.filePath("missing.csv"), &error).empty());
-    QCOMPARE(error, QString());
-    const QString folder = dir.filePath("a-folder.csv");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(::readJournal(folder, &error).empty());
-    QVERIFY2(error.startsWith("cannot read " + folder + ": "), qPrintable(error));
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(journalFileName(Day));
+    if (kind == "folder") QVERIFY(QDir().mkpath(path));
+    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    const JournalDay day = ::readJournal(path);
+    QVERIFY(day.lines.empty());
+    QCOMPARE(day.error, error.isEmpty() ? QString() : "cannot read " + path + ": " + error);
+  }
+
+  // At most the last JournalReadLines lines, read from the end over as many chunks as it takes; the
+  // header does not count.
+  void readJournalKeepsTheLastLines_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("leftOut");
+    QTest::newRow("as many as are read") << JournalReadLines << false;
+    QTest::newRow("one more") << JournalReadLines + 1 << true;
+    QTest::newRow("many more") << 3 * JournalReadLines << true;
+  }
+  void readJournalKeepsTheLastLines() {
+    QFETCH(int, lines);
+    QFETCH(bool, leftOut);
+    QByteArray bytes = Header;
+    for (int unit = 1; unit <= lines; ++unit) bytes += controlLine(QByteArray::number(unit));
+    const QString path = dir.filePath("many.csv");
+    QVERIFY(putFile(path, bytes + controlLine("cut").left(20)));
+    const JournalDay day = ::readJournal(path);
+    QCOMPARE(day.earlierLinesLeftOut, leftOut);
+    QCOMPARE(int(day.lines.size()), JournalReadLines);
+    QCOMPARE(day.lines.front().entry->unit, QString::number(lines - JournalReadLines + 1));
+    QCOMPARE(day.lines.back().entry->unit, QString::number(lines));
+  }
+
+  void journalDayFile_data() {
+    QTest::addColumn<QString>("path");  // F: the journal's folder, L: a link to it
+    QTest::addColumn<bool>("dayFile");
+    QTest::newRow("today's") << "F/journal-2026-12-16.csv" << true;
+    QTest::newRow("a day with no file yet") << "F/journal-2027-01-01.csv" << true;
+    QTest::newRow("by way of ..") << "F/sub/../journal-2026-12-16.csv" << true;
+    QTest::newRow("through a link to the folder") << "L/journal-2026-12-16.csv" << true;
+    QTest::newRow("another folder") << "F/sub/journal-2026-12-16.csv" << false;
+    QTest::newRow("not a date") << "F/journal-2026-13-01.csv" << false;
+    QTest::newRow("another name") << "F/journal-2026-12-16.txt" << false;
+  }
+  void journalDayFile() {
+    QFETCH(QString, path);
+    QFETCH(bool, dayFile);
+    QTemporaryDir base;
+    const QString folder = base.filePath("journal");
+    QVERIFY(QDir().mkpath(folder + "/sub") && QFile::link(folder, base.filePath("link")));
+    QVERIFY(putFile(folder + "/journal-2026-12-16.csv", Header));
+    path.replace("F/", folder + "/").replace("L/", base.filePath("link") + "/");
+    QCOMPARE(isJournalDayFile(path, folder), dayFile);
   }
 
   // Nothing is made before the first line; each day's lines go to that day's file, behind its header,
@@ -239,9 +321,12 @@ class TestJournal : public QObject {
     QTest::newRow("line without its LF") << Header + a + b.chopped(1) << Header + a + b;
     QTest::newRow("header cut") << Header.left(12) << Header + b;
     QTest::newRow("empty file") << QByteArray() << Header + b;
-    QTest::newRow("cut after the LF inside a reason")
-        << Header + a + "2026-12-16T10:00:04.123+01:00,yes,hid,format,,,127,0,failed,\"a\r\n"
-        << Header + a + b;
+    // A line that ends with its line end is never cut, whatever its quotes.
+    QTest::newRow("stray quote in line 2") << Header + StrayQuoteLine + a << Header + StrayQuoteLine + a + b;
+    QTest::newRow("stray quote in the last line")
+        << Header + a + StrayQuoteLine << Header + a + StrayQuoteLine + b;
+    QTest::newRow("stray quote in the last line, cut")
+        << Header + a + StrayQuoteLine.chopped(1) << Header + a + b;
     QTest::newRow("whole lines") << Header + a << Header + a + b;
     QTest::newRow("whole LF lines") << QByteArray(Header + a).replace("\r\n", "\n")
                                     << QByteArray(Header + a).replace("\r\n", "\n") + b;
@@ -283,9 +368,11 @@ class TestJournal : public QObject {
       QTRY_COMPARE(recorded.count(), line);
     }
     writer.waitForQueued();
-    QCOMPARE(files->calls, (QStringList{"folder /j", "open /j/journal-2026-12-16.csv", "sync folder /j", "read",
-                                        "write " + Header + controlLine("1"), "sync",
-                                        "write " + controlLine("2"), "sync"}));
+    // The repair and each append hold the file's lock.
+    QCOMPARE(files->calls,
+             (QStringList{"folder /j", "open /j/journal-2026-12-16.csv", "sync folder /j", "lock", "read",
+                          "write " + Header, "unlock", "lock", "write " + controlLine("1"), "unlock", "sync",
+                          "lock", "write " + controlLine("2"), "unlock", "sync"}));
   }
 
   // A line that fails is told with the file and the reason, and is not recorded; the next line opens
@@ -300,6 +387,7 @@ class TestJournal : public QObject {
     QTest::newRow("folder") << QStringList{"folder"} << 0 << false << Header + b;
     QTest::newRow("open") << QStringList{"open"} << 0 << false << Header + b;
     QTest::newRow("folder sync") << QStringList{"sync folder"} << 0 << false << Header + b;
+    QTest::newRow("lock") << QStringList{"lock"} << 0 << false << Header + b;
     QTest::newRow("read") << QStringList{"read"} << 0 << false << Header + b;
     QTest::newRow("write") << QStringList{"write"} << 0 << false << Header + b;
     QTest::newRow("short write, then write") << QStringList{"write"} << 1 << false << Header + b;
@@ -363,6 +451,55 @@ class TestJournal : public QObject {
     QCOMPARE(contents(path), Header + controlLine("3"));
   }
 
+  // The day's file deleted, moved away or replaced by another file while the writer has it open: the
+  // next line goes to the day's file as it is then, never to the file that is gone.
+  void dayFileGoneWhileOpen_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("after");  // the day's file after the second line
+    const QByteArray b = controlLine("2");
+    QTest::newRow("deleted") << "delete" << Header + b;
+    QTest::newRow("moved away") << "move" << Header + b;
+    QTest::newRow("replaced, as a save replaces a file") << "replace"
+                                                         << "saved\r\n" + b;
+  }
+  void dayFileGoneWhileOpen() {
+    QFETCH(QString, change);
+    QFETCH(QByteArray, after);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(journalFileName(Day));
+    JournalWriter writer(folder.path());
+    QSignalSpy recorded(&writer, &JournalWriter::recorded);
+    writer.append(controlEntry("1"));
+    QTRY_COMPARE(recorded.count(), 1);
+    if (change == "delete") QVERIFY(QFile::remove(path));
+    if (change == "move") QVERIFY(QFile::rename(path, folder.filePath("moved.csv")));
+    if (change == "replace")
+      QVERIFY(putFile(folder.filePath("new"), "saved\r\n") &&
+              ::rename(QFile::encodeName(folder.filePath("new")), QFile::encodeName(path)) == 0);
+    writer.append(controlEntry("2"));
+    QTRY_COMPARE(recorded.count(), 2);
+    QCOMPARE(contents(path), after);
+    if (change == "move") QCOMPARE(contents(folder.filePath("moved.csv")), Header + controlLine("1"));
+  }
+
+  // The system's lock is the one another program's open file of the day meets (flock).
+  void systemLockHoldsOffAnotherOpenFile() {
+    const QString path = dir.filePath("locked.csv");
+    const std::shared_ptr<JournalFiles> files = systemJournalFiles();
+    QString reason;
+    const JournalFiles::Handle handle = files->openForAppend(path, &reason);
+    QVERIFY2(handle != JournalFiles::NoHandle, qPrintable(reason));
+    const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QVERIFY2(files->lock(handle, &reason), qPrintable(reason));
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
+    QCOMPARE(errno, EWOULDBLOCK);
+    files->unlock(handle);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ::close(other);
+    files->close(handle);
+  }
+
   // Child writers killed with SIGKILL at random moments, one after the other on the same file on a
   // real disk: every line a child reported recorded is there, in order, and the file holds whole lines
   // only. JOURNAL_KILL_SEED repeats a run.
@@ -405,7 +542,8 @@ class TestJournal : public QObject {
         QVERIFY2(line.endsWith('\r') && parseJournalLine(QString::fromUtf8(line.chopped(1))),
                  line.constData());
 
-      const std::vector<JournalEntry> entries = ::readJournal(path);
+      std::vector<JournalEntry> entries;
+      for (const JournalLine& line : ::readJournal(path).lines) entries.push_back(line.entry.value());
       QCOMPARE(qsizetype(entries.size()), lines.size() - 1);
       qsizetype at = 0;
       for (int r = 0; r <= round; ++r) {
