@@ -265,6 +265,10 @@ Choose another file for the event.</source>
         <translation>Считыватель: %1</translation>
     </message>
     <message>
+        <source>not a serial port (%1)</source>
+        <translation>не последовательный порт (%1)</translation>
+    </message>
+    <message>
         <source>Fix: %1</source>
         <translation>Что сделать: %1</translation>
     </message>
