@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>CardFileLock</name>
+    <message>
+        <source>card file %1 is in use by another program</source>
+        <translation>файл чипа %1 занят другой программой</translation>
+    </message>
+    <message>
+        <source>card file %1 cannot be locked: its lock file %2 cannot be made</source>
+        <translation>файл чипа %1 не удаётся занять: не создаётся его файл блокировки %2</translation>
+    </message>
+</context>
+<context>
     <name>CardOutcome</name>
     <message>
         <source>%1 refused: %2</source>

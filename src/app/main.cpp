@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
       return fail(QCoreApplication::translate("Main", "cannot write the trace file %1: %2")
                       .arg(options.traceFile, traceFile.errorString()));
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
+    reader.setClaim(ports->cardClaim());
     return runMainWindow(app, reader, *ports, options);
   } catch (...) {
     showException(std::current_exception());
