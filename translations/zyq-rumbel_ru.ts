@@ -903,6 +903,13 @@ Options:
     </message>
 </context>
 <context>
+    <name>TraceFile</name>
+    <message>
+        <source>trace file %1: %2</source>
+        <translation>файл трассировки %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TrainerWindow</name>
     <message>
         <source>Trainer — virtual reader</source>

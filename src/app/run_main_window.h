@@ -5,11 +5,14 @@
 // cannot be read again or saved. The status line finds the reader through `ports`. Of `options`:
 // showNewEvent shows the start page's "Start new event", which the window keeps hidden otherwise; every
 // card press is recorded in the preparation journal in journalFolder (empty: the application's data
-// folder); trainer shows the trainer window beside the main window (on the virtual reader only).
+// folder); trainer shows the trainer window beside the main window (on the virtual reader only). A
+// `trace` file that ends cut short is named in the title row too.
 
 #include "app/command_line.h"
 
 class QApplication;
 class ReaderLink;
+class TraceFile;
 
-int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, const MainOptions& options);
+int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, const MainOptions& options,
+                  TraceFile* trace = nullptr);
