@@ -58,20 +58,22 @@ int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, con
   ReaderStatusLine* statusLine = form1.StatusLine;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     // The serial reader's card is written on the reader's own thread: the notice changes on the window's.
-    cards[i]->setImageErrorObserver([notice, statusLine, file = QStringLiteral("card %1").arg(i)](const QString& error) {
-      QMetaObject::invokeMethod(
-          notice,
-          [notice, statusLine, file, error] {
-            notice->showFileError(file, error);
-            statusLine->setImageError(error);
-          },
-          Qt::QueuedConnection);
-    });
+    cards[i]->setImageErrorObserver(
+        [notice, statusLine, file = QStringLiteral("card %1").arg(i)](const QString& error) {
+          QMetaObject::invokeMethod(
+              notice,
+              [notice, statusLine, file, error] {
+                notice->showFileError(file, error);
+                statusLine->setImageError(error);
+              },
+              Qt::QueuedConnection);
+        });
   }
   if (trace) {
     trace->setErrorObserver([notice](const QString& error) {
       QMetaObject::invokeMethod(
-          notice, [notice, error] { notice->showFileError(QStringLiteral("trace"), error); }, Qt::QueuedConnection);
+          notice, [notice, error] { notice->showFileError(QStringLiteral("trace"), error); },
+          Qt::QueuedConnection);
     });
   }
   if (options.showNewEvent) form1.NewEvent->show();

@@ -35,7 +35,8 @@ VirtualNotice::VirtualNotice(QWidget& window, const QString& description)
 }
 
 void VirtualNotice::showFileError(const QString& file, const QString& error) {
-  const auto known = std::find_if(errors_.begin(), errors_.end(), [&file](const auto& e) { return e.first == file; });
+  const auto known =
+      std::find_if(errors_.begin(), errors_.end(), [&file](const auto& e) { return e.first == file; });
   if (known == errors_.end())
     errors_.emplace_back(file, error);
   else

@@ -116,7 +116,8 @@ void ReaderLink::ReaderBeep() {
   if (computerBeep_) computerBeep_();
 }
 
-ReaderSession::ReaderSession(ReaderLink& link, CardUse use) : link_(link), refused_(link.inUse()), open_(false) {
+ReaderSession::ReaderSession(ReaderLink& link, CardUse use)
+    : link_(link), refused_(link.inUse()), open_(false) {
   if (refused_) return;
   if (use == CardUse::Card && link_.claim_.take) {
     if (std::optional<Phrase> why = link_.claim_.take()) {

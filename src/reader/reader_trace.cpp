@@ -49,7 +49,8 @@ void TraceFile::write(const QString& line) {
   if (!error_.isEmpty() || !file_.isOpen()) return;
   const QByteArray bytes = line.toLatin1() + '\n';
   if (file_.write(bytes) == bytes.size() && file_.flush()) return;
-  error_ = QCoreApplication::translate("TraceFile", "trace file %1: %2").arg(file_.fileName(), file_.errorString());
+  error_ = QCoreApplication::translate("TraceFile", "trace file %1: %2")
+               .arg(file_.fileName(), file_.errorString());
   file_.close();
   if (errorObserver_) errorObserver_(error_);
 }

@@ -22,7 +22,9 @@ class TraceFile {
   TraceSink sink();
   QString error() const { return error_; }
   // Called with error() when the trace ends, on the thread that wrote.
-  void setErrorObserver(std::function<void(const QString&)> observer) { errorObserver_ = std::move(observer); }
+  void setErrorObserver(std::function<void(const QString&)> observer) {
+    errorObserver_ = std::move(observer);
+  }
 
  private:
   void write(const QString& line);

@@ -57,8 +57,8 @@ QString latencyTimer(const DoctorSources& sources, const QString& node) {
   return Doctor::tr("latency timer %1 ms").arg(QString::fromLatin1(file.readAll()).trimmed());
 }
 
-void printNode(QTextStream& out, const DoctorSources& sources, const DeviceAccess& access, const QString& node,
-               bool serial) {
+void printNode(QTextStream& out, const DoctorSources& sources, const DeviceAccess& access,
+               const QString& node, bool serial) {
   out << "  " << node << ": " << ownership(node) << "; " << mayOpen(access, node);
   if (serial) out << "; " << latencyTimer(sources, node);
   out << '\n';

@@ -118,7 +118,8 @@ class TestWindowOnVirtualReader : public QObject {
     });
     QTest::mouseClick(form.FormatCard, Qt::LeftButton);
     QCOMPARE(toolExit, 1);
-    QVERIFY2(toolError.contains("card file " + cardFile + " is in use by another program"), qPrintable(toolError));
+    QVERIFY2(toolError.contains("card file " + cardFile + " is in use by another program"),
+             qPrintable(toolError));
     QCOMPARE(form.StatusLine->toolTip(), QString("virtual reader"));  // the Format went green
     QFile image(cardFile);
     QVERIFY(image.open(QIODevice::ReadOnly));
