@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>CardFileLock</name>
+    <message>
+        <source>card file %1 is in use by another program</source>
+        <translation>файл чипа %1 занят другой программой</translation>
+    </message>
+    <message>
+        <source>card file %1 cannot be locked: its lock file %2 cannot be made</source>
+        <translation>файл чипа %1 не удаётся занять: не создаётся его файл блокировки %2</translation>
+    </message>
+</context>
+<context>
     <name>CardOutcome</name>
     <message>
         <source>%1 refused: %2</source>
@@ -297,6 +308,10 @@ Choose another file for the event.</source>
     <message>
         <source>Reader: %1</source>
         <translation>Считыватель: %1</translation>
+    </message>
+    <message>
+        <source>not a serial port (%1)</source>
+        <translation>не последовательный порт (%1)</translation>
     </message>
     <message>
         <source>Fix: %1</source>
@@ -967,6 +982,13 @@ Options:
     <message>
         <source>Shift</source>
         <translation>Регистр</translation>
+    </message>
+</context>
+<context>
+    <name>TraceFile</name>
+    <message>
+        <source>trace file %1: %2</source>
+        <translation>файл трассировки %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 // window's application object is made, so that --help, --version and usage errors need no display.
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 #include "app/application.h"
@@ -14,6 +13,7 @@
 #include "platform/language.h"
 #include "platform/program_options.h"
 #include "reader/reader_link.h"
+#include "reader/reader_trace.h"
 
 namespace {
 int fail(const QString& message) {
@@ -37,13 +37,8 @@ int main(int argc, char** argv) {
   translations.install();
   // The trace file is opened last, once the card image has been read and found savable, so that a
   // mistake in the options never empties a file.
-  QFile traceFile(options.traceFile);
-  if (!options.traceFile.isEmpty()) {
-    options.ports.trace = [&traceFile](const QString& line) {
-      traceFile.write(line.toLatin1() + '\n');
-      traceFile.flush();
-    };
-  }
+  TraceFile traceFile(options.traceFile);
+  if (!options.traceFile.isEmpty()) options.ports.trace = traceFile.sink();
   try {
     addDesignFonts();
     QString error;
@@ -53,12 +48,12 @@ int main(int argc, char** argv) {
     if (virtualReader && (!virtualReader->card().imageSavable(&error) ||
                           !virtualReader->competitorCard().imageSavable(&error)))
       return fail(error);
-    if (!options.traceFile.isEmpty() &&
-        !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    if (!options.traceFile.isEmpty() && !traceFile.open(&error))
       return fail(QCoreApplication::translate("Main", "cannot write the trace file %1: %2")
-                      .arg(options.traceFile, traceFile.errorString()));
+                      .arg(options.traceFile, error));
     ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
-    return runMainWindow(app, reader, *ports, options);
+    reader.setClaim(ports->cardClaim());
+    return runMainWindow(app, reader, *ports, options, options.traceFile.isEmpty() ? nullptr : &traceFile);
   } catch (...) {
     // Shown, and told to whatever started the program (a script, the kiosk unit).
     showException(std::current_exception());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <memory>
+#include <vector>
 
 #include "app/virtual_notice.h"
 #include "forms/main_window.h"
@@ -12,6 +13,7 @@
 #include "journal/journal_writer.h"
 #include "setup/time_of_day.h"
 #include "trainer/trainer_window.h"
+#include "reader/reader_trace.h"
 #include "sim/reader_ports.h"
 
 namespace {
@@ -37,25 +39,38 @@ void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {
 }
 }  // namespace
 
-int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, const MainOptions& options) {
-  const QString& folder = options.journalFolder;
+  const int exitCode = app.exec();
+  for (VirtualCard* card : cards) card->setImageErrorObserver({});
+  if (trace) trace->setErrorObserver({});
+  return exitCode;
   // Opens nothing until the first press is recorded; records what is queued before it goes.
   JournalWriter journal(folder);
   TForm1 form1(reader);
   form1.setReaderStatusSource(ports.statusSource());
   form1.setJournal(&journal, folder, [&ports](OpenedReader opened) { return ports.recordName(opened); });
-  VirtualCard* card = ports.virtualReader() ? &ports.virtualReader()->card() : nullptr;
-  if (card) {
-    auto* notice = new VirtualNotice(form1, ports.virtualDescription());
-    ReaderStatusLine* statusLine = form1.StatusLine;
+  std::vector<VirtualCard*> cards;
+  if (VirtualReader* virtualReader = ports.virtualReader())
+    cards = {&virtualReader->card(), &virtualReader->competitorCard()};
+  VirtualNotice* notice = nullptr;
+  if (!cards.empty() || trace) notice = new VirtualNotice(form1, ports.virtualDescription());
+  ReaderStatusLine* statusLine = form1.StatusLine;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
     // The serial reader's card is written on the reader's own thread: the notice changes on the window's.
-    card->setImageErrorObserver([notice, statusLine](const QString& error) {
+    cards[i]->setImageErrorObserver(
+        [notice, statusLine, file = QStringLiteral("card %1").arg(i)](const QString& error) {
+          QMetaObject::invokeMethod(
+              notice,
+              [notice, statusLine, file, error] {
+                notice->showFileError(file, error);
+                statusLine->setImageError(error);
+              },
+              Qt::QueuedConnection);
+        });
+  }
+  if (trace) {
+    trace->setErrorObserver([notice](const QString& error) {
       QMetaObject::invokeMethod(
-          notice,
-          [notice, statusLine, error] {
-            notice->showImageError(error);
-            statusLine->setImageError(error);
-          },
+          notice, [notice, error] { notice->showFileError(QStringLiteral("trace"), error); },
           Qt::QueuedConnection);
     });
   }
@@ -68,7 +83,4 @@ int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, con
   } else {
     showCoveringScreen(&form1);
   }
-  const int exitCode = app.exec();
-  if (card) card->setImageErrorObserver({});
-  return exitCode;
-}
+@@B2@@}

@@ -1,6 +1,8 @@
 #include "app/virtual_notice.h"
 
 #include <QLabel>
+#include <QStringList>
+#include <algorithm>
 
 #include "platform/design_fonts.h"
 
@@ -24,22 +26,38 @@ QLabel* redLabel(QWidget& window, const QString& name, const QFont& font) {
 VirtualNotice::VirtualNotice(QWidget& window, const QString& description)
     : QObject(&window),
       notice_(redLabel(window, QStringLiteral("VirtualReaderNotice"), arial(16, Weight::Bold))),
-      imageError_(redLabel(window, QStringLiteral("CardImageError"), arial(12, Weight::Bold))) {
+      fileError_(redLabel(window, QStringLiteral("CardImageError"), arial(12, Weight::Bold))) {
   notice_->setText(tr("VIRTUAL READER"));
   notice_->setToolTip(description);
   notice_->adjustSize();
-  showImageError({});
+  notice_->setVisible(!description.isEmpty());
+  place();
 }
 
-void VirtualNotice::showImageError(const QString& error) {
-  imageError_->setText(imageError_->fontMetrics().elidedText(error, Qt::ElideLeft, ImageErrorWidth));
-  imageError_->setToolTip(error);
-  imageError_->adjustSize();
-  imageError_->setVisible(!error.isEmpty());
-  const int height = notice_->height() + (error.isEmpty() ? 0 : imageError_->height());
+void VirtualNotice::showFileError(const QString& file, const QString& error) {
+  const auto known =
+      std::find_if(errors_.begin(), errors_.end(), [&file](const auto& e) { return e.first == file; });
+  if (known == errors_.end())
+    errors_.emplace_back(file, error);
+  else
+    known->second = error;
+  place();
+}
+
+void VirtualNotice::place() {
+  QStringList shown;
+  for (const auto& [file, error] : errors_)
+    if (!error.isEmpty()) shown << error;
+  const QString first = shown.value(0);
+  fileError_->setText(fileError_->fontMetrics().elidedText(first, Qt::ElideLeft, ImageErrorWidth));
+  fileError_->setToolTip(shown.join(QLatin1Char('\n')));
+  fileError_->adjustSize();
+  fileError_->setVisible(!first.isEmpty());
+  const int noticeHeight = notice_->isHidden() ? 0 : notice_->height();
+  const int height = noticeHeight + (first.isEmpty() ? 0 : fileError_->height());
   const int top = TitleTop + (TitleHeight - height) / 2 + 2;
   notice_->move(NoticeLeft, top);
-  imageError_->move(NoticeLeft, top + notice_->height());
+  fileError_->move(NoticeLeft, top + noticeHeight);
   notice_->raise();
-  imageError_->raise();
+  fileError_->raise();
 }

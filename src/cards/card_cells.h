@@ -77,6 +77,7 @@ class CardCells {
   bool writeAndReadBack(int cell, const QString& value, const QObject* Sender);
 
   CellRegisters& registers() { return registers_; }
+  ReaderLink& reader() const { return reader_; }
 
  private:
   ReaderLink& reader_;

@@ -1,5 +1,14 @@
 #include "platform/serial_d2xx.h"
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 #include <QDeadlineTimer>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -54,6 +63,25 @@ SerialD2xx::Port* SerialD2xx::find(FT_HANDLE handle) const {
     return port->handle == handle;
   });
   return it == ports_.end() ? nullptr : it->get();
+}
+
+int SerialD2xx::terminalCheck(const QString& node) {
+#ifdef Q_OS_UNIX
+  const QByteArray path = node.toLocal8Bit();
+  struct stat info {};
+  if (::stat(path.constData(), &info) != 0) return errno;
+  // Only a character device is opened: a FIFO or a file is never one, and opening a FIFO would wait.
+  if (!S_ISCHR(info.st_mode)) return ENOTTY;
+  const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  termios settings{};
+  const int error = ::tcgetattr(fd, &settings) == 0 ? 0 : errno;
+  ::close(fd);
+  return error;
+#else
+  Q_UNUSED(node);
+  return 0;
+#endif
 }
 
 FT_STATUS SerialD2xx::FT_Open(int deviceNumber, FT_HANDLE* handle) {

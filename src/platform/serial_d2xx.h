@@ -23,6 +23,11 @@ class SerialD2xx : public D2xx {
 
   // The serial ports whose USB vendor id is FTDI's (0x0403), in port-name order.
   static QStringList ftdiPortNames();
+  // 0 when the device file `node` is a terminal this layer can set up; otherwise the errno that says why
+  // not (ENOTTY for a file that is no terminal, such as /dev/null). Sends nothing: a character device is
+  // opened without waiting for the line or becoming this program's terminal, its settings are read, and
+  // it is closed at once.
+  static int terminalCheck(const QString& node);
 
   FT_STATUS FT_Open(int deviceNumber, FT_HANDLE* handle) override;
   // The serial port's error text when the last FT_Open found the port but could not open it.

@@ -103,7 +103,8 @@ QString ReaderLink::ExchangeCommand(const std::uint8_t* Payload, std::int32_t Co
 }
 
 void ReaderLink::ReaderBeep() {
-  ReaderSession session(*this);
+  // The beep is given once the card is written: it needs the reader, not the card.
+  ReaderSession session(*this, ReaderSession::CardUse::None);
   if (!session.refused() && HidHandle) {
     hid_.write(HidHandle, BeepReport.data(), BeepReport.size());
     // Keep the window live for the wait, with the connection open, until WaitTimer has ticked once.
@@ -117,9 +118,26 @@ void ReaderLink::ReaderBeep() {
   if (computerBeep_) computerBeep_();
 }
 
-ReaderSession::ReaderSession(ReaderLink& link) : link_(link), refused_(link.inUse()), open_(false) {
+ReaderSession::ReaderSession(ReaderLink& link, CardUse use)
+    : link_(link), refused_(link.inUse()), open_(false) {
   if (refused_) return;
-  link_.FtHandle = link_.OpenReader();
+  if (use == CardUse::Card && link_.claim_.take) {
+    if (std::optional<Phrase> why = link_.claim_.take()) {
+      link_.HidHandle = nullptr;
+      link_.FtHandle = nullptr;
+      link_.opened_ = OpenedReader::None;
+      link_.openFailure_ = {};
+      link_.openFailure_.claimRefused = *why;
+      return;
+    }
+    claimed_ = true;
+  }
+  try {
+    link_.FtHandle = link_.OpenReader();
+  } catch (...) {
+    close();
+    throw;
+  }
   open_ = true;
   link_.inUse_ = true;
 }
@@ -129,8 +147,13 @@ ReaderSession::~ReaderSession() {
 }
 
 void ReaderSession::close() {
-  if (!open_) return;
-  open_ = false;
-  link_.inUse_ = false;
-  link_.CloseReader();
+  if (open_) {
+    open_ = false;
+    link_.inUse_ = false;
+    link_.CloseReader();
+  }
+  if (claimed_) {
+    claimed_ = false;
+    link_.claim_.release();
+  }
 }

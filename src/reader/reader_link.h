@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/d2xx.h"
+#include "platform/phrase.h"
 #include "reader/hid_port.h"
 #include "reader/reader_command.h"
 
@@ -17,6 +19,16 @@ struct ReaderOpenFailure {
   std::string hidPath;    // the matching HID device that did not open; empty when none was found
   std::string hidError;   // hidapi's reason, where it gives one
   std::string ftdiError;  // the serial layer's reason the FTDI reader did not open, where it gives one
+  // What the action holds besides the reader could not be had (ReaderClaim): the reader was not opened.
+  Phrase claimRefused;
+};
+
+// What an action holds besides the reader, for as long as its session holds the reader: the virtual
+// reader's card file, which one program at a time may change. take() may wait; it gives why the claim
+// cannot be had, or nothing once it is held. release() ends a claim taken.
+struct ReaderClaim {
+  std::function<std::optional<Phrase>()> take;
+  std::function<void()> release;
 };
 
 // Which reader the last OpenReader opened.
@@ -40,6 +52,8 @@ class ReaderLink {
   // Confirms success: the HID reader beeps itself, otherwise the computer beeps. While another action
   // holds the reader the computer beeps instead, and the reader is left alone.
   void ReaderBeep();
+  // Taken by every session before the reader is opened, released after it is closed. None by default.
+  void setClaim(ReaderClaim claim) { claim_ = std::move(claim); }
 
   // True while a ReaderSession holds the connection.
   bool inUse() const { return inUse_; }
@@ -60,17 +74,22 @@ class ReaderLink {
   bool inUse_ = false;  // set by ReaderSession once its open has returned
   OpenedReader opened_ = OpenedReader::None;
   ReaderOpenFailure openFailure_;
+  ReaderClaim claim_;
 
   friend class ReaderSession;
 };
 
 // One user action's hold on the reader. Opens it (storing the result in FtHandle) unless another action
-// holds it: then the session is refused and nothing is sent or changed. Closes it on close() or at the
-// end of the scope. The link counts as in use only once the open has returned, so an open that throws
-// leaves it free for the next action.
+// holds it: then the session is refused and nothing is sent or changed. The link's claim is taken first;
+// when it cannot be had the reader stays closed, as if none had been found, with the reason in
+// openFailure().claimRefused. Closes it on close() or at the end of the scope, then releases the claim.
+// The link counts as in use only once the open has returned, so an open that throws leaves it free for
+// the next action.
 class ReaderSession {
  public:
-  explicit ReaderSession(ReaderLink& link);
+  // Card: the session reads or writes the card and takes the link's claim; None: it only beeps.
+  enum class CardUse { Card, None };
+  explicit ReaderSession(ReaderLink& link, CardUse use = CardUse::Card);
   ~ReaderSession();
   ReaderSession(const ReaderSession&) = delete;
   ReaderSession& operator=(const ReaderSession&) = delete;
@@ -82,4 +101,5 @@ class ReaderSession {
   ReaderLink& link_;
   bool refused_;
   bool open_;
+  bool claimed_ = false;
 };

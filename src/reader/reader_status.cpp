@@ -10,9 +10,10 @@
 #include "reader/reader_command.h"
 
 namespace {
-// A device file that is gone or is no device: the reader is not there, whatever the rights would be.
+// A device file that is gone or is no device (ENOTTY: no terminal, for a serial port): the reader is not
+// there, whatever the rights would be.
 bool missing(int error) {
-  return error == ENOENT || error == ENODEV || error == ENXIO || error == ENOTDIR;
+  return error == ENOENT || error == ENODEV || error == ENXIO || error == ENOTDIR || error == ENOTTY;
 }
 
 ReaderStatus usable(const QString& reader) {

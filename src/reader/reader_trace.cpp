@@ -1,5 +1,7 @@
 #include "reader/reader_trace.h"
 
+#include <QCoreApplication>
+
 #include "reader/reader_command.h"
 
 namespace {
@@ -31,4 +33,24 @@ FT_STATUS TracingD2xx::FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWO
   const FT_STATUS status = ForwardingD2xx::FT_Read(handle, buffer, length, returned);
   sink_(traceLine('<', buffer, status == FT_OK && returned ? *returned : 0));
   return status;
+}
+
+bool TraceFile::open(QString* error) {
+  if (file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return true;
+  *error = file_.errorString();
+  return false;
+}
+
+TraceSink TraceFile::sink() {
+  return [this](const QString& line) { write(line); };
+}
+
+void TraceFile::write(const QString& line) {
+  if (!error_.isEmpty() || !file_.isOpen()) return;
+  const QByteArray bytes = line.toLatin1() + '\n';
+  if (file_.write(bytes) == bytes.size() && file_.flush()) return;
+  error_ = QCoreApplication::translate("TraceFile", "trace file %1: %2")
+               .arg(file_.fileName(), file_.errorString());
+  file_.close();
+  if (errorObserver_) errorObserver_(error_);
 }

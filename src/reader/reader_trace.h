@@ -2,12 +2,37 @@
 // Records every port call that moves bytes, one line per call: "> " and the bytes written (the whole
 // HID report, or the serial frame), "<" and the bytes a read returned, as upper-case hexadecimal.
 
+#include <QFile>
 #include <QString>
 #include <functional>
 
 #include "reader/forwarding_ports.h"
 
 using TraceSink = std::function<void(const QString& line)>;
+
+// The trace kept in a file, each line flushed as it comes. The first line that cannot be written whole (a
+// full disk) ends the trace: nothing more is written, and error() says "trace file F: REASON".
+class TraceFile {
+ public:
+  explicit TraceFile(const QString& path) : file_(path) {}
+
+  // Makes the file anew; false with the system's reason.
+  bool open(QString* error);
+  // Writes to this file while it lives.
+  TraceSink sink();
+  QString error() const { return error_; }
+  // Called with error() when the trace ends, on the thread that wrote.
+  void setErrorObserver(std::function<void(const QString&)> observer) {
+    errorObserver_ = std::move(observer);
+  }
+
+ private:
+  void write(const QString& line);
+
+  QFile file_;
+  QString error_;
+  std::function<void(const QString&)> errorObserver_;
+};
 
 class TracingHidPort : public ForwardingHidPort {
  public:

@@ -4,6 +4,7 @@
 
 #include "cards/card_cells.h"
 #include "cards/confirmed_reads.h"
+#include "reader/reader_link.h"
 #include "setup/card_texts.h"
 
 namespace {
@@ -45,6 +46,11 @@ CellRun::CellRun(CardOutcome named, CardCells& cells, int firstCell, int lastCel
 CardOutcome CellRun::noReader() const {
   CardOutcome outcome = outcome_;
   outcome.result = CardOutcome::Result::Failed;
+  // The reader was left closed because the card file is another program's: that is the reason.
+  if (const Phrase& refused = cells_.reader().openFailure().claimRefused; !refused.isEmpty()) {
+    outcome.reason = refused;
+    return outcome;
+  }
   outcome.reason = phrase("CardOutcome", "no reader could be opened");
   outcome.noReader = true;
   return outcome;

@@ -77,7 +77,8 @@ class CellRun {
   // Check read this entry.
   void addEntry(const QString& entry) { outcome_.entries << entry; }
 
-  // The run ends before its first cell: no reader could be opened.
+  // The run ends before its first cell: no reader could be opened, or the card file is another
+  // program's (the reader was then left closed).
   CardOutcome noReader() const;
   // The outcome so far: success, or where and why it stopped, followed by `done`, what it had done by
   // then ("Cells 01–02 rewritten", "2 entries listed").

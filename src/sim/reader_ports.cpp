@@ -47,6 +47,12 @@ std::function<ReaderStatus()> ReaderPorts::statusSource() const {
   };
 }
 
+ReaderClaim ReaderPorts::cardClaim() const {
+  if (!virtual_) return {};
+  return {[reader = virtual_.get()] { return reader->holdCardOnReader(); },
+          [reader = virtual_.get()] { reader->releaseCardHeld(); }};
+}
+
 QString ReaderPorts::recordName(OpenedReader opened) const {
   // The virtual reader stands in for every press, opened or not.
   if (virtual_) return virtual_->kind() == VirtualReader::Kind::Hid ? QStringLiteral("virtual-hid")

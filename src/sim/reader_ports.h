@@ -34,6 +34,9 @@ class ReaderPorts {
   D2xx& d2xx() { return *d2xx_; }
   // The virtual reader in use, or nullptr on the real readers.
   VirtualReader* virtualReader() { return virtual_.get(); }
+  // What a reader session holds besides the reader: the virtual reader's card file. None on the real
+  // readers.
+  ReaderClaim cardClaim() const;
   // What stands in for the reader, for the operator to see: "virtual HID reader, card card.txt".
   QString virtualDescription() const;
   // The reader status as a press would find it, without opening a device; the virtual reader always

@@ -117,7 +117,25 @@ bool VirtualCard::useImage(const QString& path, QString* error) {
   cells_ = *loaded;
   imagePath_ = path;
   imageStatus_ = status;
+  fileLock_.emplace(path);
+  fileLock_->setWait(lockWait_);
   return true;
+}
+
+std::optional<Phrase> VirtualCard::hold() {
+  if (!fileLock_) return std::nullopt;
+  if (std::optional<Phrase> refused = fileLock_->hold()) return refused;
+  reloadIfChanged();
+  return std::nullopt;
+}
+
+void VirtualCard::release() {
+  if (fileLock_) fileLock_->release();
+}
+
+void VirtualCard::setLockWait(std::chrono::milliseconds wait) {
+  lockWait_ = wait;
+  if (fileLock_) fileLock_->setWait(wait);
 }
 
 bool VirtualCard::imageSavable(QString* error) const {

@@ -5,12 +5,14 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 
 #include "platform/file_status.h"
+#include "sim/card_file_lock.h"
 
 class VirtualCard {
  public:
@@ -45,6 +47,14 @@ class VirtualCard {
   // the observer must not call the card.
   void setImageErrorObserver(std::function<void(const QString&)> observer);
 
+  // Makes this program the card file's one owner for a while (see CardFileLock) and takes the file on
+  // again if another program changed it meanwhile; holds nest. Why not, naming the card file. A card
+  // without an image file is this program's alone: nothing to hold. Called on the program's own thread.
+  std::optional<Phrase> hold();
+  void release();
+  // How long hold() waits for another program to let the card file go: 2 s unless set.
+  void setLockWait(std::chrono::milliseconds wait);
+
   bool present() const;
   void setPresent(bool present);
 
@@ -68,4 +78,6 @@ class VirtualCard {
   bool unusable_ = false;   // the image file could not be read again
   QString imageError_;
   std::function<void(const QString&)> imageErrorObserver_;
+  std::optional<CardFileLock> fileLock_;  // with an image file; used on the program's thread only
+  std::chrono::milliseconds lockWait_ = CardFileLock::DefaultWait;
 };

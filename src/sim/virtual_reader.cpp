@@ -36,6 +36,20 @@ VirtualCard* VirtualReader::cardOnReader() {
   return card.present() ? &card : nullptr;
 }
 
+std::optional<Phrase> VirtualReader::holdCardOnReader() {
+  VirtualCard& card = responder_.card();
+  if (std::optional<Phrase> refused = card.hold()) return refused;
+  held_ = &card;
+  return std::nullopt;
+}
+
+void VirtualReader::releaseCardHeld() {
+  if (!held_) return;
+  held_->release();
+  held_ = nullptr;
+  if (cardReleased_) cardReleased_();
+}
+
 void VirtualReader::setLineTiming(std::chrono::microseconds hidReportTime, int serialBaudRate) {
   hid_.setReportTime(hidReportTime);
   if (pty_) pty_->setPacing(serialBaudRate);

@@ -5,7 +5,9 @@
 // device index 0, and the HID side lists no device.
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/serial_d2xx.h"
 #include "sim/pty_ftdi_reader.h"
@@ -46,6 +48,14 @@ class VirtualReader {
   void layOnReader(VirtualCard* card);
   // The card lying on the reader; nullptr with none.
   VirtualCard* cardOnReader();
+  // An operation's hold on the file of the card on the reader, present or not (VirtualCard::hold), and its
+  // end: the same card is let go, whichever lies on the reader by then.
+  std::optional<Phrase> holdCardOnReader();
+  void releaseCardHeld();
+  // Whether an operation holds the card on the reader now.
+  bool cardHeld() const { return held_ != nullptr; }
+  // Called on the program's thread whenever an operation lets the card go.
+  void setCardReleasedObserver(std::function<void()> observer) { cardReleased_ = std::move(observer); }
   // The reader's firmware: exchange and beep counts, faults.
   ReaderResponder& responder() { return responder_; }
   int beepCount() const { return responder_.beepCount(); }
@@ -67,6 +77,8 @@ class VirtualReader {
   const Kind kind_;
   VirtualCard card_;
   VirtualCard competitorCard_;
+  VirtualCard* held_ = nullptr;  // the card holdCardOnReader() holds
+  std::function<void()> cardReleased_;
   ReaderResponder responder_{card_};
   VirtualHidPort hid_;
   std::unique_ptr<PtyFtdiReader> pty_;

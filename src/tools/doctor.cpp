@@ -45,6 +45,7 @@ QString mayOpen(const DeviceAccess& access, const QString& node) {
   if (error == 0) return Doctor::tr("this user may open it");
   if (error == EACCES || error == EPERM)
     return Doctor::tr("this user may NOT open it (%1)").arg(qt_error_string(error));
+  if (error == ENOTTY) return Doctor::tr("not a serial port (%1)").arg(qt_error_string(error));
   return Doctor::tr("cannot be opened (%1)").arg(qt_error_string(error));
 }
 
@@ -56,8 +57,9 @@ QString latencyTimer(const DoctorSources& sources, const QString& node) {
   return Doctor::tr("latency timer %1 ms").arg(QString::fromLatin1(file.readAll()).trimmed());
 }
 
-void printNode(QTextStream& out, const DoctorSources& sources, const QString& node, bool serial) {
-  out << "  " << node << ": " << ownership(node) << "; " << mayOpen(sources.access, node);
+void printNode(QTextStream& out, const DoctorSources& sources, const DeviceAccess& access,
+               const QString& node, bool serial) {
+  out << "  " << node << ": " << ownership(node) << "; " << mayOpen(access, node);
   if (serial) out << "; " << latencyTimer(sources, node);
   out << '\n';
 }
@@ -90,7 +92,15 @@ DoctorSources systemDoctorSources(QString serialPort) {
 
 int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
   const QStringList serialPorts = readerSerialPorts(sources.serialPort, [&sources] { return sources.ftdiPorts; });
-  const ReaderStatus status = readerStatus(hid, serialPorts, sources.access);
+  QStringList serialNodes;
+  for (const QString& port : sources.ftdiPorts + serialPorts) serialNodes << serialDeviceNode(port);
+  // A serial port the user may open must also be a terminal: /dev/null opens, but the serial layer can
+  // set nothing up on it and every exchange would fail.
+  const DeviceAccess access = [&sources, serialNodes](const QString& node) {
+    const int error = sources.access(node);
+    return error == 0 && serialNodes.contains(node) ? sources.terminal(node) : error;
+  };
+  const ReaderStatus status = readerStatus(hid, serialPorts, access);
   printStatus(status, out);
 
   const QString hidId = QString::number(HidReaderVendorId, 16).rightJustified(4, QLatin1Char('0')) + ':' +
@@ -99,16 +109,16 @@ int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
   bool anyHid = false;
   for (const HidDeviceInfo& device : hid.enumerate()) {
     if (device.vendorId != HidReaderVendorId || device.productId != HidReaderProductId) continue;
-    printNode(out, sources, QString::fromStdString(device.path), false);
+    printNode(out, sources, access, QString::fromStdString(device.path), false);
     anyHid = true;
   }
   if (!anyHid) out << "  " << Doctor::tr("none") << '\n';
   out << Doctor::tr("FTDI serial ports (USB vendor 0403):") << '\n';
-  for (const QString& port : sources.ftdiPorts) printNode(out, sources, serialDeviceNode(port), true);
+  for (const QString& port : sources.ftdiPorts) printNode(out, sources, access, serialDeviceNode(port), true);
   if (sources.ftdiPorts.isEmpty()) out << "  " << Doctor::tr("none") << '\n';
   if (!sources.serialPort.isEmpty()) {
     out << Doctor::tr("Serial port given with --serial-port:") << '\n';
-    printNode(out, sources, serialDeviceNode(sources.serialPort), true);
+    printNode(out, sources, access, serialDeviceNode(sources.serialPort), true);
   }
 
   out << '\n'

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "platform/serial_d2xx.h"
 #include "reader/hid_port.h"
 #include "reader/reader_status.h"
 
@@ -13,6 +14,8 @@ struct DoctorSources {
   QStringList ftdiPorts;  // every FTDI serial port, in port-name order
   QString serialPort;     // the port --serial-port names; empty when none
   DeviceAccess access = deviceAccess;
+  // Whether a serial port's device file is a terminal the serial layer can set up (0, or the errno).
+  DeviceAccess terminal = SerialD2xx::terminalCheck;
   QStringList udevRules;   // where the package's udev rule may be installed
   QString usbSerialSysfs;  // the folder of the USB serial ports in sysfs, which shows their latency timer
 };

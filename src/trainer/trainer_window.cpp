@@ -38,6 +38,11 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
 
   onReader_ = named(new QLabel(this), QStringLiteral("CardOnReader"));
   layout->addWidget(onReader_);
+  touchRefused_ = named(new QLabel(this), QStringLiteral("TouchRefused"));
+  touchRefused_->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(OutOfTimeColor).name()));
+  touchRefused_->setWordWrap(true);
+  touchRefused_->hide();
+  layout->addWidget(touchRefused_);
   auto* cards = new QHBoxLayout;
   const auto cardButton = [this, cards](const char* name, const QString& caption, void (TrainerWindow::*lay)()) {
     QPushButton* button = pushButton(this, QString::fromLatin1(name), caption);
@@ -79,16 +84,40 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
   connect(&refreshTimer_, &QTimer::timeout, this, &TrainerWindow::refresh);
   refreshTimer_.start();
   qApp->installEventFilter(this);
+  // Touches waiting for an operation run once it has let the card go, after its handler has returned.
+  reader_.setCardReleasedObserver(
+      [this] { QMetaObject::invokeMethod(this, &TrainerWindow::touchWaiting, Qt::QueuedConnection); });
   refresh();
 }
 
 TrainerWindow::~TrainerWindow() {
+  reader_.setCardReleasedObserver({});
   qApp->removeEventFilter(this);
 }
 
 void TrainerWindow::touch(int index) {
-  if (VirtualCard* card = reader_.cardOnReader()) units_[index]->touch(*card);
+  if (reader_.cardHeld()) {
+    waitingTouches_.push_back(index);
+    return;
+  }
+  if (VirtualCard* card = reader_.cardOnReader()) {
+    const std::optional<Phrase> refused = card->hold();
+    touchRefused_->setText(refused ? refused->shown : QString());
+    touchRefused_->setVisible(refused.has_value());
+    if (!refused) {
+      units_[index]->touch(*card);
+      card->release();
+    }
+  }
   refresh();
+}
+
+void TrainerWindow::touchWaiting() {
+  while (!waitingTouches_.empty() && !reader_.cardHeld()) {
+    const int index = waitingTouches_.front();
+    waitingTouches_.pop_front();
+    touch(index);
+  }
 }
 
 void TrainerWindow::layServiceCard() {

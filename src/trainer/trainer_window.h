@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <deque>
 #include <memory>
 
 #include "sim/virtual_unit.h"
@@ -33,7 +34,9 @@ class TrainerWindow : public QWidget {
   VirtualUnit& unit(int index) { return *units_[index]; }
   CardView* cardView() const { return cardView_; }
   // Touches the card on the reader to unit `index` (0-4): lifted off, touched, laid back. No card on the
-  // reader: nothing.
+  // reader: nothing. While an operation has the card, the touch waits for its end, as a unit cannot reach
+  // a card lying on the reader; the touches waiting then run in the order pressed. A card file another
+  // program holds is not touched: the trainer says so.
   void touch(int index);
   void layServiceCard();
   void layCompetitorCard();
@@ -58,10 +61,14 @@ class TrainerWindow : public QWidget {
     QPushButton* touch;
   };
 
+  void touchWaiting();
+
   VirtualReader& reader_;
   std::array<std::unique_ptr<VirtualUnit>, UnitCount> units_;
   std::array<UnitRow, UnitCount> rows_{};
+  std::deque<int> waitingTouches_;
   QLabel* onReader_;
+  QLabel* touchRefused_;  // why the last touch did not reach the card; empty after one that did
   CardView* cardView_;
   QTimer refreshTimer_;
   bool keptAbove_ = false;

@@ -2,7 +2,10 @@
 // windows, a unit touched late, the keys, and the card view's marks.
 
 #include <QLabel>
+#include <QLockFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "cards/card_cells.h"
 #include "e2e/window_on_virtual_reader.h"
@@ -52,6 +55,18 @@ class TestTrainer : public QObject {
 
   QLabel* label(const QString& name) { return trainer->findChild<QLabel*>(name); }
 
+  void makeWindows(const ReaderPortOptions& options) {
+    trainer.reset();
+    window = std::make_unique<WindowOnVirtualReader>(options);
+    trainer = std::make_unique<TrainerWindow>(window->reader(), [this] { return now; });
+    form().Timer2.stop();
+    window->showHardwareSetup();
+  }
+
+  static QString cellOf(const VirtualCard& card, int cell) {
+    return QString::fromLatin1(VirtualCard::cellText(card.cells()[cell]));
+  }
+
  private slots:
   void initTestCase() {
     setTimeOfDaySource([this] { return QTime::fromMSecsSinceStartOfDay(int(now)); });
@@ -63,10 +78,7 @@ class TestTrainer : public QObject {
   }
   void init() {
     now = 10 * Hour;
-    window = std::make_unique<WindowOnVirtualReader>(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
-    trainer = std::make_unique<TrainerWindow>(window->reader(), [this] { return now; });
-    form().Timer2.stop();
-    window->showHardwareSetup();
+    makeWindows(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
   }
   void cleanup() {
     trainer.reset();
@@ -124,6 +136,49 @@ class TestTrainer : public QObject {
     QVERIFY(!trainer->isVisible());
     QTest::keyClick(form().windowHandle(), Qt::Key_F12);
     QVERIFY(trainer->isVisible());
+  }
+
+  // A unit cannot reach a card lying on the reader: a touch pressed while a Format writes the card waits
+  // for the Format's end, and then punches the formatted card.
+  void touchDuringAnOperationWaitsForItsEnd() {
+    trainer->layServiceCard();
+    form().UNedit->setText("31");
+    setUnit(form().SAcont, 0, 10 * Hour);
+    VirtualCard& competitor = window->reader().competitorCard();
+    competitor.write(4, {0x05, 0x00, 0x00, 0x00});
+    trainer->layCompetitorCard();
+    now = 10 * Hour + 30 * Minute;
+    QTimer::singleShot(0, trainer.get(), [this] { trainer->touch(0); });  // runs within the Format
+    QTest::mouseClick(form().FormatCard, Qt::LeftButton);
+    QCOMPARE(colorOf(form().FormatCard), QColor(0, 160, 0));
+    QTRY_COMPARE(cellOf(competitor, 4), QString("06000000"));
+    QCOMPARE(cellOf(competitor, 6), QString("1F103000"));
+    QCOMPARE(trainer->unit(0).punches(), 1);
+  }
+
+  // A card file another program holds is not touched, and the trainer says why.
+  void touchOfACardFileAnotherProgramHolds() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("competitor.txt");
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
+    options.card.competitorCardImagePath = path;
+    makeWindows(options);
+    trainer->layServiceCard();
+    setUnit(form().SAcont, 0, 10 * Hour);
+    VirtualCard& competitor = window->reader().competitorCard();
+    competitor.write(4, {0x05, 0x00, 0x00, 0x00});
+    competitor.setLockWait(std::chrono::milliseconds(0));
+    trainer->layCompetitorCard();
+    QLockFile otherProgram(path + ".lock");
+    QVERIFY(otherProgram.tryLock());
+    trainer->touch(0);
+    QCOMPARE(label("TouchRefused")->text(), "card file " + path + " is in use by another program");
+    QVERIFY(!label("TouchRefused")->isHidden());
+    QCOMPARE(cellOf(competitor, 4), QString("05000000"));
+    otherProgram.unlock();
+    trainer->touch(0);
+    QVERIFY(label("TouchRefused")->isHidden());
+    QCOMPARE(cellOf(competitor, 4), QString("06000000"));
   }
 
   // The cells a press changed are marked, and only those; another card laid on the reader shows unmarked.

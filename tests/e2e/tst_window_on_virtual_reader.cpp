@@ -2,10 +2,14 @@
 // code or the HID port, and the virtual reader's card image.
 
 #include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include "forms/reader_status_line.h"
 #include "platform/string_grid.h"
 #include "window_on_virtual_reader.h"
 
@@ -80,6 +84,46 @@ class TestWindowOnVirtualReader : public QObject {
     const QStringList cells = QString::fromLatin1(image.readAll()).split('\n');
     QCOMPARE(cells.mid(1, 6),
              (QStringList{"00100000", "00000000", "00000000", "05020000", "1F103015", "F0104500"}));
+  }
+
+  // One program at a time owns a card file. While another program holds it, a press fails with the
+  // reason and sends nothing; the card tool started in the middle of a Format finds the card file the
+  // window's, gives up after its wait, and the card holds what the Format wrote.
+  void cardFileOfAnotherProgramIsLeftAlone() {
+    QTemporaryDir dir;
+    const QString cardFile = dir.filePath("card.txt");
+    WindowOnVirtualReader window(onCardImage(int(VirtualReader::Kind::Hid), cardFile));
+    window.showHardwareSetup();
+    TForm1& form = *window.form;
+    window.putCell(0x05, "12345678");
+    window.card().setLockWait(std::chrono::milliseconds(0));
+    {
+      QLockFile otherProgram(cardFile + ".lock");
+      QVERIFY(otherProgram.tryLock());
+      QTest::mouseClick(form.FormatCard, Qt::LeftButton);
+      QCOMPARE(form.StatusLine->toolTip(), "Format: card file " + cardFile + " is in use by another program");
+      QCOMPARE(window.trace, QStringList());
+      QCOMPARE(window.cell(0x05), QString("12345678"));
+    }
+
+    int toolExit = -1;
+    QString toolError;
+    QTimer::singleShot(0, [&] {
+      QProcess tool;
+      tool.start(QStringLiteral(CARD_TOOL),
+                 {"--reader", "virtual-hid", "--card", cardFile, "write", "05", "ABCDEF01"});
+      tool.waitForFinished(60000);
+      toolExit = tool.exitCode();
+      toolError = QString::fromUtf8(tool.readAllStandardError());
+    });
+    QTest::mouseClick(form.FormatCard, Qt::LeftButton);
+    QCOMPARE(toolExit, 1);
+    QVERIFY2(toolError.contains("card file " + cardFile + " is in use by another program"),
+             qPrintable(toolError));
+    QCOMPARE(form.StatusLine->toolTip(), QString("virtual reader"));  // the Format went green
+    QFile image(cardFile);
+    QVERIFY(image.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(image.readAll()).split('\n').value(5), QString("00000000"));
   }
 
   void readWithoutCardLeavesValueReadEmpty() {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -13,10 +14,12 @@
 
 #include "app/application.h"
 #include "app/run_main_window.h"
+#include "fakes/full_disk.h"
 #include "forms/main_window.h"
 #include "forms/reader_status_line.h"
 #include "platform/panel.h"
 #include "reader/reader_link.h"
+#include "reader/reader_trace.h"
 #include "sim/reader_ports.h"
 
 class TestApplication : public QObject {
@@ -45,19 +48,29 @@ class TestApplication : public QObject {
     setExceptionDisplay({});
   }
 
-  // The virtual reader's notice in the title row names a card image that cannot be saved, from the
-  // failed save (made on the serial reader's own thread) until a save succeeds; never in a message box.
-  // A press that fails for it gives it as its reason on the status line.
+  // The virtual reader's notice in the title row names a card image that cannot be saved, the service
+  // card's or the trainer's competitor card's, from the failed save (made on the serial reader's own
+  // thread) until a save succeeds; never in a message box. A press that fails for it gives it as its
+  // reason on the status line.
+  void noticeNamesTheCardImageThatCannotBeSaved_data() {
+    QTest::addColumn<bool>("competitor");
+    QTest::newRow("service card") << false;
+    QTest::newRow("competitor card") << true;
+  }
   void noticeNamesTheCardImageThatCannotBeSaved() {
+    QFETCH(bool, competitor);
     QTemporaryDir dir;
     const QString folder = dir.filePath("stick");
     QVERIFY(QDir().mkdir(folder));
     ReaderPortOptions options;
     options.virtualReader = VirtualReader::Kind::Ftdi;
-    options.card.cardImagePath = folder + "/card.txt";
+    const QString imagePath = folder + "/card.txt";
+    (competitor ? options.card.competitorCardImagePath : options.card.cardImagePath) = imagePath;
     QString error;
     const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
     QVERIFY2(ports, qPrintable(error));
+    VirtualReader& reader = *ports->virtualReader();
+    if (competitor) reader.layOnReader(&reader.competitorCard());
     ReaderLink link(ports->hid(), ports->d2xx(), {});
     QStringList notices;
     QString reason;
@@ -94,11 +107,67 @@ class TestApplication : public QObject {
 
     QCOMPARE(notices.size(), 3);
     QCOMPARE(notices[0], QString("VIRTUAL READER"));
-    const QString failed = QString("card image %1 cannot be saved: ").arg(options.card.cardImagePath);
+    const QString failed = QString("card image %1 cannot be saved: ").arg(imagePath);
     QVERIFY2(notices[1].startsWith("VIRTUAL READER | " + failed), qPrintable(notices[1]));
     QCOMPARE(notices[2], QString("VIRTUAL READER"));
     QVERIFY2(reason.startsWith("Active Mode On: " + failed) && reason.endsWith("; stopped at cell 04"),
              qPrintable(reason));
+  }
+
+  // A trace file cut short (the disk full) is named in the title row, on the real readers as on the
+  // virtual one, and nothing more is written to it; the press itself goes on.
+  void noticeNamesTheTraceFileCutShort_data() {
+    QTest::addColumn<bool>("virtualReader");
+    QTest::newRow("virtual reader") << true;
+    QTest::newRow("real readers") << false;
+  }
+  void noticeNamesTheTraceFileCutShort() {
+    QFETCH(bool, virtualReader);
+    QTemporaryDir dir;
+    const QString tracePath = dir.filePath("trace.txt");
+    TraceFile trace(tracePath);
+    QString error;
+    QVERIFY2(trace.open(&error), qPrintable(error));
+    ReaderPortOptions options;
+    if (virtualReader) options.virtualReader = VirtualReader::Kind::Hid;
+    options.trace = trace.sink();
+    const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
+    QVERIFY2(ports, qPrintable(error));
+    ReaderLink link(ports->hid(), ports->d2xx(), {});
+    QStringList notices;
+    qint64 traceSize = -1;
+    QTimer::singleShot(0, [&] {
+      TForm1* form = nullptr;
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TForm1*>(window)) form = found;
+      const auto* fileError = form->findChild<QLabel*>("CardImageError");
+      const auto shown = [fileError] { return fileError->isHidden() ? QString() : fileError->toolTip(); };
+      notices << shown();
+      {
+        const FullDisk full(10);
+        if (virtualReader) {
+          form->ShowPage(form->HardwareSetupPage);
+          QTest::mouseClick(form->SAactON, Qt::LeftButton);
+        } else {
+          options.trace(QStringLiteral("> FD 01 04 05 FE 00"));
+          options.trace(QStringLiteral("< FD 01 04 05 02 00 00 0C FE"));
+        }
+      }
+      QCoreApplication::processEvents();
+      notices << shown();
+      traceSize = QFileInfo(tracePath).size();
+      options.trace(QStringLiteral("> more"));
+      form->close();
+    });
+    MainOptions mainOptions;
+    mainOptions.journalFolder = dir.filePath("journal");
+    runMainWindow(*qApp, link, *ports, mainOptions, &trace);
+
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices[0], QString());
+    QVERIFY2(notices[1].startsWith("trace file " + tracePath + ": "), qPrintable(notices[1]));
+    QVERIFY(traceSize <= 10);
+    QCOMPARE(QFileInfo(tracePath).size(), traceSize);
   }
 };
 

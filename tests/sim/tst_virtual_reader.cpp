@@ -2,9 +2,12 @@
 // the virtual HID devices, and the reader link reading a card through each kind of virtual reader.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +61,12 @@ QByteArray imageOf(const QStringList& lines) {
 
 QStringList zeroLines() {
   return QStringList(VirtualCard::CellCount, QStringLiteral("00000000"));
+}
+
+// "held", or why the card file could not be held.
+QString held(VirtualCard& card) {
+  const std::optional<Phrase> refused = card.hold();
+  return refused ? refused->english : QStringLiteral("held");
 }
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -355,6 +364,55 @@ class TestVirtualReader : public QObject {
     window.reloadIfChanged();
     QCOMPARE(window.imageError(), QString());
     QCOMPARE(cellHex(window.read(0x05)), "00 00 00 00");
+  }
+
+  // A card file has one owner at a time: holds nest within a program, another program's hold fails
+  // until the last is released, and then takes on what the owner wrote.
+  void cardFileHasOneOwnerAtATime() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("card.txt");
+    VirtualCard window;
+    VirtualCard tool;
+    QString error;
+    QVERIFY(window.useImage(path, &error) && tool.useImage(path, &error));
+    tool.setLockWait(std::chrono::milliseconds(0));
+    QCOMPARE(held(window), QString("held"));
+    QCOMPARE(held(window), QString("held"));
+    QVERIFY(window.write(0x05, {0x1F, 0x10, 0x00, 0x04}));
+    const QString inUse = QString("card file %1 is in use by another program").arg(path);
+    QCOMPARE(held(tool), inUse);
+    window.release();
+    QCOMPARE(held(tool), inUse);
+    window.release();
+    QCOMPARE(held(tool), QString("held"));
+    QCOMPARE(cellHex(tool.read(0x05)), "1F 10 00 04");
+  }
+
+  // The lock of a program that ended without letting it go is taken over; a lock that cannot be made
+  // is said, never taken for held.
+  void staleAndUnmakeableLocks() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("card.txt");
+    const pid_t child = fork();
+    if (child == 0) {
+      QLockFile ended(path + ".lock");
+      _exit(ended.tryLock() ? 0 : 1);  // ends holding it: no destructor runs
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(QFile::exists(path + ".lock"));
+    VirtualCard card;
+    QString error;
+    QVERIFY(card.useImage(path, &error));
+    card.setLockWait(std::chrono::milliseconds(0));
+    QCOMPARE(held(card), QString("held"));
+
+    const QString gone = dir.filePath("gone/card.txt");
+    VirtualCard nowhere;
+    QVERIFY(nowhere.useImage(gone, &error));
+    QCOMPARE(held(nowhere),
+             QString("card file %1 cannot be locked: its lock file %1.lock cannot be made").arg(gone));
   }
 
   void hidDevicesAreListedAndOpened() {

@@ -355,6 +355,8 @@ class TestCardTool : public QObject {
     QTest::newRow("real readers") << QStringList() << 1 << "Reader: No reader found";
     QTest::newRow("serial port that is not there")
         << QStringList{"--serial-port", dir.filePath("no-such-tty")} << 1 << "Reader: No reader found";
+    QTest::newRow("serial port that is no terminal")
+        << QStringList{"--serial-port", "/dev/null"} << 1 << "Reader: No reader found";
     QTest::newRow("virtual HID") << QStringList{"--reader", "virtual-hid", "--card", cardFile} << 0
                                  << "Reader: virtual reader";
     QTest::newRow("virtual FTDI") << QStringList{"--reader", "virtual-ftdi", "--card", cardFile} << 0
@@ -392,32 +394,37 @@ class TestCardTool : public QObject {
   void doctorTellsWhatIsWrong_data() {
     QTest::addColumn<bool>("hidFound");
     QTest::addColumn<bool>("ftdiPort");
-    QTest::addColumn<int>("accessError");  // what the check says of every device file
+    QTest::addColumn<int>("accessError");    // what the check says of every device file
+    QTest::addColumn<int>("terminalError");  // what the terminal check says of the serial port
     QTest::addColumn<bool>("ruleInstalled");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("lines");  // %1: the folder of the device files; %owner: their details
     const QString user = currentUserName();
     QTest::newRow("HID usable")
-        << true << false << 0 << true << 0
+        << true << false << 0 << 0 << true << 0
         << QStringList{"Reader: HID reader\n", "  %1/hidraw0: %owner this user may open it\n",
                        "udev rule 60-zyq-rumbel.rules: installed as %1/rules/60-zyq-rumbel.rules"};
-    QTest::newRow("HID not allowed") << true << false << EACCES << false << 1
+    QTest::newRow("HID not allowed") << true << false << EACCES << 0 << false << 1
                                      << QStringList{
                                             "Reader: HID reader found, but this user may not open it",
                                             "Fix: install the package's udev rule 60-zyq-rumbel.rules",
                                             "  %1/hidraw0: %owner this user may NOT open it (" +
                                                 qt_error_string(EACCES) + ")\n",
                                             "udev rule 60-zyq-rumbel.rules: not installed"};
-    QTest::newRow("serial usable") << false << true << 0 << false << 0
+    QTest::newRow("serial usable") << false << true << 0 << 0 << false << 0
                                    << QStringList{
                                           "Reader: serial reader %1/ttyUSB0\n",
                                           "  %1/ttyUSB0: %owner this user may open it; latency timer 1 ms"};
     QTest::newRow("serial not allowed")
-        << false << true << EACCES << true << 1
+        << false << true << EACCES << ENOTTY << true << 1
         << QStringList{"Reader: serial reader %1/ttyUSB0 found, but this user may not open it",
                        QString("Fix: sudo adduser %1 dialout, then log out and in again").arg(user),
                        "this user may NOT open it (" + qt_error_string(EACCES) + "); latency timer 1 ms"};
-    QTest::newRow("nothing") << false << false << 0 << true << 1
+    QTest::newRow("serial port that is no terminal")
+        << false << true << 0 << ENOTTY << true << 1
+        << QStringList{"Reader: No reader found",
+                       "  %1/ttyUSB0: %owner not a serial port (" + qt_error_string(ENOTTY) + ")"};
+    QTest::newRow("nothing") << false << false << 0 << 0 << true << 1
                              << QStringList{"Reader: No reader found", "HID readers (2047:0301):\n  none",
                                             "FTDI serial ports (USB vendor 0403):\n  none",
                                             "User " + user + ", groups of this login: "};
@@ -426,6 +433,7 @@ class TestCardTool : public QObject {
     QFETCH(bool, hidFound);
     QFETCH(bool, ftdiPort);
     QFETCH(int, accessError);
+    QFETCH(int, terminalError);
     QFETCH(bool, ruleInstalled);
     QFETCH(int, exitCode);
     QFETCH(QStringList, lines);
@@ -447,6 +455,7 @@ class TestCardTool : public QObject {
     DoctorSources sources;
     if (ftdiPort) sources.ftdiPorts = {folder + "/ttyUSB0"};
     sources.access = [&](const QString&) { return accessError; };
+    sources.terminal = [&](const QString&) { return terminalError; };
     sources.udevRules = {folder + "/no-rules/60-zyq-rumbel.rules", folder + "/rules/60-zyq-rumbel.rules"};
     sources.usbSerialSysfs = folder + "/sys";
     QString printed;
