@@ -39,10 +39,9 @@ void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {
 }
 }  // namespace
 
-  const int exitCode = app.exec();
-  for (VirtualCard* card : cards) card->setImageErrorObserver({});
-  if (trace) trace->setErrorObserver({});
-  return exitCode;
+int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, const MainOptions& options,
+                  TraceFile* trace) {
+  const QString& folder = options.journalFolder;
   // Opens nothing until the first press is recorded; records what is queued before it goes.
   JournalWriter journal(folder);
   TForm1 form1(reader);
@@ -83,4 +82,8 @@ void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {
   } else {
     showCoveringScreen(&form1);
   }
-@@B2@@}
+  const int exitCode = app.exec();
+  for (VirtualCard* card : cards) card->setImageErrorObserver({});
+  if (trace) trace->setErrorObserver({});
+  return exitCode;
+}
