@@ -277,11 +277,11 @@ class TestReader : public QObject {
                                       "write FD 01 04 05 FE 00", "read 9", "close"}));
   }
 
-  void closedFtdiHandleIsKeptAndNoReaderClosesHandleZero() {
+  void closedFtdiHandleIsClearedAndNoReaderClosesHandleZero() {
     d2xx.present = true;
     link->FtHandle = link->OpenReader();
     link->CloseReader();
-    QCOMPARE(link->FtHandle, d2xx.handle);
+    QCOMPARE(link->FtHandle, FT_HANDLE(nullptr));
     QCOMPARE(d2xx.calls.last(), QString("close"));
 
     d2xx.present = false;
