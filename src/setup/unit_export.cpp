@@ -29,10 +29,8 @@ QString proposedUnitLogFileName(QDate date, QTime time) {
 }
 
 UnitExport::UnitExport(UnitExportControls controls) : controls_(controls) {
-  controls_.SaveDialog2->setProposedName([] {
-    const QDateTime now = currentDateTime();
-    return proposedUnitLogFileName(now.date(), now.time());
-  });
+  controls_.SaveDialog2->setProposedName(
+      [] { return proposedUnitLogFileName(QDate::currentDate(), currentTimeOfDay()); });
 }
 
 QStringList UnitExport::usedRows() const {
