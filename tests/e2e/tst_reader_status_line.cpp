@@ -165,7 +165,7 @@ class TestReaderStatusLine : public QObject {
     QTest::newRow("read back something else")
         << QStringList{"flip@2:3"} << "SAstart"
         << "Start: cell 04 reads back FF010000, written 00010000. No cell rewritten.";
-    QTest::newRow("check stops") << QStringList{"drop@2"} << "CheckU"
+    QTest::newRow("check stops") << QStringList{"drop@3"} << "CheckU"
                                  << "Check: no answer at cell 05 \u2014 is the card on the reader? 0 entries listed.";
     QTest::newRow("unplugged") << QStringList{"unplug@1"} << "NumberWrite"
                                << "Write: no answer at cell 01 \u2014 is the card on the reader? No cell rewritten.";
