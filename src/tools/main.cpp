@@ -92,16 +92,20 @@ int main(int argc, char* argv[]) {
     if (ports->virtualReader()) return runVirtualDoctor(out);
     return runDoctor(ports->hid(), systemDoctorSources(options.serialPort), out);
   }
-  // The card file is this program's for the whole run, so that no other program changes it between the
-  // tool's exchanges or undoes its write.
-  if (card) {
-    if (const std::optional<Phrase> refused = card->hold()) return fail(ExitFailure, refused->shown);
-  }
   // A write needs a card image it can save; reading works on a read-only one.
-  if (card && parser.positionalArguments().value(0) == QLatin1String("write") && !card->imageSavable(&error))
-    return fail(ExitFailure, error);
+  const bool writes = parser.positionalArguments().value(0) == QLatin1String("write");
+  if (card && writes && !card->imageSavable(&error)) return fail(ExitFailure, error);
+  // The card file is this program's for the whole run, so that no other program changes it between the
+  // tool's exchanges or undoes its write. Where the image cannot be saved, no lock file can be made
+  // beside it either, and no program can change the card: a read goes on without the lock.
+  bool held = true;
+  if (card) {
+    const std::optional<Phrase> refused = card->hold();
+    if (refused && (writes || card->imageSavable(&error))) return fail(ExitFailure, refused->shown);
+    held = !refused;
+  }
   ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
-  reader.setClaim(ports->cardClaim());
+  if (held) reader.setClaim(ports->cardClaim());
   QTextStream out(stdout);
   CardCommands commands(reader, out, options.serialPort);
   commands.setWriteCellZero(parser.isSet(forceOption));
