@@ -31,7 +31,7 @@ FT_HANDLE ReaderLink::OpenReader() {
     if (device.vendorId == HidReaderVendorId && device.productId == HidReaderProductId) {
       // Only the first matching device is tried, whether or not it opens.
       HidHandle = hid_.openPath(device.path);
-      if (!HidHandle) openFailure_ = {device.path, hid_.openError(), {}};
+      if (!HidHandle) openFailure_ = {device.path, hid_.openError(), {}, {}};
       break;
     }
   }
