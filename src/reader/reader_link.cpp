@@ -23,10 +23,14 @@ ReaderLink::ReaderLink(HidPort& hid, D2xx& d2xx, std::function<void()> computerB
   QObject::connect(&WaitTimer, &QTimer::timeout, &WaitTimer, &QTimer::stop);
 }
 
-FT_HANDLE ReaderLink::OpenReader() {
+void ReaderLink::forgetOpened() {
   HidHandle = nullptr;
   opened_ = OpenedReader::None;
   openFailure_ = {};
+}
+
+FT_HANDLE ReaderLink::OpenReader() {
+  forgetOpened();
   for (const HidDeviceInfo& device : hid_.enumerate()) {
     if (device.vendorId == HidReaderVendorId && device.productId == HidReaderProductId) {
       // Only the first matching device is tried, whether or not it opens.
@@ -123,10 +127,8 @@ ReaderSession::ReaderSession(ReaderLink& link, CardUse use)
   if (refused_) return;
   if (use == CardUse::Card && link_.claim_.take) {
     if (std::optional<Phrase> why = link_.claim_.take()) {
-      link_.HidHandle = nullptr;
+      link_.forgetOpened();
       link_.FtHandle = nullptr;
-      link_.opened_ = OpenedReader::None;
-      link_.openFailure_ = {};
       link_.openFailure_.claimRefused = *why;
       return;
     }

@@ -71,6 +71,10 @@ class ReaderLink {
   HidPort& hid_;
   D2xx& d2xx_;
   std::function<void()> computerBeep_;
+  // No HID reader open, none opened and no reason kept: how every open starts, and how a session that
+  // could not have its claim ends.
+  void forgetOpened();
+
   bool inUse_ = false;  // set by ReaderSession once its open has returned
   OpenedReader opened_ = OpenedReader::None;
   ReaderOpenFailure openFailure_;
