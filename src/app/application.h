@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "platform/exception_display.h"
+#include "widgets/exception_display.h"
 
 class Application : public QApplication {
   Q_OBJECT

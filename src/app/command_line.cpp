@@ -4,8 +4,8 @@
 
 #include "journal/journal_entry.h"
 #include "journal/journal_files.h"
-#include "platform/file_status.h"
-#include "platform/program_options.h"
+#include "os/file_status.h"
+#include "os/program_options.h"
 #include "sim/reader_options.h"
 
 namespace {

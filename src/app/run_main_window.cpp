@@ -7,8 +7,8 @@
 
 #include "app/virtual_notice.h"
 #include "forms/main_window.h"
-#include "platform/full_screen.h"
-#include "platform/panel.h"
+#include "widgets/full_screen.h"
+#include "widgets/panel.h"
 #include "forms/reader_status_line.h"
 #include "journal/journal_writer.h"
 #include "setup/time_of_day.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "platform/design_fonts.h"
+#include "widgets/design_fonts.h"
 
 namespace {
 // The title row: 50 px high, 5 px from the window's top.

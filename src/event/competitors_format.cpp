@@ -4,11 +4,11 @@
 #include <QLineEdit>
 
 #include "event/event_file.h"
-#include "platform/check_list_box.h"
-#include "platform/message_box.h"
-#include "platform/one_line_paste.h"
-#include "platform/refused_mark.h"
-#include "platform/save_dialog.h"
+#include "widgets/check_list_box.h"
+#include "widgets/message_box.h"
+#include "widgets/one_line_paste.h"
+#include "widgets/refused_mark.h"
+#include "widgets/save_dialog.h"
 
 namespace {
 QString cannotWrite(const QString& fileName, const QString& reason) {

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/string_grid.h"
+#include "widgets/string_grid.h"
 
 namespace {
 constexpr int HeadingPointSize = 10;

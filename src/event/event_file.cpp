@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "platform/whole_file.h"
+#include "os/whole_file.h"
 
 namespace {
 constexpr char LineEnd[] = "\r\n";

@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/colors.h"
-#include "platform/controls.h"
-#include "platform/design_fonts.h"
-#include "platform/dock_layout.h"
-#include "platform/panel.h"
+#include "widgets/colors.h"
+#include "widgets/controls.h"
+#include "widgets/design_fonts.h"
+#include "widgets/dock_layout.h"
+#include "widgets/panel.h"
 
 namespace {
 constexpr QSize DesignSize{637, 586};

@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QThread>
 
-#include "platform/file_status.h"
-#include "platform/message_box.h"
-#include "platform/save_dialog.h"
-#include "platform/string_grid.h"
-#include "platform/whole_file.h"
+#include "os/file_status.h"
+#include "widgets/message_box.h"
+#include "widgets/save_dialog.h"
+#include "widgets/string_grid.h"
+#include "os/whole_file.h"
 #include "setup/operation_names.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/save_dialog.h"
+#include "widgets/save_dialog.h"
 #include "reader/reader_link.h"
 #include "reader/reader_status.h"
 #include "setup/card_outcome.h"

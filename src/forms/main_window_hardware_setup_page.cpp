@@ -6,15 +6,15 @@
 
 #include "forms/main_window.h"
 #include "forms/reader_status_line.h"
-#include "platform/colors.h"
-#include "platform/controls.h"
-#include "platform/design_fonts.h"
-#include "platform/digits_edit.h"
-#include "platform/dock_layout.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
-#include "platform/touch_keyboard.h"
+#include "widgets/colors.h"
+#include "widgets/controls.h"
+#include "widgets/design_fonts.h"
+#include "widgets/digits_edit.h"
+#include "widgets/dock_layout.h"
+#include "widgets/list_box.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
+#include "widgets/touch_keyboard.h"
 
 namespace {
 constexpr int ButtonHeight = 50;

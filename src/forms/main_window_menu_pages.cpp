@@ -2,10 +2,10 @@
 
 #include "forms/main_window.h"
 #include "forms/title_note.h"
-#include "platform/colors.h"
-#include "platform/design_fonts.h"
-#include "platform/dock_layout.h"
-#include "platform/panel.h"
+#include "widgets/colors.h"
+#include "widgets/design_fonts.h"
+#include "widgets/dock_layout.h"
+#include "widgets/panel.h"
 
 namespace {
 constexpr int StartButtonHeight = 80;

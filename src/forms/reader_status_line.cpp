@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "forms/title_note.h"
-#include "platform/design_fonts.h"
-#include "platform/page_control.h"
+#include "widgets/design_fonts.h"
+#include "widgets/page_control.h"
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
 

@@ -1,7 +1,7 @@
 #include "forms/title_note.h"
 
-#include "platform/design_fonts.h"
-#include "platform/page_control.h"
+#include "widgets/design_fonts.h"
+#include "widgets/page_control.h"
 #include "setup/outcome_sign.h"
 
 namespace {

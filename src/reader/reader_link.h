@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/d2xx.h"
-#include "platform/phrase.h"
-#include "reader/hid_port.h"
+#include "reader/transport/d2xx.h"
+#include "os/phrase.h"
+#include "reader/transport/hid_port.h"
 #include "reader/reader_command.h"
 
 // What the last OpenReader found and could not open, and why, for telling the operator why there is no

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "reader/hid_port.h"
+#include "reader/transport/hid_port.h"
 
 // 0 when this user may read and write the device file `node`; otherwise the errno access(2) gives for it
 // (ENOENT when there is no such file, EACCES when this user may not open it).

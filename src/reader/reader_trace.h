@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "reader/forwarding_ports.h"
+#include "reader/transport/forwarding_ports.h"
 
 using TraceSink = std::function<void(const QString& line)>;
 

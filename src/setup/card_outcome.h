@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/phrase.h"
+#include "os/phrase.h"
 
 class CardCells;
 class ConfirmedReads;

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "platform/colors.h"
-#include "platform/panel.h"
+#include "widgets/colors.h"
+#include "widgets/panel.h"
 #include "setup/time_of_day.h"
 #include "setup/time_texts.h"
 

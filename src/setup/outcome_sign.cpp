@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "platform/panel.h"
+#include "widgets/panel.h"
 
 namespace {
 constexpr char OwnColorProperty[] = "ownColor";

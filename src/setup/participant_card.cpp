@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "cards/card_cells.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/refused_mark.h"
+#include "widgets/list_box.h"
+#include "widgets/panel.h"
+#include "widgets/refused_mark.h"
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
 #include "setup/number_field.h"

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "cards/card_cells.h"
-#include "platform/full_screen.h"
-#include "platform/panel.h"
-#include "platform/refused_mark.h"
+#include "widgets/full_screen.h"
+#include "widgets/panel.h"
+#include "widgets/refused_mark.h"
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
 #include "setup/number_field.h"

@@ -1,6 +1,6 @@
 #include "setup/time_of_day.h"
 
-#include "platform/system_clock.h"
+#include "os/system_clock.h"
 
 namespace {
 std::function<QTime()>& timeSource() {

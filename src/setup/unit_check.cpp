@@ -5,9 +5,9 @@
 
 #include "cards/card_cells.h"
 #include "cards/confirmed_reads.h"
-#include "platform/colors.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
+#include "widgets/colors.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
 #include "reader/reader_link.h"
 #include "setup/card_texts.h"
 #include "reader/unit_codes.h"

@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 
-#include "platform/message_box.h"
-#include "platform/save_dialog.h"
-#include "platform/string_grid.h"
-#include "platform/text_editor.h"
-#include "platform/whole_file.h"
+#include "widgets/message_box.h"
+#include "widgets/save_dialog.h"
+#include "widgets/string_grid.h"
+#include "os/text_editor.h"
+#include "os/whole_file.h"
 #include "setup/time_of_day.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/phrase.h"
+#include "os/phrase.h"
 
 class CardFileLock {
  public:

@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/program_options.h"
+#include "os/program_options.h"
 #include "sim/reader_ports.h"
 
 class ReaderOptions {

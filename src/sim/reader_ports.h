@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "reader/hidapi_port.h"
+#include "reader/transport/hidapi_port.h"
 #include "reader/reader_link.h"
 #include "reader/reader_status.h"
 #include "reader/reader_trace.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/whole_file.h"
+#include "os/whole_file.h"
 
 namespace {
 constexpr int CellDigits = 8;

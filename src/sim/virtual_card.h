@@ -11,7 +11,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/file_status.h"
+#include "os/file_status.h"
 #include "sim/card_file_lock.h"
 
 class VirtualCard {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <functional>
 
-#include "platform/d2xx.h"
+#include "reader/transport/d2xx.h"
 #include "sim/reader_responder.h"
 
 class VirtualFtdiPort : public D2xx {

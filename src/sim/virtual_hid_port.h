@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "reader/hid_port.h"
+#include "reader/transport/hid_port.h"
 #include "sim/reader_responder.h"
 
 struct VirtualHidDevice {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/serial_d2xx.h"
+#include "reader/transport/serial_d2xx.h"
 #include "sim/pty_ftdi_reader.h"
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"

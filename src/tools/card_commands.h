@@ -11,7 +11,7 @@
 
 #include "cards/card_cells.h"
 #include "cards/confirmed_reads.h"
-#include "platform/program_options.h"
+#include "os/program_options.h"
 
 class ReaderLink;
 

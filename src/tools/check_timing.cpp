@@ -4,8 +4,8 @@
 
 #include "forms/main_window.h"
 #include "forms/reader_status_line.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 #include "tools/format_timing.h"

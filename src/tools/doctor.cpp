@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/program_options.h"
-#include "platform/serial_d2xx.h"
+#include "os/program_options.h"
+#include "reader/transport/serial_d2xx.h"
 #include "reader/reader_command.h"
 
 namespace {

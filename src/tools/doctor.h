@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "platform/serial_d2xx.h"
-#include "reader/hid_port.h"
+#include "reader/transport/serial_d2xx.h"
+#include "reader/transport/hid_port.h"
 #include "reader/reader_status.h"
 
 struct DoctorSources {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "forms/main_window.h"
-#include "platform/panel.h"
+#include "widgets/panel.h"
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 

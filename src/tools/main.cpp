@@ -4,9 +4,9 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "platform/computer_beep.h"
-#include "platform/language.h"
-#include "platform/program_options.h"
+#include "os/computer_beep.h"
+#include "os/language.h"
+#include "os/program_options.h"
 #include "reader/reader_link.h"
 #include "sim/reader_options.h"
 #include "sim/reader_ports.h"

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "platform/design_fonts.h"
-#include "platform/string_grid.h"
+#include "widgets/design_fonts.h"
+#include "widgets/string_grid.h"
 
 namespace {
 constexpr int Rows = VirtualCard::CellCount / CardView::CellsPerRow;

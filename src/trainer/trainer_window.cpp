@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/controls.h"
+#include "widgets/controls.h"
 #include "setup/time_texts.h"
 #include "sim/virtual_reader.h"
 #include "trainer/card_view.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/command_line.h"
-#include "platform/program_options.h"
+#include "os/program_options.h"
 
 namespace {
 // Sets an environment variable (null: unsets it) for its lifetime, then restores it.

@@ -13,8 +13,8 @@
 #include "app/application.h"
 #include "app/run_main_window.h"
 #include "forms/main_window.h"
-#include "platform/design_fonts.h"
-#include "platform/program_options.h"
+#include "widgets/design_fonts.h"
+#include "os/program_options.h"
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 

@@ -14,9 +14,9 @@
 
 #include "display/display_test.h"
 #include "forms/event_page_input.h"
-#include "platform/page_control.h"
-#include "platform/panel.h"
-#include "platform/touch_keyboard.h"
+#include "widgets/page_control.h"
+#include "widgets/panel.h"
+#include "widgets/touch_keyboard.h"
 
 namespace {
 QString todaysEventFile() {

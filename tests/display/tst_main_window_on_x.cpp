@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "display/display_test.h"
-#include "platform/page_control.h"
-#include "platform/panel.h"
+#include "widgets/page_control.h"
+#include "widgets/panel.h"
 
 namespace {
 void pressThroughAndExit() {

@@ -12,8 +12,8 @@
 
 #include "display/display_test.h"
 #include "forms/countdown_window.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
 #include "setup/time_of_day.h"
 #include "trainer/trainer_window.h"
 

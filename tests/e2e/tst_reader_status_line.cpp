@@ -9,8 +9,8 @@
 #include "e2e/window_on_virtual_reader.h"
 #include "forms/design_screen.h"
 #include "forms/reader_status_line.h"
-#include "platform/digits_edit.h"
-#include "platform/page_control.h"
+#include "widgets/digits_edit.h"
+#include "widgets/page_control.h"
 #include "setup/outcome_sign.h"
 #include "setup/time_of_day.h"
 

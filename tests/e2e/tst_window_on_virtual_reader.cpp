@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "forms/reader_status_line.h"
-#include "platform/string_grid.h"
+#include "widgets/string_grid.h"
 #include "window_on_virtual_reader.h"
 
 class TestWindowOnVirtualReader : public QObject {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "forms/main_window.h"
-#include "platform/panel.h"
+#include "widgets/panel.h"
 #include "reader/reader_link.h"
 #include "sim/reader_ports.h"
 

@@ -18,12 +18,12 @@
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
 #include "fakes/full_disk.h"
-#include "platform/check_list_box.h"
-#include "platform/design_fonts.h"
-#include "platform/message_box.h"
-#include "platform/refused_mark.h"
-#include "platform/save_dialog.h"
-#include "platform/string_grid.h"
+#include "widgets/check_list_box.h"
+#include "widgets/design_fonts.h"
+#include "widgets/message_box.h"
+#include "widgets/refused_mark.h"
+#include "widgets/save_dialog.h"
+#include "widgets/string_grid.h"
 
 namespace {
 const QStringList StandardFields{"Course", "Class", "Number",  "Team",   "Start",

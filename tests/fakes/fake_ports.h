@@ -8,8 +8,8 @@
 #include <deque>
 #include <functional>
 
-#include "platform/d2xx.h"
-#include "reader/hid_port.h"
+#include "reader/transport/d2xx.h"
+#include "reader/transport/hid_port.h"
 
 inline QString hexBytes(const void* data, std::size_t count) {
   return QByteArray(static_cast<const char*>(data), qsizetype(count)).toHex(' ').toUpper();

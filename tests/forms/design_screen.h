@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/application.h"
-#include "platform/design_fonts.h"
+#include "widgets/design_fonts.h"
 
 template <class TestObject>
 int runOnDesignScreen(int argc, char** argv) {

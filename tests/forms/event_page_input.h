@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/check_list_box.h"
+#include "widgets/check_list_box.h"
 
 // Presses the keys one after the other and delivers what each sends. False when a caption is not shown.
 inline bool pressKeys(QWidget* keyboard, const QStringList& captions) {

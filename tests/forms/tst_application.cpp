@@ -17,7 +17,7 @@
 #include "fakes/full_disk.h"
 #include "forms/main_window.h"
 #include "forms/reader_status_line.h"
-#include "platform/panel.h"
+#include "widgets/panel.h"
 #include "reader/reader_link.h"
 #include "reader/reader_trace.h"
 #include "sim/reader_ports.h"

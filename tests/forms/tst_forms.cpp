@@ -12,11 +12,11 @@
 #include "design_screen.h"
 #include "fakes/fake_ports.h"
 #include "forms/main_window.h"
-#include "platform/digits_edit.h"
-#include "platform/page_control.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
-#include "platform/touch_keyboard.h"
+#include "widgets/digits_edit.h"
+#include "widgets/page_control.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
+#include "widgets/touch_keyboard.h"
 #include "reader/reader_link.h"
 
 class TestForms : public QObject {

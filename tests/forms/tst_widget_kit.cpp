@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/design_fonts.h"
-#include "platform/dock_layout.h"
-#include "platform/list_box.h"
-#include "platform/save_dialog.h"
-#include "platform/string_grid.h"
+#include "widgets/design_fonts.h"
+#include "widgets/dock_layout.h"
+#include "widgets/list_box.h"
+#include "widgets/save_dialog.h"
+#include "widgets/string_grid.h"
 
 class TestWidgetKit : public QObject {
   Q_OBJECT

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/colors.h"
-#include "platform/panel.h"
+#include "widgets/colors.h"
+#include "widgets/panel.h"
 #include "setup/clock_tick.h"
 #include "setup/time_of_day.h"
 #include "setup/time_texts.h"

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "platform/serial_d2xx.h"
+#include "reader/transport/serial_d2xx.h"
 #include "reader/reader_link.h"
 #include "sim/pty_ftdi_reader.h"
 #include "sim/reader_responder.h"

@@ -1,0 +1,67 @@
+#include "widgets/save_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+// "Text files|*.txt|All|*.*" becomes "Text files (*.txt);;All (*.*)".
+QString qtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + " (" + parts[i + 1] + ")";
+  return filters.join(";;");
+}
+
+// "*.txt" becomes "txt".
+QString qtSuffix(const QString& defaultExt) {
+  QString suffix = defaultExt;
+  if (suffix.startsWith('*')) suffix.remove(0, 1);
+  if (suffix.startsWith('.')) suffix.remove(0, 1);
+  return suffix;
+}
+
+// The default extension goes only to a file name with no "." at all ("dot." stays "dot."), as Qt's
+// file dialog gives it to the name typed in it: the dialog's overwrite question is about that name.
+QString withDefaultSuffix(const QString& fileName, const QString& suffix) {
+  if (suffix.isEmpty() || QFileInfo(fileName).fileName().contains('.')) return fileName;
+  return fileName + '.' + suffix;
+}
+}  // namespace
+
+QString SaveDialog::proposedFolder() const {
+  if (!lastFolder_.isEmpty()) return lastFolder_;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString SaveDialog::proposedFileName() const {
+  return QDir(proposedFolder()).filePath(proposedName_ ? proposedName_() : QString());
+}
+
+bool SaveDialog::execute(QWidget* parent) {
+  const QString suffix = qtSuffix(settings_.defaultExt);
+  QString chosen;
+  if (!nextAnswers_.isEmpty()) {
+    chosen = nextAnswers_.takeFirst();
+    if (!chosen.isEmpty()) chosen = withDefaultSuffix(chosen, suffix);
+  } else {
+    QFileDialog dialog(parent);
+    // Qt's own dialog asks about the file it returns, its default extension included; a native one may
+    // ask about the name typed and then have the extension added.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(qtNameFilters(settings_.filter));
+    dialog.setDefaultSuffix(suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.overwritePrompt);
+    dialog.setDirectory(proposedFolder());
+    if (proposedName_) dialog.selectFile(proposedName_());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().first();
+  }
+  if (chosen.isEmpty()) return false;
+  fileName_ = chosen;
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+  return true;
+}
