@@ -1,51 +1,27 @@
 #pragma once
-// A new event: the event file is created through SaveDialog1 with its header line, the operator picks the
-// standard fields and builds the list of additional ones on the competitors data format page, and "Apply"
-// adds the Fields and Checked lines to the file.
+// The competitor data format of a new event, on plain values: the event file started with its header
+// line, and "Apply"'s two field lines written to the event file or, after a failure, to another one.
+// The window reads its controls, calls these and shows what came of them.
 
-#include <QCoreApplication>
-#include <functional>
+#include <QList>
+#include <QString>
+#include <optional>
 
-class CheckListBox;
-class QKeyEvent;
-class QLineEdit;
-class QWidget;
-class SaveDialog;
+#include "event/event_file.h"
 
-class CompetitorsFormat {
-  Q_DECLARE_TR_FUNCTIONS(CompetitorsFormat)
+// "Start new event": creates `fileName` (replacing what it held) with the header line. nullopt when it
+// was written, otherwise what the operator is told.
+std::optional<QString> startEventFile(const QString& fileName);
 
- public:
-  struct Controls {
-    QLineEdit& CDFaddEdit;
-    CheckListBox& CDFstandart;
-    CheckListBox& CDFadditional;
-    SaveDialog& SaveDialog1;
-  };
-  // `window` owns the dialogs and messages; the two functions show the format page and the event menu.
-  // A paste into CDFaddEdit keeps to one line from now on; SaveDialog1 proposes today's event file.
-  CompetitorsFormat(QWidget& window, Controls controls, std::function<void()> showFormatPage,
-                    std::function<void()> showEventMenu);
-
-  // "Start new event": the dialog, then the file with its header line, then the format page with the
-  // focus in CDFaddEdit. A file that cannot be created is reported and the page stays.
-  void NewEventClick();
-  // "Add": a non-empty entry becomes a new unticked additional field and the entry field is emptied. A
-  // name holding ";" or a line break stays in the field, marked refused. The field keeps the focus.
-  void CDFaddAddClick();
-  // "Delete": removes the selected additional field, if one is selected.
-  void CDFaddDelClick();
-  // "Apply": with at least one additional field, appends the two field lines to the file in one write and
-  // shows the event menu. When the file cannot be written it says so and asks for another file, which
-  // then gets the header and both lines; a cancel leaves everything as it was.
-  void CDFapplyClick();
-  // The window's preview of every key: Enter in CDFaddEdit adds its text. The key goes on to the
-  // control in every case.
-  void FormKeyPress(const QKeyEvent& key, const QWidget* activeControl);
-
- private:
-  QWidget& window_;
-  Controls controls_;
-  std::function<void()> showFormatPage_;
-  std::function<void()> showEventMenu_;
+// What "Apply" came to. Failed carries what the operator is told, which asks for another file.
+struct DataFormatWrite {
+  enum class Result { Nothing, Written, Failed };
+  Result result;
+  QString message;
 };
+
+// "Apply": nothing without an additional field; otherwise the Fields and Checked lines appended to the
+// event file `fileName` in one write (FileWrite::Append), or, for another file chosen after a failure
+// (FileWrite::Create), that file made with the header and both lines.
+DataFormatWrite writeDataFormat(const QString& fileName, FileWrite mode, const QList<DataField>& standard,
+                                const QList<DataField>& additional);

@@ -1,19 +1,13 @@
 #pragma once
-// The courses table: a grid headed by 130 course data names (the hidden "ID" first, the numbered
-// positions 1 to 121 among them) with one empty data row, whose columns widen to their headings as they
-// are painted.
+// The courses table's rules, apart from its painting: a grid headed by 130 course data names whose
+// column 0 ("ID") is hidden, whose heading row is set in 10 points, and whose columns widen to the texts
+// painted in them.
 
-#include <QStringList>
+// The hidden column: width 0, never painted.
+inline constexpr int CoursesHiddenColumn = 0;
+// The point size of the heading row; the data rows keep the grid's font.
+inline constexpr int CoursesHeadingPointSize = 10;
 
-class QPainter;
-class QRect;
-class StringGrid;
-
-// Heads each column of `grid` with the line of `headings` of the same index and hides column 0 ("ID")
-// by giving it width 0.
-void fillCoursesHeadings(StringGrid& grid, const QStringList& headings);
-
-// Paints cell (ACol, ARow) in Rect: its text centred, in the grid's font, 10 points in the heading row.
-// Column 0 is never painted. A column narrower than the text grows to the text's width plus 4 pixels;
-// the cell is still painted in the Rect given, the wider column on the next repaint.
-void CoursesGridDrawCell(StringGrid& grid, QPainter& canvas, int ACol, int ARow, const QRect& Rect);
+// The width of a column `width` pixels wide once a text `textWidth` pixels wide is painted in it: a
+// narrower column grows to the text's width plus 4 pixels, any other keeps its width.
+int coursesColumnWidth(int width, int textWidth);

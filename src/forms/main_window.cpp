@@ -7,9 +7,8 @@
 #include <QToolButton>
 
 #include "cards/card_cells.h"
-#include "event/competitors_format.h"
-#include "event/courses_table.h"
 #include "forms/countdown_window.h"
+#include "forms/courses_grid.h"
 #include "forms/journal_view.h"
 #include "forms/line_edit_register.h"
 #include "forms/reader_status_line.h"
@@ -247,7 +246,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   QWidget* focused = focusWidget();
   if (event->type() == QEvent::KeyPress && focused && watched == focused) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    guarded([this, key, focused] { competitorsFormat_->FormKeyPress(*key, focused); })();
+    guarded([this, key, focused] { FormKeyPress(*key, focused); })();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -19,13 +19,13 @@ class JournalWriter;
 class CardCells;
 class CheckListBox;
 class ClockTick;
-class CompetitorsFormat;
 class DigitsEdit;
 class ListBox;
 class Panel;
 class PageControl;
 class ParticipantCard;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -223,6 +223,12 @@ class TForm1 : public QWidget {
   void CoursesGoClick();
   void ReturnGoClick();
   void ReturnCoursesClick();
+  void NewEventClick();
+  void CDFaddAddClick();
+  void CDFaddDelClick();
+  void CDFapplyClick();
+  // The window's preview of every key, seen before the focused control sees it.
+  void FormKeyPress(const QKeyEvent& key, const QWidget* activeControl);
   void SpeedButton24Click();
   void createOperations();
   void onCardPress(Panel* button, const QString& kind, std::function<CardOutcome(Panel*)> operation,
@@ -231,7 +237,6 @@ class TForm1 : public QWidget {
   ReaderLink& reader_;
   std::unique_ptr<RegisterFields> registerFields_;
   std::unique_ptr<CardCells> cards_;
-  std::unique_ptr<CompetitorsFormat> competitorsFormat_;
   std::unique_ptr<ClockTick> clockTick_;
   std::unique_ptr<StationSetting> stationSetting_;
   std::unique_ptr<ActiveMode> activeMode_;

@@ -1,22 +1,27 @@
 // The event pages: the competitors data format page with its standard keyboard, and the courses page
-// with the courses table; and the wiring of both to the event operations.
+// with the courses table; and their binding to the event file: the controls read at a press, the event
+// file written, what came of it shown.
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "event/competitors_format.h"
-#include "event/courses_table.h"
+#include "forms/courses_grid.h"
 #include "forms/main_window.h"
+#include "os/translated_list.h"
 #include "widgets/check_list_box.h"
 #include "widgets/colors.h"
 #include "widgets/controls.h"
 #include "widgets/design_fonts.h"
 #include "widgets/dock_layout.h"
 #include "widgets/exception_display.h"
+#include "widgets/message_box.h"
+#include "widgets/one_line_paste.h"
 #include "widgets/panel.h"
+#include "widgets/refused_mark.h"
 #include "widgets/string_grid.h"
 #include "widgets/touch_keyboard.h"
-#include "os/translated_list.h"
 
 namespace {
 constexpr int ListItemHeight = 18;
@@ -46,6 +51,13 @@ QStringList coursesHeadings() {
   for (int position = 1; position <= 121; ++position) headings << QString::number(position);
   headings << QCoreApplication::translate("TForm1", "Finish");
   return headings;
+}
+
+// The fields as the file names them (the untranslated items) with their ticks.
+QList<DataField> fieldsOf(const CheckListBox& list) {
+  QList<DataField> fields;
+  for (int i = 0; i < list.count(); ++i) fields.append({list.itemText(i), list.isChecked(i)});
+  return fields;
 }
 }  // namespace
 
@@ -99,23 +111,77 @@ void TForm1::buildCoursesPage() {
   CoursesHeader->hide();
 }
 
+// A paste into CDFaddEdit keeps to one line; SaveDialog1 proposes today's event file.
 void TForm1::connectEventHandlers() {
-  competitorsFormat_ = std::make_unique<CompetitorsFormat>(
-      *this, CompetitorsFormat::Controls{*CDFaddEdit, *CDFstandart, *CDFadditional, SaveDialog1},
-      [this] { ShowPage(CompetitorsFormatPage); }, [this] { ShowPage(Welc2); });
-  const auto onPress = [this](Panel* button, void (CompetitorsFormat::*handler)()) {
-    connect(button, &Panel::clicked, this,
-            guarded([this, handler] { (competitorsFormat_.get()->*handler)(); }));
+  pasteAsOneLine(CDFaddEdit);
+  SaveDialog1.setProposedName([] { return proposedEventFileName(QDate::currentDate()); });
+  const auto onPress = [this](Panel* button, void (TForm1::*handler)()) {
+    connect(button, &Panel::clicked, this, guarded([this, handler] { (this->*handler)(); }));
   };
-  onPress(NewEvent, &CompetitorsFormat::NewEventClick);
-  onPress(CDFaddAdd, &CompetitorsFormat::CDFaddAddClick);
-  onPress(CDFaddDel, &CompetitorsFormat::CDFaddDelClick);
-  onPress(CDFapply, &CompetitorsFormat::CDFapplyClick);
+  onPress(NewEvent, &TForm1::NewEventClick);
+  onPress(CDFaddAdd, &TForm1::CDFaddAddClick);
+  onPress(CDFaddDel, &TForm1::CDFaddDelClick);
+  onPress(CDFapply, &TForm1::CDFapplyClick);
   connect(ReturnCourses, &Panel::clicked, this, guarded([this] { ReturnCoursesClick(); }));
   CoursesGrid->setCellPainter(
       [grid = CoursesGrid](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         CoursesGridDrawCell(*grid, canvas, col, row, rect);
       });
+}
+
+// The dialog, then the file with its header line, then the format page with the focus in CDFaddEdit. A
+// file that cannot be created is reported and the page stays.
+void TForm1::NewEventClick() {
+  if (!SaveDialog1.execute(this)) return;
+  if (const std::optional<QString> failure = startEventFile(SaveDialog1.fileName())) {
+    showMessage(this, *failure);
+    return;
+  }
+  ShowPage(CompetitorsFormatPage);
+  // The first key typed on the page's keyboard goes into the name of a new field.
+  CDFaddEdit->setFocus();
+}
+
+// A non-empty entry becomes a new unticked additional field and the entry field is emptied. A name the
+// Fields line cannot hold stays in the field, marked refused, to be mended there. The field keeps the
+// focus.
+void TForm1::CDFaddAddClick() {
+  CDFaddEdit->setFocus();
+  const QString name = CDFaddEdit->text();
+  if (name.isEmpty()) return;
+  if (!fitsFieldsLine(name)) {
+    markRefused(CDFaddEdit);
+    return;
+  }
+  CDFadditional->appendItem(name);
+  CDFaddEdit->clear();
+}
+
+void TForm1::CDFaddDelClick() {
+  const int selected = CDFadditional->selectedIndex();
+  if (selected >= 0) CDFadditional->deleteItem(selected);
+}
+
+// The field lines go into the event file and the event menu shows. When the file cannot be written the
+// operator is told and asked for another file, which then gets the whole event; a cancel leaves
+// everything as it was.
+void TForm1::CDFapplyClick() {
+  using Result = DataFormatWrite::Result;
+  const QList<DataField> standard = fieldsOf(*CDFstandart);
+  const QList<DataField> additional = fieldsOf(*CDFadditional);
+  DataFormatWrite write = writeDataFormat(SaveDialog1.fileName(), FileWrite::Append, standard, additional);
+  while (write.result == Result::Failed) {
+    showMessage(this, write.message);
+    if (!SaveDialog1.execute(this)) return;
+    write = writeDataFormat(SaveDialog1.fileName(), FileWrite::Create, standard, additional);
+  }
+  if (write.result == Result::Written) ShowPage(Welc2);
+}
+
+// Enter in CDFaddEdit adds its text. The key goes on to the control in every case.
+void TForm1::FormKeyPress(const QKeyEvent& key, const QWidget* activeControl) {
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  if (enter && activeControl == CDFaddEdit) CDFaddAddClick();
 }
 
 void TForm1::ReturnCoursesClick() {
