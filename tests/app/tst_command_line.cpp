@@ -1,9 +1,15 @@
-// zyq-rumbel's command line: nothing means the real readers; each reader option only with its reader.
+// zyq-rumbel's command line: nothing means the real readers; each reader option only with its reader;
+// and every usage error with its message.
 
+#include <unistd.h>
+
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
 
 #include "app/command_line.h"
 #include "os/program_options.h"
+#include "sim/reader_fault.h"
 
 namespace {
 // Sets an environment variable (null: unsets it) for its lifetime, then restores it.
@@ -26,6 +32,29 @@ class EnvironmentVariable {
   QByteArray old_;
   bool wasSet_;
 };
+
+// The arguments as the program gets them from these bytes.
+QStringList fromBytes(QByteArrayList bytes) {
+  std::vector<char*> argv;
+  for (QByteArray& argument : bytes) argv.push_back(argument.data());
+  return argumentList(int(argv.size()), argv.data());
+}
+
+// zyq-rumbel's arguments parsed, and what was printed on stderr meanwhile.
+std::optional<int> parse(const QStringList& arguments, MainOptions* options, QString* error = nullptr) {
+  QTemporaryFile capture;
+  if (!capture.open()) qFatal("no file to take stderr");
+  std::fflush(stderr);
+  const int stderrBefore = dup(STDERR_FILENO);
+  dup2(capture.handle(), STDERR_FILENO);
+  const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, options);
+  std::fflush(stderr);
+  dup2(stderrBefore, STDERR_FILENO);
+  close(stderrBefore);
+  capture.seek(0);
+  if (error) *error = QString::fromUtf8(capture.readAll());
+  return exit;
+}
 }  // namespace
 
 class TestCommandLine : public QObject {
@@ -34,74 +63,33 @@ class TestCommandLine : public QObject {
  private slots:
   void parse_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("kind");  // -1: real readers
     QTest::addColumn<QString>("card");
     QTest::addColumn<bool>("noCard");
     QTest::addColumn<QString>("trace");
     QTest::addColumn<QString>("serialPort");
-    QTest::newRow("no arguments: real readers") << QStringList{} << true << -1 << "" << false << ""
+    QTest::newRow("no arguments: real readers") << QStringList{} << -1 << "" << false << ""
                                                 << "";
     QTest::newRow("real readers traced, on a given serial port")
-        << QStringList{"--trace", "t.txt", "--serial-port", "/dev/ttyUSB1"} << true << -1 << "" << false
-        << "t.txt"
+        << QStringList{"--trace", "t.txt", "--serial-port", "/dev/ttyUSB1"} << -1 << "" << false << "t.txt"
         << "/dev/ttyUSB1";
     QTest::newRow("virtual HID with card and trace")
-        << QStringList{"--virtual-reader", "hid", "--card", "c.txt", "--trace", "t.txt"} << true
+        << QStringList{"--virtual-reader", "hid", "--card", "c.txt", "--trace", "t.txt"}
         << int(VirtualReader::Kind::Hid) << "c.txt" << false << "t.txt"
         << "";
-    QTest::newRow("virtual FTDI without card") << QStringList{"--virtual-reader", "ftdi", "--no-card"} << true
+    QTest::newRow("virtual FTDI without card") << QStringList{"--virtual-reader", "ftdi", "--no-card"}
                                                << int(VirtualReader::Kind::Ftdi) << "" << true << ""
                                                << "";
-    QTest::newRow("unknown kind") << QStringList{"--virtual-reader", "usb"} << false << -1 << "" << false
-                                  << ""
-                                  << "";
-    QTest::newRow("card without virtual reader")
-        << QStringList{"--card", "c.txt"} << false << -1 << "" << false << ""
-        << "";
-    QTest::newRow("no card without virtual reader")
-        << QStringList{"--no-card"} << false << -1 << "" << false << ""
-        << "";
-    QTest::newRow("serial port with virtual reader")
-        << QStringList{"--virtual-reader", "ftdi", "--serial-port", "/dev/ttyS0"} << false << -1 << ""
-        << false << ""
-        << "";
-    QTest::newRow("serial port without a name")
-        << QStringList{"--serial-port", ""} << false << -1 << "" << false << ""
-        << "";
-    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << false << -1 << "" << false << ""
-                                    << "";
-    QTest::newRow("stray argument") << QStringList{"card.txt"} << false << -1 << "" << false << ""
-                                    << "";
-    QTest::newRow("card without a name")
-        << QStringList{"--virtual-reader", "hid", "--card", ""} << false << -1 << "" << false << ""
-        << "";
-    QTest::newRow("card named by an option: the file name forgotten")
-        << QStringList{"--virtual-reader", "hid", "--card", "--no-card"} << false << -1 << "" << false << ""
-        << "";
-    QTest::newRow("trace named by an option written with its value")
-        << QStringList{"--trace", "--journal=j"} << false << -1 << "" << false << ""
-        << "";
-    QTest::newRow("an option given twice")
-        << QStringList{"--virtual-reader", "hid", "--card", "a.txt", "--card", "b.txt"} << false << -1 << ""
-        << false << ""
-        << "";
-    QTest::newRow("a switch given twice")
-        << QStringList{"--show-new-event", "--show-new-event"} << false << -1 << "" << false << ""
-        << "";
   }
   void parse() {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, valid);
     QFETCH(int, kind);
     QFETCH(QString, card);
     QFETCH(bool, noCard);
     QFETCH(QString, trace);
     QFETCH(QString, serialPort);
     MainOptions options;
-    const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
-    QCOMPARE(exit, valid ? std::nullopt : std::optional<int>(2));
-    if (!valid) return;
+    QCOMPARE(::parse(arguments, &options), std::nullopt);
     QCOMPARE(options.ports.virtualReader ? int(*options.ports.virtualReader) : -1, kind);
     QCOMPARE(options.ports.card.cardImagePath, card);
     QCOMPARE(options.ports.card.noCard, noCard);
@@ -109,26 +97,87 @@ class TestCommandLine : public QObject {
     QCOMPARE(options.ports.serialPort, serialPort);
   }
 
+  // Every usage error ends the program with 2, stderr ending with what was wrong. HOME is
+  // /home/op and XDG_DATA_HOME unset unless a row says otherwise.
+  void refused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");  // after "zyq-rumbel: "
+    QTest::addColumn<QString>("home");     // HOME; null: unset
+    const auto refused = [](const char* name, const QStringList& arguments, const QString& message,
+                            const QString& home = "/home/op") {
+      QTest::newRow(name) << arguments << message << home;
+    };
+    const QString virtualOnly = "--card, --no-card and --fault need the virtual reader";
+    const QString realOnly = "--serial-port is for the real readers";
+    refused("unknown kind", {"--virtual-reader", "usb"}, "unknown virtual reader \"usb\" (hid or ftdi)");
+    refused("card without virtual reader", {"--card", "c.txt"}, virtualOnly);
+    refused("no card without virtual reader", {"--no-card"}, virtualOnly);
+    refused("serial port with virtual reader", {"--virtual-reader", "ftdi", "--serial-port", "/dev/ttyS0"},
+            realOnly);
+    refused("serial port without a name", {"--serial-port", ""}, "--serial-port needs a port name");
+    refused("unknown option", {"--fullscreen"}, "Unknown option 'fullscreen'.");
+    refused("stray argument", {"card.txt"}, "unexpected argument \"card.txt\"");
+    refused("card without a name", {"--virtual-reader", "hid", "--card", ""}, "--card needs a file name");
+    refused("card named by an option: the file name forgotten",
+            {"--virtual-reader", "hid", "--card", "--no-card"},
+            "--card needs a value, not the option --no-card");
+    refused("trace named by an option written with its value", {"--trace", "--journal=j"},
+            "--trace needs a value, not the option --journal");
+    refused("an option given twice", {"--virtual-reader", "hid", "--card", "a.txt", "--card", "b.txt"},
+            "--card is given more than once");
+    refused("a switch given twice", {"--show-new-event", "--show-new-event"},
+            "--show-new-event is given more than once");
+    const QString badFault = QString("bad --fault \"%1\" (one of %2)");
+    refused("malformed fault", {"--virtual-reader", "hid", "--fault", "cut@0:3"},
+            badFault.arg("cut@0:3", ReaderFaultForms));
+    refused("fault on the real readers", {"--fault", "drop@1"}, virtualOnly);
+    refused("fault with a trailing line break", {"--virtual-reader", "hid", "--fault", "drop@1\n"},
+            badFault.arg("drop@1\n", ReaderFaultForms));
+    refused("two faults on two lines", {"--virtual-reader", "hid", "--fault", "drop@1\nlatency=5"},
+            badFault.arg("drop@1\nlatency=5", ReaderFaultForms));
+    refused("trainer: one file for both cards",
+            {"--trainer", "--card", "s.txt", "--competitor-card", "./s.txt"},
+            "the two cards cannot share the file ./s.txt");
+    refused("competitor card without the trainer", {"--virtual-reader", "hid", "--competitor-card", "c.txt"},
+            "--competitor-card needs --trainer");
+    refused("trainer never on a real reader", {"--trainer", "--serial-port", "/dev/ttyUSB0"}, realOnly);
+    const QString noJournalFolder =
+        "the journal has no folder: HOME is not set to an absolute path; give one with --journal DIR";
+    refused("no HOME", {}, noJournalFolder, QString());
+    refused("relative HOME", {}, noJournalFolder, "op");
+    refused("no journal folder", {"--journal", ""}, "--journal needs a folder");
+    // A name whose bytes are not UTF-8 would reach the program with them replaced, naming another file.
+    refused("trace name not UTF-8", fromBytes({"--trace", "trace-\xff"}),
+            "the trace file name trace-\uFFFD is not valid UTF-8");
+    refused("journal name not UTF-8", fromBytes({"--journal", "journal-\xff"}),
+            "the journal folder name journal-\uFFFD is not valid UTF-8");
+  }
+  void refused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QString, home);
+    const EnvironmentVariable dataHomeVariable("XDG_DATA_HOME", QString());
+    const EnvironmentVariable homeVariable("HOME", home);
+    MainOptions options;
+    QString error;
+    QCOMPARE(::parse(arguments, &options, &error), std::optional<int>(2));
+    QVERIFY2(error.endsWith("\nzyq-rumbel: " + message + "\n"), qPrintable(error));
+  }
+
   void faults_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("faults");  // -1: refused
+    QTest::addColumn<int>("faults");
     QTest::newRow("two faults") << QStringList{"--virtual-reader", "hid",     "--fault",
                                                "cut@1:3",          "--fault", "latency=5"}
                                 << 2;
     QTest::newRow("none") << QStringList{"--virtual-reader", "ftdi"} << 0;
-    QTest::newRow("malformed fault") << QStringList{"--virtual-reader", "hid", "--fault", "cut@0:3"} << -1;
-    QTest::newRow("real readers") << QStringList{"--fault", "drop@1"} << -1;
-    QTest::newRow("a trailing line break")
-        << QStringList{"--virtual-reader", "hid", "--fault", "drop@1\n"} << -1;
-    QTest::newRow("two faults on two lines")
-        << QStringList{"--virtual-reader", "hid", "--fault", "drop@1\nlatency=5"} << -1;
   }
   void faults() {
     QFETCH(QStringList, arguments);
     QFETCH(int, faults);
     MainOptions options;
-    const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
-    QCOMPARE(exit ? -1 : int(options.ports.faults.size()), faults);
+    QCOMPARE(::parse(arguments, &options), std::nullopt);
+    QCOMPARE(int(options.ports.faults.size()), faults);
   }
 
   void showNewEvent_data() {
@@ -142,35 +191,28 @@ class TestCommandLine : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(bool, shown);
     MainOptions options;
-    QCOMPARE(parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options), std::nullopt);
+    QCOMPARE(::parse(arguments, &options), std::nullopt);
     QCOMPARE(options.showNewEvent, shown);
   }
 
   // The trainer runs on the virtual reader only, HID unless asked otherwise; its second card needs it.
   void trainer_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("kind");  // -2: refused
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("competitorCard");
     QTest::newRow("virtual HID") << QStringList{"--trainer"} << int(VirtualReader::Kind::Hid) << "";
     QTest::newRow("virtual FTDI") << QStringList{"--trainer", "--virtual-reader", "ftdi"}
                                   << int(VirtualReader::Kind::Ftdi) << "";
     QTest::newRow("two cards") << QStringList{"--trainer", "--card", "s.txt", "--competitor-card", "c.txt"}
                                << int(VirtualReader::Kind::Hid) << "c.txt";
-    QTest::newRow("one file for both cards")
-        << QStringList{"--trainer", "--card", "s.txt", "--competitor-card", "./s.txt"} << -2 << "";
-    QTest::newRow("competitor card without the trainer")
-        << QStringList{"--virtual-reader", "hid", "--competitor-card", "c.txt"} << -2 << "";
-    QTest::newRow("never on a real reader") << QStringList{"--trainer", "--serial-port", "/dev/ttyUSB0"} << -2
-                                            << "";
   }
   void trainer() {
     QFETCH(QStringList, arguments);
     QFETCH(int, kind);
     QFETCH(QString, competitorCard);
     MainOptions options;
-    const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
-    QCOMPARE(exit ? -2 : int(*options.ports.virtualReader), kind);
-    if (exit) return;
+    QCOMPARE(::parse(arguments, &options), std::nullopt);
+    QCOMPARE(int(*options.ports.virtualReader), kind);
     QVERIFY(options.trainer);
     QCOMPARE(options.ports.card.competitorCardImagePath, competitorCard);
   }
@@ -181,7 +223,7 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("dataHome");  // XDG_DATA_HOME; null: unset
     QTest::addColumn<QString>("home");      // HOME; null: unset
-    QTest::addColumn<QString>("folder");    // "-": refused
+    QTest::addColumn<QString>("folder");
     const QString unset;
     QTest::newRow("the data folder") << QStringList{} << unset << "/home/op"
                                      << "/home/op/.local/share/zyq-rumbel";
@@ -194,9 +236,6 @@ class TestCommandLine : public QObject {
     QTest::newRow("empty XDG_DATA_HOME") << QStringList{} << ""
                                          << "/home/op"
                                          << "/home/op/.local/share/zyq-rumbel";
-    QTest::newRow("no HOME") << QStringList{} << unset << unset << "-";
-    QTest::newRow("relative HOME") << QStringList{} << unset << "op"
-                                   << "-";
     QTest::newRow("no HOME, XDG_DATA_HOME")
         << QStringList{} << "/srv/data" << unset << "/srv/data/zyq-rumbel";
     QTest::newRow("no HOME, --journal") << QStringList{"--journal", "j"} << unset << unset << "j";
@@ -205,8 +244,8 @@ class TestCommandLine : public QObject {
     QTest::newRow("virtual reader") << QStringList{"--virtual-reader", "ftdi", "--journal", "j"} << unset
                                     << "/home/op"
                                     << "j";
-    QTest::newRow("no folder") << QStringList{"--journal", ""} << unset << "/home/op"
-                               << "-";
+    QTest::newRow("a UTF-8 name") << fromBytes({"--journal", "journal-\xc3\xa9"}) << unset << "/home/op"
+                                  << "journal-é";
   }
   void journalFolder() {
     QFETCH(QStringList, arguments);
@@ -216,27 +255,8 @@ class TestCommandLine : public QObject {
     const EnvironmentVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
     const EnvironmentVariable homeVariable("HOME", home);
     MainOptions options;
-    const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
-    QCOMPARE(exit ? QString("-") : options.journalFolder, folder);
-  }
-
-  // A name whose bytes are not UTF-8 would reach the program with them replaced, naming another file.
-  void namesThatAreNotUtf8_data() {
-    QTest::addColumn<QByteArray>("option");
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("trace") << QByteArray("--trace") << QByteArray("trace-\xff") << false;
-    QTest::newRow("journal") << QByteArray("--journal") << QByteArray("journal-\xff") << false;
-    QTest::newRow("journal, UTF-8") << QByteArray("--journal") << QByteArray("journal-\xc3\xa9") << true;
-  }
-  void namesThatAreNotUtf8() {
-    QFETCH(QByteArray, option);
-    QFETCH(QByteArray, name);
-    QFETCH(bool, valid);
-    char program[] = "zyq-rumbel";
-    char* argv[] = {program, option.data(), name.data()};
-    MainOptions options;
-    QCOMPARE(parseMainOptions(argumentList(3, argv), &options), valid ? std::nullopt : std::optional<int>(2));
+    QCOMPARE(::parse(arguments, &options), std::nullopt);
+    QCOMPARE(options.journalFolder, folder);
   }
 };
 

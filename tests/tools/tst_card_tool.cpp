@@ -5,12 +5,14 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "fakes/fake_ports.h"
 #include "reader/reader_link.h"
 #include "sim/pty_ftdi_reader.h"
+#include "sim/reader_fault.h"
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"
 #include "sim/virtual_reader.h"
@@ -118,59 +120,61 @@ class TestCardTool : public QObject {
     QCOMPARE(lines.last(), QString("7F 0102037F"));
   }
 
-  void failuresAndUsage_data() {
+  void failures_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitCode");
-    QTest::newRow("read without card")
-        << QStringList{"--reader", "virtual-hid", "--no-card", "read", "04"} << 1;
+    QTest::newRow("read without card") << QStringList{"--reader", "virtual-hid", "--no-card", "read", "04"};
     QTest::newRow("write without card")
-        << QStringList{"--reader", "virtual-ftdi", "--no-card", "write", "04", "1"} << 1;
-    QTest::newRow("dump without card") << QStringList{"--reader", "virtual-ftdi", "--no-card", "dump"} << 1;
-    QTest::newRow("unknown command") << QStringList{"--reader", "virtual-hid", "erase"} << 2;
-    QTest::newRow("missing value") << QStringList{"--reader", "virtual-hid", "write", "04"} << 2;
-    QTest::newRow("cell not hexadecimal") << QStringList{"--reader", "virtual-hid", "read", "0g"} << 2;
-    QTest::newRow("cell too long") << QStringList{"--reader", "virtual-hid", "read", "123"} << 2;
-    QTest::newRow("value too long") << QStringList{"--reader", "virtual-hid", "write", "04", "123456789"}
-                                    << 2;
-    QTest::newRow("unknown reader") << QStringList{"--reader", "serial", "dump"} << 2;
-    QTest::newRow("card on the real reader") << QStringList{"--card", "x.txt", "dump"} << 2;
-    QTest::newRow("unknown option") << QStringList{"--fast", "dump"} << 2;
-    QTest::newRow("bad fault") << QStringList{"--reader", "virtual-hid", "--fault", "cut@1", "read", "04"}
-                               << 2;
-    QTest::newRow("fault on the real reader") << QStringList{"--fault", "drop@1", "dump"} << 2;
+        << QStringList{"--reader", "virtual-ftdi", "--no-card", "write", "04", "1"};
+    QTest::newRow("dump without card") << QStringList{"--reader", "virtual-ftdi", "--no-card", "dump"};
     QTest::newRow("dump, first reply late")
-        << QStringList{"--reader", "virtual-ftdi", "--fault", "late@1", "dump"} << 1;
+        << QStringList{"--reader", "virtual-ftdi", "--fault", "late@1", "dump"};
     QTest::newRow("dump, reader unplugged")
-        << QStringList{"--reader", "virtual-hid", "--fault", "unplug@1", "dump"} << 1;
+        << QStringList{"--reader", "virtual-hid", "--fault", "unplug@1", "dump"};
   }
 
-  // Input the card cannot mean is refused before the reader is opened: nothing is sent, the card keeps
-  // its cells, and the message names what was wrong.
+  // A usage error is refused before the reader is opened: exit 2, nothing is sent, the card keeps its
+  // cells, and the message names what was wrong. CARD in the arguments is the card image.
   void refusedBeforeAnythingIsSent_data() {
-    QTest::addColumn<QStringList>("command");
-    QTest::addColumn<QString>("message");
-    const QString pastTheCard = "cell \"%1\" is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F";
-    QTest::newRow("read past the card") << QStringList{"read", "80"} << pastTheCard.arg("80");
-    QTest::newRow("write past the card") << QStringList{"write", "ff", "1"} << pastTheCard.arg("ff");
-    QTest::newRow("write cell 00")
-        << QStringList{"write", "0", "1"}
-        << "cell 00 is never written by the card operations; add --force to write it";
-    QTest::newRow("negative value") << QStringList{"write", "04", "-5"}
-                                    << "value \"-5\" is not 1 to 8 hexadecimal digits";
-    QTest::newRow("value like an option")
-        << QStringList{"write", "04", "--5"} << "value \"--5\" is not 1 to 8 hexadecimal digits";
-    QTest::newRow("cut that keeps a whole reply")
-        << QStringList{"--fault", "cut@1:9", "read", "04"}
-        << "bad --fault \"cut@1:9\": a reply frame has at most 9 bytes, so K runs from 0 to 8";
-    QTest::newRow("option after the command")
-        << QStringList{"read", "04", "--no-card"} << "options go before the command (--no-card)";
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");  // after "zyq-rumbel-card: "
+    const auto refused = [](const char* name, const QStringList& arguments, const QString& message) {
+      QTest::newRow(name) << arguments << message;
+    };
+    const QStringList onReader{"--reader", "virtual-ftdi", "--card", "CARD", "--trace"};
+    const QString notACell = "cell \"%1\" is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F";
+    const QString notAValue = "value \"%1\" is not 1 to 8 hexadecimal digits";
+    const QString virtualOnly = "--card, --no-card and --fault need the virtual reader";
+    const QString oneCommand = "expected one command: read CELL | write CELL VALUE | dump | beep | doctor";
+    refused("read past the card", onReader + QStringList{"read", "80"}, notACell.arg("80"));
+    refused("write past the card", onReader + QStringList{"write", "ff", "1"}, notACell.arg("ff"));
+    refused("cell not hexadecimal", onReader + QStringList{"read", "0g"}, notACell.arg("0g"));
+    refused("cell too long", onReader + QStringList{"read", "123"}, notACell.arg("123"));
+    refused("write cell 00", onReader + QStringList{"write", "0", "1"},
+            "cell 00 is never written by the card operations; add --force to write it");
+    refused("negative value", onReader + QStringList{"write", "04", "-5"}, notAValue.arg("-5"));
+    refused("value like an option", onReader + QStringList{"write", "04", "--5"}, notAValue.arg("--5"));
+    refused("value too long", onReader + QStringList{"write", "04", "123456789"}, notAValue.arg("123456789"));
+    refused("unknown command", onReader + QStringList{"erase"}, oneCommand);
+    refused("missing value", onReader + QStringList{"write", "04"}, oneCommand);
+    refused("option after the command", onReader + QStringList{"read", "04", "--no-card"},
+            "options go before the command (--no-card)");
+    refused("cut that keeps a whole reply", onReader + QStringList{"--fault", "cut@1:9", "read", "04"},
+            "bad --fault \"cut@1:9\": a reply frame has at most 9 bytes, so K runs from 0 to 8");
+    refused("bad fault", onReader + QStringList{"--fault", "cut@1", "read", "04"},
+            QString("bad --fault \"cut@1\" (one of %1)").arg(ReaderFaultForms));
+    refused("unknown reader", {"--reader", "serial", "--card", "CARD", "dump"}, "unknown reader \"serial\"");
+    refused("card on the real reader", {"--card", "CARD", "dump"}, virtualOnly);
+    refused("fault on the real reader", {"--fault", "drop@1", "dump"}, virtualOnly);
+    refused("unknown option", {"--fast", "dump"}, "Unknown option 'fast'.");
   }
   void refusedBeforeAnythingIsSent() {
-    QFETCH(QStringList, command);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     const QStringList before = cardLines();
-    const Run run = tool(QStringList{"--reader", "virtual-ftdi", "--card", cardFile, "--trace"} + command);
+    arguments.replaceInStrings(QRegularExpression("^CARD$"), cardFile);
+    const Run run = tool(arguments);
     QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
     QCOMPARE(run.err.value(run.err.size() - 1), "zyq-rumbel-card: " + message);
     QCOMPARE(traceLines(run.err), QStringList());
     QCOMPARE(cardLines(), before);
@@ -219,9 +223,11 @@ class TestCardTool : public QObject {
     QTest::addColumn<QString>("error");  // the last line on stderr, when it fails
     for (const char* reader : {"virtual-hid", "virtual-ftdi"}) {
       QTest::addRow("%s, a flipped value byte without --verify", reader)
-          << reader << QStringList{"--fault", "flip@1:4"} << "read" << 0 << "01FD0304\n" << "";
+          << reader << QStringList{"--fault", "flip@1:4"} << "read" << 0 << "01FD0304\n"
+          << "";
       QTest::addRow("%s, a flipped value byte", reader)
-          << reader << QStringList{"--fault", "flip@1:4", "--verify"} << "read" << 0 << "01020304\n" << "";
+          << reader << QStringList{"--fault", "flip@1:4", "--verify"} << "read" << 0 << "01020304\n"
+          << "";
       QTest::addRow("%s, three different values", reader)
           << reader
           << QStringList{"--fault", "flip@1:4", "--fault", "flip@2:5", "--fault", "flip@3:6", "--verify"}
@@ -229,12 +235,15 @@ class TestCardTool : public QObject {
           << "zyq-rumbel-card: cell 04 read three different values (01FD0304, 0102FC04, 010203FB)";
       QTest::addRow("%s, no value on the confirming read", reader)
           << reader << QStringList{"--fault", "flip@1:4", "--fault", "cut@2:3", "--verify"} << "read" << 1
-          << "" << "zyq-rumbel-card: cell 04 could not be read (no card on the reader, or no whole reply)";
+          << ""
+          << "zyq-rumbel-card: cell 04 could not be read (no card on the reader, or no whole reply)";
       QTest::addRow("%s, dump with a flipped value byte", reader)
-          << reader << QStringList{"--fault", "flip@3:6", "--verify"} << "dump" << 0 << "" << "";
+          << reader << QStringList{"--fault", "flip@3:6", "--verify"} << "dump" << 0 << ""
+          << "";
       QTest::addRow("%s, dump from a reader with another checksum", reader)
           << reader << QStringList{"--fault", "other-checksum", "--fault", "flip@60:5", "--verify"} << "dump"
-          << 0 << "" << "";
+          << 0 << ""
+          << "";
     }
   }
   void verifiedReads() {
@@ -261,12 +270,11 @@ class TestCardTool : public QObject {
       QCOMPARE(lines[cell], QString::number(cell, 16).rightJustified(2, '0').toUpper() + ' ' + card[cell]);
   }
 
-  void failuresAndUsage() {
+  void failures() {
     QFETCH(QStringList, arguments);
-    QFETCH(int, exitCode);
     const QStringList before = cardLines();
     const Run run = tool(arguments);
-    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY(!run.err.isEmpty());
     QVERIFY2(run.err.last().startsWith("zyq-rumbel-card: "), qPrintable(run.err.last()));
@@ -498,11 +506,10 @@ class TestCardTool : public QObject {
                "— от 0 до 8"};
     QTest::newRow("doctor, no reader")
         << QStringList{"doctor"} << true
-        << QStringList{
-               "Считыватель: Считыватель не найден",
-               "Что сделать: подключите считыватель (HID-считыватель 2047:0301 или FTDI USB-serial)",
-               "HID-считыватели (2047:0301):", "  нет",
-               "Последовательные порты FTDI (USB-производитель 0403):"};
+        << QStringList{"Считыватель: Считыватель не найден",
+                       "Что сделать: подключите считыватель (HID-считыватель 2047:0301 или FTDI USB-serial)",
+                       "HID-считыватели (2047:0301):", "  нет",
+                       "Последовательные порты FTDI (USB-производитель 0403):"};
     QTest::newRow("doctor, virtual reader") << QStringList{"--reader", "virtual-ftdi", "--no-card", "doctor"}
                                             << true << QStringList{"Считыватель: виртуальный считыватель"};
   }
