@@ -5,22 +5,18 @@
 #include <QPointer>
 #include <QProcess>
 
-namespace {
-ProgramStarter& programStarter() {
-  static ProgramStarter starter;
-  return starter;
-}
+#include "os/test_hook.h"
 
-std::function<qint64()>& editorClock() {
-  static std::function<qint64()> clock;
-  return clock;
-}
+namespace {
+using Starter = TestHook<struct ProgramStarterTag, bool(const QString&, const QStringList&, ProgramExit)>;
+using EditorClock = TestHook<struct EditorClockTag, qint64()>;
 
 qint64 now() {
-  if (editorClock()) return editorClock()();
-  static QElapsedTimer monotonic;
-  if (!monotonic.isValid()) monotonic.start();
-  return monotonic.elapsed();
+  return EditorClock::callOr([] {
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid()) monotonic.start();
+    return monotonic.elapsed();
+  });
 }
 
 // The editor's process, watched for its exit but never ended by us.
@@ -77,15 +73,13 @@ bool openInTextEditor(const QString& path, const QObject* context, std::function
     if (succeeded || !alive || now() - startedAt >= EditorStartWindowMs) return;
     failedSoon();
   };
-  const QStringList arguments = {path};
-  if (programStarter()) return programStarter()(textEditorProgram(), arguments, std::move(exited));
-  return startWatched(textEditorProgram(), arguments, std::move(exited));
+  return Starter::callOr(startWatched, textEditorProgram(), QStringList{path}, std::move(exited));
 }
 
 void setProgramStarterForTests(ProgramStarter starter) {
-  programStarter() = std::move(starter);
+  Starter::set(std::move(starter));
 }
 
 void setEditorClockForTests(std::function<qint64()> clock) {
-  editorClock() = std::move(clock);
+  EditorClock::set(std::move(clock));
 }

@@ -1,54 +1,43 @@
 #include "setup/time_of_day.h"
 
 #include "os/system_clock.h"
+#include "os/test_hook.h"
 
 namespace {
-std::function<QTime()>& timeSource() {
-  static std::function<QTime()> source;
-  return source;
-}
-std::function<qint64()>& monotonicSource() {
-  static std::function<qint64()> source;
-  return source;
-}
-std::function<QDateTime()>& dateTimeSource() {
-  static std::function<QDateTime()> source;
-  return source;
-}
-std::function<bool()>& syncSource() {
-  static std::function<bool()> source;
-  return source;
-}
+using TimeOfDaySource = TestHook<struct TimeOfDayTag, QTime()>;
+using MonotonicSource = TestHook<struct MonotonicTag, qint64()>;
+using DateTimeSource = TestHook<struct DateTimeTag, QDateTime()>;
+using SyncSource = TestHook<struct SyncTag, bool()>;
 }  // namespace
 
 QTime currentTimeOfDay() {
-  return timeSource() ? timeSource()() : QTime::currentTime();
+  return TimeOfDaySource::callOr(&QTime::currentTime);
 }
 
 void setTimeOfDaySource(std::function<QTime()> source) {
-  timeSource() = std::move(source);
+  TimeOfDaySource::set(std::move(source));
 }
 
 qint64 monotonicMs() {
-  return monotonicSource() ? monotonicSource()() : systemMonotonicMs();
+  return MonotonicSource::callOr(systemMonotonicMs);
 }
 
 void setMonotonicSource(std::function<qint64()> source) {
-  monotonicSource() = std::move(source);
+  MonotonicSource::set(std::move(source));
 }
 
 QDateTime currentDateTime() {
-  return dateTimeSource() ? dateTimeSource()() : QDateTime::currentDateTime();
+  return DateTimeSource::callOr(&QDateTime::currentDateTime);
 }
 
 void setDateTimeSource(std::function<QDateTime()> source) {
-  dateTimeSource() = std::move(source);
+  DateTimeSource::set(std::move(source));
 }
 
 bool clockSynchronised() {
-  return syncSource() ? syncSource()() : systemClockSynchronised();
+  return SyncSource::callOr(systemClockSynchronised);
 }
 
 void setClockSyncSource(std::function<bool()> source) {
-  syncSource() = std::move(source);
+  SyncSource::set(std::move(source));
 }

@@ -3,11 +3,10 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "os/test_hook.h"
+
 namespace {
-std::function<void(const QString&)>& exceptionDisplay() {
-  static std::function<void(const QString&)> display;
-  return display;
-}
+using ExceptionDisplay = TestHook<struct ExceptionDisplayTag, void(const QString&)>;
 
 QString messageOf(const std::exception_ptr& exception) {
   try {
@@ -21,14 +20,13 @@ QString messageOf(const std::exception_ptr& exception) {
 }  // namespace
 
 void showException(const std::exception_ptr& exception) {
-  const QString message = messageOf(exception);
-  if (exceptionDisplay()) {
-    exceptionDisplay()(message);
-    return;
-  }
-  QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
+  ExceptionDisplay::callOr(
+      [](const QString& message) {
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
+      },
+      messageOf(exception));
 }
 
 void setExceptionDisplay(std::function<void(const QString&)> display) {
-  exceptionDisplay() = std::move(display);
+  ExceptionDisplay::set(std::move(display));
 }

@@ -3,21 +3,20 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "os/test_hook.h"
+
 namespace {
-std::function<void(const QString&)>& messageSink() {
-  static std::function<void(const QString&)> sink;
-  return sink;
-}
+using MessageSink = TestHook<struct MessageSinkTag, void(const QString&)>;
 }  // namespace
 
 void showMessage(QWidget* parent, const QString& text) {
-  if (messageSink()) {
-    messageSink()(text);
-    return;
-  }
-  QMessageBox::warning(parent, QCoreApplication::applicationName(), text);
+  MessageSink::callOr(
+      [parent](const QString& message) {
+        QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
+      },
+      text);
 }
 
 void setMessageSinkForTests(std::function<void(const QString&)> sink) {
-  messageSink() = std::move(sink);
+  MessageSink::set(std::move(sink));
 }
