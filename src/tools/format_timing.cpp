@@ -11,34 +11,28 @@
 #include "forms/main_window.h"
 #include "widgets/panel.h"
 #include "reader/reader_link.h"
+#include "reader/transport/forwarding_ports.h"
 #include "sim/reader_ports.h"
 
 namespace {
 constexpr int ShowTimeoutMs = 10000;
 
 // The HID port the window is given, telling when a report has been written and when a device is closed.
-class TimedHidPort : public HidPort {
+class TimedHidPort : public ForwardingHidPort {
  public:
   TimedHidPort(HidPort& port, std::function<void()> wrote, std::function<void()> closed)
-      : port_(port), wrote_(std::move(wrote)), closed_(std::move(closed)) {}
-  std::vector<HidDeviceInfo> enumerate() override { return port_.enumerate(); }
-  Device openPath(const std::string& path) override { return port_.openPath(path); }
-  int setNonblocking(Device device, int nonblock) override { return port_.setNonblocking(device, nonblock); }
+      : ForwardingHidPort(port), wrote_(std::move(wrote)), closed_(std::move(closed)) {}
   int write(Device device, const std::uint8_t* data, std::size_t length) override {
-    const int written = port_.write(device, data, length);
+    const int written = ForwardingHidPort::write(device, data, length);
     wrote_();
     return written;
   }
-  int readTimeout(Device device, std::uint8_t* data, std::size_t length, int milliseconds) override {
-    return port_.readTimeout(device, data, length, milliseconds);
-  }
   void close(Device device) override {
-    port_.close(device);
+    ForwardingHidPort::close(device);
     closed_();
   }
 
  private:
-  HidPort& port_;
   std::function<void()> wrote_;
   std::function<void()> closed_;
 };
