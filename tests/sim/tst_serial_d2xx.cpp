@@ -39,11 +39,7 @@ class TestSerialD2xx : public QObject {
 
   // Writes the frame of a payload (with its tail byte) and returns the status of the write.
   FT_STATUS send(const Bytes& payload) {
-    TReaderCommand command;
-    command.Payload = payload.data();
-    command.Checksum = FrameChecksum(payload.data(), int(payload.size()));
-    command.FrameLength = int(payload.size()) + 4;
-    const std::vector<std::uint8_t> frame = BuildFrame(command);
+    const std::vector<std::uint8_t> frame = BuildFrame(ReaderCommandFor(payload.data(), int(payload.size())));
     DWORD written = 0;
     const FT_STATUS status = d2xx().FT_Write(handle, frame.data(), DWORD(frame.size()), &written);
     return written == frame.size() ? status : FT_IO_ERROR;

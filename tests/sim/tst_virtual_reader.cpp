@@ -44,11 +44,7 @@ Bytes readFrame(int cell) {
 }
 
 std::array<std::uint8_t, HidReportSize> hidRequest(const Bytes& payload) {
-  TReaderCommand command;
-  command.Payload = payload.data();
-  command.Checksum = FrameChecksum(payload.data(), int(payload.size()));
-  command.FrameLength = int(payload.size()) + 4;
-  return BuildHidReport(BuildFrame(command));
+  return BuildHidReport(BuildFrame(ReaderCommandFor(payload.data(), int(payload.size()))));
 }
 
 QString cellHex(const std::optional<VirtualCard::Cell>& cell) {
