@@ -22,7 +22,7 @@
 #include "widgets/string_grid.h"
 #include "widgets/touch_keyboard.h"
 #include "reader/reader_link.h"
-#include "setup/time_of_day.h"
+#include "os/time_of_day.h"
 
 namespace {
 // A key smaller than this in either direction is hard to hit with a finger on the design screen.
