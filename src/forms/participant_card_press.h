@@ -30,7 +30,11 @@ class ParticipantCardPress {
   // cardSize is the window's CardSize, read at each press.
   ParticipantCardPress(ReaderLink& reader, CardCells& cells, ParticipantControls controls,
                        const std::int32_t& cardSize, ProgressReport report = {})
-      : reader_(reader), cells_(cells), controls_(controls), cardSize_(cardSize), report_(std::move(report)) {}
+      : reader_(reader),
+        cells_(cells),
+        controls_(controls),
+        cardSize_(cardSize),
+        report_(std::move(report)) {}
 
   // Writes the card for the button pressed. A refused number marks the field.
   CardOutcome NumberWriteClick(const QObject* Sender);

@@ -10,10 +10,6 @@
 #include "widgets/panel.h"
 #include "widgets/refused_mark.h"
 
-namespace {
-const QString CountdownStart = QStringLiteral("3");
-}  // namespace
-
 CardOutcome StationSettingPress::SAcontClick(const QObject* Sender) {
   StationRequest request;
   if (Sender == controls_.SAclear) request.role = StationRole::Clearing;
@@ -31,7 +27,7 @@ CardOutcome StationSettingPress::SAcontClick(const QObject* Sender) {
   countdown_.Panel1->setCaption(Sender == controls_.SAcont
                                     ? controls_.SAcont->caption() + QLatin1Char(' ') + request.unitNumber
                                     : button->caption());
-  countdown_.Panel2->setCaption(CountdownStart);
+  countdown_.Panel2->setCaption(QString::number(Countdown::FirstSecondShown));
   countdown_.Panel2->setFontColor(Qt::red);
   countdown_.Label1->setText(station.card.cardTime);
   countdownClock_ = station.countdown;

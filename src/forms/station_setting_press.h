@@ -39,7 +39,8 @@ struct CountdownControls {
 
 class StationSettingPress {
  public:
-  StationSettingPress(ReaderLink& reader, CardCells& cells, StationControls controls, CountdownControls countdown)
+  StationSettingPress(ReaderLink& reader, CardCells& cells, StationControls controls,
+                      CountdownControls countdown)
       : reader_(reader), cells_(cells), controls_(controls), countdown_(countdown) {}
 
   // Writes the card for the button pressed and, when every cell reads back as written, shows the

@@ -4,8 +4,8 @@
 
 #include "cards/card_cells.h"
 #include "cards/confirmed_reads.h"
-#include "reader/reader_link.h"
 #include "operations/card_texts.h"
+#include "reader/reader_link.h"
 
 namespace {
 // Operations up to this many cells end before progress would be worth reading.
@@ -14,8 +14,9 @@ constexpr int CellsWithoutProgress = 6;
 
 QString CardOutcome::line() const {
   if (reason.isEmpty()) return operation;
-  const QString form = result == Result::Refused ? QCoreApplication::translate("CardOutcome", "%1 refused: %2")
-                                                  : QCoreApplication::translate("CardOutcome", "%1: %2");
+  const QString form = result == Result::Refused
+                           ? QCoreApplication::translate("CardOutcome", "%1 refused: %2")
+                           : QCoreApplication::translate("CardOutcome", "%1: %2");
   return form.arg(operation, reason.shown);
 }
 
@@ -46,7 +47,11 @@ CardOutcome readerBusyOutcome(CardOutcome named) {
 }
 
 CellRun::CellRun(CardOutcome named, CardCells& cells, int firstCell, int lastCell, ProgressReport report)
-    : outcome_(std::move(named)), cells_(cells), firstCell_(firstCell), lastCell_(lastCell), report_(std::move(report)) {
+    : outcome_(std::move(named)),
+      cells_(cells),
+      firstCell_(firstCell),
+      lastCell_(lastCell),
+      report_(std::move(report)) {
   outcome_.cellsPlanned = lastCell_ - firstCell_ + 1;
 }
 
@@ -95,7 +100,8 @@ bool CellRun::write(int cell, const QString& value) {
   if (!cells_.writeAndReadBack(cell, value, nullptr)) {
     const QString read = cells_.registers().ValueRead.text();
     if (read.isEmpty()) return stopWithoutValue(cell);
-    return stop(cell, phrase("CardOutcome", "cell %1 reads back %2, written %3").arg(hexText(cell, 2), read, value));
+    return stop(
+        cell, phrase("CardOutcome", "cell %1 reads back %2, written %3").arg(hexText(cell, 2), read, value));
   }
   if (firstVerified_ < 0) firstVerified_ = cell;
   lastVerified_ = cell;
@@ -119,8 +125,10 @@ bool CellRun::read(int cell, ConfirmedReads& reads) {
 
 Phrase CellRun::rewritten() const {
   if (firstVerified_ < 0) return phrase("CardOutcome", "No cell rewritten");
-  if (firstVerified_ == lastVerified_) return phrase("CardOutcome", "Cell %1 rewritten").arg(hexText(firstVerified_, 2));
-  return phrase("CardOutcome", "Cells %1–%2 rewritten").arg(hexText(firstVerified_, 2), hexText(lastVerified_, 2));
+  if (firstVerified_ == lastVerified_)
+    return phrase("CardOutcome", "Cell %1 rewritten").arg(hexText(firstVerified_, 2));
+  return phrase("CardOutcome", "Cells %1–%2 rewritten")
+      .arg(hexText(firstVerified_, 2), hexText(lastVerified_, 2));
 }
 
 CardOutcome CellRun::outcome(const Phrase& done) const {

@@ -1,7 +1,7 @@
 #include "operations/countdown.h"
 
-#include "os/time_of_day.h"
 #include "operations/time_texts.h"
+#include "os/time_of_day.h"
 
 namespace {
 constexpr qint64 SecondMs = 1000;

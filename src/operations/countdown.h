@@ -9,6 +9,9 @@
 
 class Countdown {
  public:
+  // The seconds shown from the moment the card was written until the first look a second later: the
+  // card's time is 4 s ahead of a clock text that lags the time of day by up to a second.
+  static constexpr qint64 FirstSecondShown = 3;
   // The time of day may drift this far from the monotonic clock before it counts as stepped.
   static constexpr qint64 StepToleranceMs = 1000;
 

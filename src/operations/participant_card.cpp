@@ -34,15 +34,15 @@ QString timeCellValue(const QString& clockText) {
   return QStringLiteral("00") + timeBytes(clockText);
 }
 
-ParticipantOutcome writeParticipantCard(ReaderLink& reader, CardCells& cells, const ParticipantRequest& request,
-                                        ProgressReport report) {
+ParticipantOutcome writeParticipantCard(ReaderLink& reader, CardCells& cells,
+                                        const ParticipantRequest& request, ProgressReport report) {
   ParticipantOutcome participant;
   const QString& typed = request.numberText;
   if (!request.format && numberAbove(typed, HighestParticipantNumber)) {
-    participant.card =
-        inputRefusedOutcome(namedOutcome(operationCaption(OperationKind::Write, typed), OperationKind::Write, typed),
-                            phrase("ParticipantCard", "a card holds a number from 0 to %1")
-                                .arg(QString::number(HighestParticipantNumber)));
+    participant.card = inputRefusedOutcome(
+        namedOutcome(operationCaption(OperationKind::Write, typed), OperationKind::Write, typed),
+        phrase("ParticipantCard", "a card holds a number from 0 to %1")
+            .arg(QString::number(HighestParticipantNumber)));
     return participant;
   }
   const std::int32_t number = decimalOr(typed, DefaultParticipantNumber);

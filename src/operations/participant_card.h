@@ -22,10 +22,10 @@ QString timeCellValue(const QString& clockText);
 
 // What a participant card is asked for.
 struct ParticipantRequest {
-  bool format = false;  // "Format Card"; otherwise "Write"
-  QString numberText;   // the number as typed, for a write; empty is 15
-  QString clockText;    // the clock's HH:MM:SS, which the time cell carries
-  bool clearing = true;  // a write clears the rest of the card ("Clearing card"); a format always does
+  bool format = false;        // "Format Card"; otherwise "Write"
+  QString numberText;         // the number as typed, for a write; empty is 15
+  QString clockText;          // the clock's HH:MM:SS, which the time cell carries
+  bool clearing = true;       // a write clears the rest of the card ("Clearing card"); a format always does
   std::int32_t cardSize = 0;  // the cells on the card
 };
 
@@ -40,5 +40,5 @@ struct ParticipantOutcome {
 // Writes the cells from 01 on and stops at the first that does not read back as written; beeps after
 // the reader is closed on success. A write's number above HighestParticipantNumber is refused before the
 // reader is touched.
-ParticipantOutcome writeParticipantCard(ReaderLink& reader, CardCells& cells, const ParticipantRequest& request,
-                                        ProgressReport report = {});
+ParticipantOutcome writeParticipantCard(ReaderLink& reader, CardCells& cells,
+                                        const ParticipantRequest& request, ProgressReport report = {});

@@ -63,14 +63,14 @@ StationOutcome setStation(ReaderLink& reader, CardCells& cells, const StationReq
   const QString kind = stationKind(request.role);
   StationOutcome station;
   station.nextUnitNumber = QString::number(std::int64_t{decimalOr(unitNumber, DefaultUnitNumber)} + 1);
-  const CardOutcome named =
-      control ? namedOutcome(operationCaption(kind, unit), kind, unit) : namedOutcome(operationCaption(kind), kind);
+  const CardOutcome named = control ? namedOutcome(operationCaption(kind, unit), kind, unit)
+                                    : namedOutcome(operationCaption(kind), kind);
   if (control && !isControlNumber(unitNumber)) {
-    station.card = inputRefusedOutcome(namedOutcome(operationCaption(kind, unitNumber), kind, unitNumber),
-                                       phrase("StationSetting", "a control number is 1 to %1, but not %2, %3 or %4")
-                                           .arg(QString::number(HighestUnitNumber), QString::number(FinishCode),
-                                                QString::number(StartCode))
-                                           .arg(QString::number(ClearingCode)));
+    station.card = inputRefusedOutcome(
+        namedOutcome(operationCaption(kind, unitNumber), kind, unitNumber),
+        phrase("StationSetting", "a control number is 1 to %1, but not %2, %3 or %4")
+            .arg(QString::number(HighestUnitNumber), QString::number(FinishCode), QString::number(StartCode))
+            .arg(QString::number(ClearingCode)));
     return station;
   }
   ReaderSession session(reader);

@@ -38,9 +38,9 @@ CardOutcome checkUnit(ReaderLink& reader, CardCells& cells, ProgressReport repor
       ++entries;
     }
     if (read && named > last)
-      read = run.stop(LastLogCell,
-                      phrase("UnitCheck", "cell %1 names log cell %2, past the card's last cell %3")
-                          .arg(hexText(LastLogCell, 2), hexText(named, 2), hexText(last, 2)));
+      read =
+          run.stop(LastLogCell, phrase("UnitCheck", "cell %1 names log cell %2, past the card's last cell %3")
+                                    .arg(hexText(LastLogCell, 2), hexText(named, 2), hexText(last, 2)));
   }
   session.close();
   if (read) reader.ReaderBeep();

@@ -27,8 +27,8 @@ struct ReaderBench {
     if (!ports) qFatal("virtual reader: %s", qPrintable(error));
     link = std::make_unique<ReaderLink>(ports->hid(), ports->d2xx(), [this] { ++computerBeeps; });
     link->setClaim(ports->cardClaim());
-    cells = std::make_unique<CardCells>(*link, CellRegisters{cellToRead, valueRead, cellToWrite, valueToWrite},
-                                        nullptr, nullptr);
+    cells = std::make_unique<CardCells>(
+        *link, CellRegisters{cellToRead, valueRead, cellToWrite, valueToWrite}, nullptr, nullptr);
   }
 
   VirtualReader& reader() { return *ports->virtualReader(); }

@@ -8,10 +8,10 @@
 #include "operations/countdown.h"
 #include "operations/participant_card.h"
 #include "operations/press_record.h"
+#include "operations/reader_bench.h"
 #include "operations/station_setting.h"
 #include "operations/unit_check.h"
 #include "operations/unit_log.h"
-#include "operations/reader_bench.h"
 #include "os/time_of_day.h"
 
 Q_DECLARE_METATYPE(StationRole)
@@ -46,24 +46,76 @@ class TestOperations : public QObject {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("next");
-    QTest::newRow("Control 31") << StationRole::Control << "31" << "1F100004" << "Control 31" << "31" << "32";
-    QTest::newRow("empty is 31") << StationRole::Control << "" << "1F100004" << "Control 31" << "31" << "32";
-    QTest::newRow("007") << StationRole::Control << "007" << "07100004" << "Control 7" << "7" << "8";
-    QTest::newRow("Control 255") << StationRole::Control << "255" << "FF100004" << "Control 255" << "255"
+    QTest::newRow("Control 31") << StationRole::Control << "31"
+                                << "1F100004"
+                                << "Control 31"
+                                << "31"
+                                << "32";
+    QTest::newRow("empty is 31") << StationRole::Control << ""
+                                 << "1F100004"
+                                 << "Control 31"
+                                 << "31"
+                                 << "32";
+    QTest::newRow("007") << StationRole::Control << "007"
+                         << "07100004"
+                         << "Control 7"
+                         << "7"
+                         << "8";
+    QTest::newRow("Control 255") << StationRole::Control << "255"
+                                 << "FF100004"
+                                 << "Control 255"
+                                 << "255"
                                  << "256";
-    QTest::newRow("Control 242") << StationRole::Control << "242" << "F2100004" << "Control 242" << "242"
+    QTest::newRow("Control 242") << StationRole::Control << "242"
+                                 << "F2100004"
+                                 << "Control 242"
+                                 << "242"
                                  << "243";
-    QTest::newRow("Start, the number aside") << StationRole::Start << "256" << "F1100004" << "Start" << ""
+    QTest::newRow("Start, the number aside") << StationRole::Start << "256"
+                                             << "F1100004"
+                                             << "Start"
+                                             << ""
                                              << "257";
-    QTest::newRow("Finish") << StationRole::Finish << "5" << "F0100004" << "Finish" << "" << "6";
-    QTest::newRow("Clearing") << StationRole::Clearing << "0" << "F3100004" << "Clearing" << "" << "1";
-    QTest::newRow("0 refused") << StationRole::Control << "000" << "" << "Control 000" << "000" << "1";
-    QTest::newRow("240 refused") << StationRole::Control << "240" << "" << "Control 240" << "240" << "241";
-    QTest::newRow("241 refused") << StationRole::Control << "241" << "" << "Control 241" << "241" << "242";
-    QTest::newRow("243 refused") << StationRole::Control << "243" << "" << "Control 243" << "243" << "244";
-    QTest::newRow("256 refused") << StationRole::Control << "256" << "" << "Control 256" << "256" << "257";
-    QTest::newRow("12 digits refused") << StationRole::Control << "123456789012" << ""
-                                       << "Control 123456789012" << "123456789012" << "32";
+    QTest::newRow("Finish") << StationRole::Finish << "5"
+                            << "F0100004"
+                            << "Finish"
+                            << ""
+                            << "6";
+    QTest::newRow("Clearing") << StationRole::Clearing << "0"
+                              << "F3100004"
+                              << "Clearing"
+                              << ""
+                              << "1";
+    QTest::newRow("0 refused") << StationRole::Control << "000"
+                               << ""
+                               << "Control 000"
+                               << "000"
+                               << "1";
+    QTest::newRow("240 refused") << StationRole::Control << "240"
+                                 << ""
+                                 << "Control 240"
+                                 << "240"
+                                 << "241";
+    QTest::newRow("241 refused") << StationRole::Control << "241"
+                                 << ""
+                                 << "Control 241"
+                                 << "241"
+                                 << "242";
+    QTest::newRow("243 refused") << StationRole::Control << "243"
+                                 << ""
+                                 << "Control 243"
+                                 << "243"
+                                 << "244";
+    QTest::newRow("256 refused") << StationRole::Control << "256"
+                                 << ""
+                                 << "Control 256"
+                                 << "256"
+                                 << "257";
+    QTest::newRow("12 digits refused") << StationRole::Control << "123456789012"
+                                       << ""
+                                       << "Control 123456789012"
+                                       << "123456789012"
+                                       << "32";
   }
   void stationSetting() {
     QFETCH(StationRole, role);
@@ -102,27 +154,29 @@ class TestOperations : public QObject {
   void stationSettingStopsAtTheCellThatDiffers() {
     ReaderBench bench;
     bench.reader().responder().flipReplyByte(4, 3);  // the read-back of cell 05
-    const StationOutcome station = setStation(*bench.link, *bench.cells, {StationRole::Start, {}, "10:00:00"});
+    const StationOutcome station =
+        setStation(*bench.link, *bench.cells, {StationRole::Start, {}, "10:00:00"});
     QCOMPARE(station.card.result, CardOutcome::Result::Failed);
     QCOMPARE(station.card.stoppedAt, 5);
-    QCOMPARE(station.card.reason.english, QString("cell 05 reads back 0E100004, written F1100004. Cell 04 rewritten."));
+    QCOMPARE(station.card.reason.english,
+             QString("cell 05 reads back 0E100004, written F1100004. Cell 04 rewritten."));
     QCOMPARE(bench.cell(6), QString("00000000"));
   }
 
   // The seconds shown, zero given at the first look that finds it, and a step of the time of day told
   // once; the countdown keeps its seconds on the monotonic clock.
   void countdown_data() {
-    QTest::addColumn<QList<int>>("looksMs");     // monotonic ms after the start
-    QTest::addColumn<int>("stepAtMs");           // the time of day stepped by 1 h from this look on; -1 never
+    QTest::addColumn<QList<int>>("looksMs");  // monotonic ms after the start
+    QTest::addColumn<int>("stepAtMs");        // the time of day stepped by 1 h from this look on; -1 never
     QTest::addColumn<QList<int>>("seconds");
-    QTest::addColumn<int>("zeroAt");             // the look that gives zero
-    QTest::addColumn<int>("steppedAt");          // the look that tells the step; -1 none
+    QTest::addColumn<int>("zeroAt");     // the look that gives zero
+    QTest::addColumn<int>("steppedAt");  // the look that tells the step; -1 none
     QTest::newRow("a look a second") << QList<int>{0, 1000, 2000, 3000, 4000, 5000} << -1
                                      << QList<int>{4, 3, 2, 1, 0, -1} << 4 << -1;
-    QTest::newRow("two looks within zero's second") << QList<int>{3020, 4020, 4500, 4990} << -1
-                                                    << QList<int>{1, 0, 0, 0} << 1 << -1;
-    QTest::newRow("clock stepped an hour") << QList<int>{1000, 2000, 3000, 4000} << 2000
-                                           << QList<int>{3, 2, 1, 0} << 3 << 1;
+    QTest::newRow("two looks within zero's second")
+        << QList<int>{3020, 4020, 4500, 4990} << -1 << QList<int>{1, 0, 0, 0} << 1 << -1;
+    QTest::newRow("clock stepped an hour")
+        << QList<int>{1000, 2000, 3000, 4000} << 2000 << QList<int>{3, 2, 1, 0} << 3 << 1;
   }
   void countdown() {
     QFETCH(QList<int>, looksMs);
@@ -134,7 +188,8 @@ class TestOperations : public QObject {
     countdown.start(QTime(10, 0, 4).msecsSinceStartOfDay());
     for (int look = 0; look < looksMs.size(); ++look) {
       steady = looksMs[look];
-      now = QTime(10, 0, 0).addMSecs(looksMs[look] + (stepAtMs >= 0 && looksMs[look] >= stepAtMs ? 3'600'000 : 0));
+      now = QTime(10, 0, 0).addMSecs(looksMs[look] +
+                                     (stepAtMs >= 0 && looksMs[look] >= stepAtMs ? 3'600'000 : 0));
       const Countdown::Step step = countdown.step();
       const QString where = QString("look %1").arg(look);
       QVERIFY2(step.seconds == seconds[look], qPrintable(where));
@@ -148,10 +203,13 @@ class TestOperations : public QObject {
     QTest::addColumn<bool>("card");
     QTest::addColumn<QString>("cell04");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("On") << true << true << "05020000" << "";
-    QTest::newRow("Off") << false << true << "03030303" << "";
-    QTest::newRow("no card") << true << false << "00000000"
-                             << "the reader finds no card at cell 04 — is the card on the reader? No cell rewritten.";
+    QTest::newRow("On") << true << true << "05020000"
+                        << "";
+    QTest::newRow("Off") << false << true << "03030303"
+                         << "";
+    QTest::newRow("no card")
+        << true << false << "00000000"
+        << "the reader finds no card at cell 04 — is the card on the reader? No cell rewritten.";
   }
   void activeMode() {
     QFETCH(bool, on);
@@ -179,8 +237,10 @@ class TestOperations : public QObject {
     QTest::newRow("three entries, one empty")
         << QStringList{"08000000", "1F103015", "00000000", "F1090000", "F0104500"}
         << QStringList{"31\t10:30:15", "   Start\t09:00:00", "   Finish\t10:45:00"}
-        << "31 10:30:15; Start 09:00:00; Finish 10:45:00" << "";
-    QTest::newRow("empty log") << QStringList{"04000000"} << QStringList{} << "" << "";
+        << "31 10:30:15; Start 09:00:00; Finish 10:45:00"
+        << "";
+    QTest::newRow("empty log") << QStringList{"04000000"} << QStringList{} << ""
+                               << "";
     QTest::newRow("log cell past the card's end")
         << QStringList{"85000000"} << QStringList{} << ""
         << "cell 04 names log cell 85, past the card's last cell 7F. 0 entries listed.";
@@ -227,8 +287,8 @@ class TestOperations : public QObject {
     ReaderBench bench;
     for (int cell = 0; cell < CardCellCount; ++cell) bench.putCell(cell, "5A5A5A5A");
 
-    const ParticipantOutcome participant =
-        writeParticipantCard(*bench.link, *bench.cells, {format, number, "14:05:09", clearing, CardCellCount});
+    const ParticipantOutcome participant = writeParticipantCard(
+        *bench.link, *bench.cells, {format, number, "14:05:09", clearing, CardCellCount});
 
     QCOMPARE(participant.nextNumber, next);
     if (cell03.isEmpty()) {
