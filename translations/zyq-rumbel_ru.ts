@@ -12,8 +12,8 @@
         <translation>параметры ставятся перед командой (%1)</translation>
     </message>
     <message>
-        <source>expected one command: read CELL | write CELL VALUE | dump | beep | doctor</source>
-        <translation>нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor</translation>
+        <source>expected one command: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | active-mode on|off | check | number N | format</source>
+        <translation>нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | active-mode on|off | check | number N | format</translation>
     </message>
     <message>
         <source>the HID reader %1 was found but could not be opened%2</source>
@@ -69,6 +69,25 @@
     <message>
         <source>card file %1 cannot be locked: its lock file %2 cannot be made</source>
         <translation>файл чипа %1 не удаётся занять: не создаётся его файл блокировки %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardOperations</name>
+    <message>
+        <source>expected set-unit N|start|finish|clearing, active-mode on|off, check, number N [--keep-rest] or format</source>
+        <translation>нужна одна из команд: set-unit N|start|finish|clearing, active-mode on|off, check, number N [--keep-rest] или format</translation>
+    </message>
+    <message>
+        <source>unit &quot;%1&quot; is not a unit number, start, finish or clearing</source>
+        <translation>«%1» — не номер станции и не start, finish или clearing</translation>
+    </message>
+    <message>
+        <source>active-mode takes on or off, not &quot;%1&quot;</source>
+        <translation>active-mode принимает on или off, а не «%1»</translation>
+    </message>
+    <message>
+        <source>number takes a competitor number (digits) and, to keep the rest of the card, --keep-rest</source>
+        <translation>number принимает номер участника (цифры) и, чтобы сохранить остальное на чипе, --keep-rest</translation>
     </message>
 </context>
 <context>
@@ -153,6 +172,15 @@
   doctor             say which reader a press would use, or why none
                      and the fix, with the device files&apos; details;
                      opens nothing; exit 0 when a reader is usable
+The window&apos;s card operations, recorded in its journal:
+  set-unit N|start|finish|clearing
+                     write the station setting card with this computer&apos;s
+                     time + 4 s, count down to it, beep at zero
+  active-mode on|off switch a unit&apos;s active mode
+  check              print the unit log the card carries, as the export
+  number N           write the competitor number N, clear the rest
+  number N --keep-rest  write N, keep the cells after cell 06
+  format             format the card
 CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is
 written only with --force. VALUE is 1 to 8 hexadecimal digits; a
 short value gets zeros behind: write 04 5 writes 50000000.
@@ -170,6 +198,15 @@ Exit status: 0 success, 1 reader or card failure, 2 usage error.</source>
                      почему его нет и что делать, со сведениями о файлах
                      устройств; ничего не открывает; код 0, если
                      считыватель доступен
+Операции с чипами, как в окне, с записью в его журнал:
+  set-unit N|start|finish|clearing
+                     записать чип настройки станции со временем этого
+                     компьютера + 4 с, отсчитать до него, сигнал на нуле
+  active-mode on|off включить или выключить активный режим станции
+  check              вывести журнал станции на чипе, как при экспорте
+  number N           записать номер участника N, очистить остальное
+  number N --keep-rest  записать N, сохранить ячейки после 06
+  format             отформатировать чип
 CELL от 00 до 7F (1 или 2 шестнадцатеричные цифры); ячейка 00
 записывается только с --force. VALUE — от 1 до 8 шестнадцатеричных
 цифр; короткое значение дополняется нулями справа: write 04 5
@@ -183,6 +220,22 @@ CELL от 00 до 7F (1 или 2 шестнадцатеричные цифры);
     <message>
         <source>Confirm each value read or dumped by a second read (and a third when they differ).</source>
         <translation>Подтверждать каждое прочитанное значение вторым чтением (и третьим, если они различаются).</translation>
+    </message>
+    <message>
+        <source>Keep the preparation journal (journal-YYYY-MM-DD.csv) in DIR instead of the application&apos;s data folder, as the window does.</source>
+        <translation>Вести журнал подготовки (journal-YYYY-MM-DD.csv) в DIR вместо папки данных программы, как это делает окно.</translation>
+    </message>
+    <message>
+        <source>--journal needs a folder</source>
+        <translation>--journal требует папку</translation>
+    </message>
+    <message>
+        <source>the journal has no folder: HOME is not set to an absolute path; give one with --journal DIR</source>
+        <translation>у журнала нет папки: HOME не задан абсолютным путём; задайте её параметром --journal DIR</translation>
+    </message>
+    <message>
+        <source>journal: %1</source>
+        <translation>журнал: %1</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
 #include "widgets/panel.h"
 #include "forms/reader_status_line.h"
 #include "journal/journal_writer.h"
-#include "setup/time_of_day.h"
+#include "os/time_of_day.h"
 #include "trainer/trainer_window.h"
 #include "reader/reader_trace.h"
 #include "sim/reader_ports.h"

@@ -11,7 +11,7 @@
 #include "widgets/save_dialog.h"
 #include "widgets/string_grid.h"
 #include "os/whole_file.h"
-#include "setup/operation_names.h"
+#include "operations/operation_names.h"
 
 namespace {
 enum Column { TimeColumn, OperationColumn, UnitColumn, ResultColumn, ReasonColumn };

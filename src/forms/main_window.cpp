@@ -24,14 +24,14 @@
 #include "widgets/string_grid.h"
 #include "widgets/touch_keyboard.h"
 #include "reader/reader_link.h"
-#include "setup/active_mode.h"
-#include "setup/clock_tick.h"
-#include "setup/operation_names.h"
-#include "setup/outcome_sign.h"
-#include "setup/participant_card.h"
-#include "setup/station_setting.h"
-#include "setup/unit_check.h"
-#include "setup/unit_export.h"
+#include "forms/clock_tick.h"
+#include "forms/outcome_sign.h"
+#include "forms/participant_card_press.h"
+#include "forms/station_setting_press.h"
+#include "forms/unit_check_press.h"
+#include "forms/unit_export.h"
+#include "operations/active_mode.h"
+#include "operations/operation_names.h"
 
 namespace {
 constexpr int DesignWidth = 1024;
@@ -90,17 +90,16 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
 // The operations of the hardware setup page, on the controls they work on, and their presses.
 void TForm1::createOperations() {
   clockTick_ = std::make_unique<ClockTick>(*Clock, Timer2);
-  stationSetting_ = std::make_unique<StationSetting>(
+  stationSetting_ = std::make_unique<StationSettingPress>(
       reader_, *cards_, StationControls{SAcont, SAclear, SAstart, SAfinish, UNedit, UNinc, Clock},
       CountdownControls{Form2, Form2->Panel1, Form2->Panel2, Form2->Label1});
-  activeMode_ = std::make_unique<ActiveMode>(reader_, *cards_, SAactON);
   // The countdown window is the station buttons' sign of success.
   const auto station = [this](Panel* sender) { return stationSetting_->SAcontClick(sender); };
   onCardPress(SAcont, OperationKind::Control, station, false);
   onCardPress(SAclear, OperationKind::Clearing, station, false);
   onCardPress(SAstart, OperationKind::Start, station, false);
   onCardPress(SAfinish, OperationKind::Finish, station, false);
-  const auto activeMode = [this](Panel* sender) { return activeMode_->SAactONClick(sender); };
+  const auto activeMode = [this](Panel* sender) { return setActiveMode(reader_, *cards_, sender == SAactON); };
   onCardPress(SAactON, OperationKind::ActiveOn, activeMode);
   onCardPress(SAactOff, OperationKind::ActiveOff, activeMode);
   connect(&Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
@@ -108,8 +107,7 @@ void TForm1::createOperations() {
   const ProgressReport progress = [this](const QString& operation, int cell, int lastCell) {
     StatusLine->showProgress(operation, cell, lastCell);
   };
-  unitCheck_ =
-      std::make_unique<UnitCheck>(reader_, *cards_, UnitCheckControls{CUgrid, SAstart, SAfinish}, progress);
+  unitCheck_ = std::make_unique<UnitCheckPress>(reader_, *cards_, *CUgrid, progress);
   onCardPress(CheckU, OperationKind::Check,
               [this](Panel* sender) { return unitCheck_->CheckUClick(sender); });
   CUgrid->setCellPainter(
@@ -121,7 +119,7 @@ void TForm1::createOperations() {
   for (Panel* button : {CopyCUgrid, SaveCUgrid})
     connect(button, &Panel::clicked, this, guarded([this, button] { unitExport_->CopyCUgridClick(button); }));
 
-  participantCard_ = std::make_unique<ParticipantCard>(
+  participantCard_ = std::make_unique<ParticipantCardPress>(
       reader_, *cards_,
       ParticipantControls{NumToWrite, NumberWrite, FormatCard, IncNumToWrite, WriteNumberClear, WrNumHist,
                           Clock},

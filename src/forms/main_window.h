@@ -11,9 +11,8 @@
 #include "widgets/save_dialog.h"
 #include "reader/reader_link.h"
 #include "reader/reader_status.h"
-#include "setup/card_outcome.h"
+#include "operations/card_outcome.h"
 
-class ActiveMode;
 class JournalView;
 class JournalWriter;
 class CardCells;
@@ -23,7 +22,7 @@ class DigitsEdit;
 class ListBox;
 class Panel;
 class PageControl;
-class ParticipantCard;
+class ParticipantCardPress;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -33,12 +32,12 @@ class QToolButton;
 class ReaderLink;
 class ReaderStatusLine;
 class RegisterFields;
-class StationSetting;
+class StationSettingPress;
 class StringGrid;
 class TForm2;
 class TitleNote;
 class TouchKeyboard;
-class UnitCheck;
+class UnitCheckPress;
 class UnitExport;
 
 class TForm1 : public QWidget {
@@ -238,11 +237,10 @@ class TForm1 : public QWidget {
   std::unique_ptr<RegisterFields> registerFields_;
   std::unique_ptr<CardCells> cards_;
   std::unique_ptr<ClockTick> clockTick_;
-  std::unique_ptr<StationSetting> stationSetting_;
-  std::unique_ptr<ActiveMode> activeMode_;
-  std::unique_ptr<UnitCheck> unitCheck_;
+  std::unique_ptr<StationSettingPress> stationSetting_;
+  std::unique_ptr<UnitCheckPress> unitCheck_;
   std::unique_ptr<UnitExport> unitExport_;
-  std::unique_ptr<ParticipantCard> participantCard_;
+  std::unique_ptr<ParticipantCardPress> participantCard_;
   std::unique_ptr<JournalView> journalView_;
   JournalWriter* journal_ = nullptr;
   QString runningKind_;  // the card press under way, by its kind; empty between presses

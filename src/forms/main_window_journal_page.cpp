@@ -4,7 +4,7 @@
 #include "forms/journal_view.h"
 #include "forms/main_window.h"
 #include "journal/journal_writer.h"
-#include "forms/press_record.h"
+#include "operations/press_record.h"
 #include "forms/reader_status_line.h"
 #include "widgets/controls.h"
 #include "widgets/design_fonts.h"
@@ -12,8 +12,8 @@
 #include "widgets/exception_display.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
-#include "setup/time_of_day.h"
-#include "setup/unit_export.h"
+#include "os/time_of_day.h"
+#include "forms/unit_export.h"
 
 namespace {
 constexpr int JournalButtonHeight = 60;
@@ -93,7 +93,5 @@ void TForm1::setJournal(JournalWriter* journal, const QString& folder,
 // One journal line for a card press, after the press has given its signs.
 void TForm1::recordPress(const CardOutcome& outcome) {
   if (!journal_) return;
-  const QString reader = readerName_ ? readerName_(reader_.openedReader()) : QString();
-  // One instant for the line and its day's file: a press just before midnight stays in its own day.
-  journal_->append(pressRecord(outcome, currentDateTime(), clockSynchronised(), reader));
+  ::recordPress(*journal_, outcome, readerName_ ? readerName_(reader_.openedReader()) : QString());
 }

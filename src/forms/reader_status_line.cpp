@@ -6,7 +6,7 @@
 #include "widgets/design_fonts.h"
 #include "widgets/page_control.h"
 #include "reader/reader_link.h"
-#include "setup/card_texts.h"
+#include "operations/card_texts.h"
 
 namespace {
 constexpr int LinesShown = 2;

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "reader/reader_status.h"
-#include "setup/card_outcome.h"
+#include "operations/card_outcome.h"
 
 class PageControl;
 class ReaderLink;

@@ -2,7 +2,7 @@
 
 #include "widgets/design_fonts.h"
 #include "widgets/page_control.h"
-#include "setup/outcome_sign.h"
+#include "forms/outcome_sign.h"
 
 namespace {
 // Clear of the page's centred name on the left and of the tab's edge on the right.

@@ -52,7 +52,8 @@ CommandResult CardCommands::run(const QStringList& command) {
   for (const QString& argument : command.mid(1))
     if (argument.startsWith(QLatin1String("--")))
       return usage(tr("options go before the command (%1)").arg(argument));
-  return usage(tr("expected one command: read CELL | write CELL VALUE | dump | beep | doctor"));
+  return usage(tr("expected one command: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | "
+                  "active-mode on|off | check | number N | format"));
 }
 
 CommandResult CardCommands::noReader() const {

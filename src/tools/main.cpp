@@ -2,15 +2,22 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 
+#include "journal/journal_files.h"
+#include "journal/journal_writer.h"
+#include "operations/press_record.h"
 #include "os/computer_beep.h"
 #include "os/language.h"
 #include "os/program_options.h"
+#include "os/time_of_day.h"
 #include "reader/reader_link.h"
 #include "sim/reader_options.h"
 #include "sim/reader_ports.h"
 #include "tools/card_commands.h"
+#include "tools/card_operations.h"
 #include "tools/doctor.h"
 
 namespace {
@@ -22,6 +29,28 @@ struct CardTool {
 int fail(int code, const QString& message) {
   QTextStream(stderr) << "zyq-rumbel-card: " << message << Qt::endl;
   return code;
+}
+
+// The tick falls this long after the next whole second begins, as the window's clock tick does.
+constexpr int TicksAfterSecondMs = 1020;
+
+// Runs the countdown a set-unit left running, one look a second, until it gives its result.
+CommandResult countDown(CardOperations& operations) {
+  CommandResult result;
+  QTimer ticks;
+  ticks.setTimerType(Qt::PreciseTimer);
+  ticks.setSingleShot(true);
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    if (const std::optional<CommandResult> ended = operations.tick()) {
+      result = *ended;
+      QCoreApplication::exit();
+      return;
+    }
+    ticks.start(TicksAfterSecondMs - currentTimeOfDay().msec());
+  });
+  ticks.start(TicksAfterSecondMs - currentTimeOfDay().msec());
+  QCoreApplication::exec();
+  return result;
 }
 }  // namespace
 
@@ -41,6 +70,15 @@ int main(int argc, char* argv[]) {
                      "  doctor             say which reader a press would use, or why none\n"
                      "                     and the fix, with the device files' details;\n"
                      "                     opens nothing; exit 0 when a reader is usable\n"
+                     "The window's card operations, recorded in its journal:\n"
+                     "  set-unit N|start|finish|clearing\n"
+                     "                     write the station setting card with this computer's\n"
+                     "                     time + 4 s, count down to it, beep at zero\n"
+                     "  active-mode on|off switch a unit's active mode\n"
+                     "  check              print the unit log the card carries, as the export\n"
+                     "  number N           write the competitor number N, clear the rest\n"
+                     "  number N --keep-rest  write N, keep the cells after cell 06\n"
+                     "  format             format the card\n"
                      "CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is\n"
                      "written only with --force. VALUE is 1 to 8 hexadecimal digits; a\n"
                      "short value gets zeros behind: write 04 5 writes 50000000.\n"
@@ -63,6 +101,11 @@ int main(int argc, char* argv[]) {
       parser.add({QStringLiteral("verify")},
                  CardTool::tr("Confirm each value read or dumped by a second read (and a third when they "
                               "differ)."));
+  const QCommandLineOption journalOption =
+      parser.add({QStringLiteral("journal")},
+                 CardTool::tr("Keep the preparation journal (journal-YYYY-MM-DD.csv) in DIR instead of the "
+                              "application's data folder, as the window does."),
+                 QStringLiteral("DIR"));
   const ReaderOptions readerOptions(parser);
 
   if (const std::optional<int> exit = parser.parse(arguments)) return *exit;
@@ -79,6 +122,16 @@ int main(int argc, char* argv[]) {
     return parser.usageError(*error);
   if (parser.isSet(traceOption))
     options.trace = [](const QString& line) { QTextStream(stderr) << line << Qt::endl; };
+  const QString verb = parser.positionalArguments().value(0);
+  const bool operation = CardOperations::isOperation(verb);
+  const QString journalFolder =
+      parser.isSet(journalOption) ? parser.value(journalOption) : defaultJournalFolder();
+  if (operation && journalFolder.isEmpty())
+    return parser.usageError(
+        parser.isSet(journalOption)
+            ? CardTool::tr("--journal needs a folder")
+            : CardTool::tr("the journal has no folder: HOME is not set to an absolute path; give one with "
+                           "--journal DIR"));
 
   QString error;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
@@ -93,7 +146,7 @@ int main(int argc, char* argv[]) {
     return runDoctor(ports->hid(), systemDoctorSources(options.serialPort), out);
   }
   // A write needs a card image it can save; reading works on a read-only one.
-  const bool writes = parser.positionalArguments().value(0) == QLatin1String("write");
+  const bool writes = verb == QLatin1String("write") || CardOperations::writes(verb);
   if (card && writes && !card->imageSavable(&error)) return fail(ExitFailure, error);
   // The card file is this program's for the whole run, so that no other program changes it between the
   // tool's exchanges or undoes its write. Where the image cannot be saved, no lock file can be made
@@ -107,6 +160,24 @@ int main(int argc, char* argv[]) {
   ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
   if (held) reader.setClaim(ports->cardClaim());
   QTextStream out(stdout);
+  if (operation) {
+    // Opens nothing until the press is recorded; records it before the program ends.
+    JournalWriter journal(journalFolder);
+    QObject::connect(&journal, &JournalWriter::failed, [](const QString& reason) {
+      fail(ExitFailure, CardTool::tr("journal: %1").arg(reason));
+    });
+    CardOperations operations(reader, out, [&](const CardOutcome& outcome) {
+      recordPress(journal, outcome, ports->recordName(reader.openedReader()));
+    });
+    CommandResult result = operations.run(parser.positionalArguments());
+    if (operations.counting()) result = countDown(operations);
+    journal.waitForQueued();
+    QCoreApplication::processEvents();  // a line that could not be recorded is told
+    if (result.exitCode == ExitUsage) return parser.usageError(result.message);
+    if (card && !card->imageError().isEmpty()) return fail(ExitFailure, card->imageError());
+    if (result.exitCode != ExitOk) return fail(result.exitCode, result.message);
+    return ExitOk;
+  }
   CardCommands commands(reader, out, options.serialPort);
   commands.setWriteCellZero(parser.isSet(forceOption));
   commands.setConfirmedReads(parser.isSet(verifyOption));

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/controls.h"
-#include "setup/time_texts.h"
+#include "operations/time_texts.h"
 #include "sim/virtual_reader.h"
 #include "trainer/card_view.h"
 

@@ -14,7 +14,7 @@
 #include "forms/countdown_window.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
-#include "setup/time_of_day.h"
+#include "os/time_of_day.h"
 #include "trainer/trainer_window.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "widgets/list_box.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
-#include "setup/outcome_sign.h"
-#include "setup/time_of_day.h"
+#include "forms/outcome_sign.h"
+#include "os/time_of_day.h"
 #include "window_on_virtual_reader.h"
 
 namespace {

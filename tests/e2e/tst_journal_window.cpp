@@ -26,8 +26,8 @@
 #include "widgets/message_box.h"
 #include "widgets/page_control.h"
 #include "widgets/string_grid.h"
-#include "setup/outcome_sign.h"
-#include "setup/time_of_day.h"
+#include "forms/outcome_sign.h"
+#include "os/time_of_day.h"
 
 namespace {
 // What a line says of its press, in the order of the file: operation, unit, card time, cells planned,

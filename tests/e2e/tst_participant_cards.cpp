@@ -14,8 +14,8 @@
 #include "widgets/list_box.h"
 #include "widgets/refused_mark.h"
 #include "reader/reader_link.h"
-#include "setup/outcome_sign.h"
-#include "setup/time_of_day.h"
+#include "forms/outcome_sign.h"
+#include "os/time_of_day.h"
 
 namespace {
 const QString Untouched = "A5A5A5A5";

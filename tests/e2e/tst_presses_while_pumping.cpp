@@ -22,8 +22,8 @@
 #include "os/text_editor.h"
 #include "reader/transport/forwarding_ports.h"
 #include "reader/reader_command.h"
-#include "setup/outcome_sign.h"
-#include "setup/time_of_day.h"
+#include "forms/outcome_sign.h"
+#include "os/time_of_day.h"
 #include "window_on_virtual_reader.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "forms/reader_status_line.h"
 #include "widgets/digits_edit.h"
 #include "widgets/page_control.h"
-#include "setup/outcome_sign.h"
-#include "setup/time_of_day.h"
+#include "forms/outcome_sign.h"
+#include "os/time_of_day.h"
 
 Q_DECLARE_METATYPE(ReaderStatus)
 

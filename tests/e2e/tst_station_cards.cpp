@@ -18,10 +18,10 @@
 #include "widgets/panel.h"
 #include "widgets/refused_mark.h"
 #include "widgets/touch_keyboard.h"
-#include "setup/card_texts.h"
-#include "setup/outcome_sign.h"
-#include "setup/time_of_day.h"
-#include "setup/time_texts.h"
+#include "operations/card_texts.h"
+#include "forms/outcome_sign.h"
+#include "os/time_of_day.h"
+#include "operations/time_texts.h"
 #include "window_on_virtual_reader.h"
 
 Q_DECLARE_METATYPE(VirtualReader::Kind)

@@ -13,7 +13,7 @@
 #include "forms/design_screen.h"
 #include "widgets/digits_edit.h"
 #include "widgets/string_grid.h"
-#include "setup/time_of_day.h"
+#include "os/time_of_day.h"
 #include "trainer/card_view.h"
 #include "trainer/trainer_window.h"
 

@@ -16,7 +16,7 @@
 #include "widgets/message_box.h"
 #include "widgets/string_grid.h"
 #include "os/text_editor.h"
-#include "setup/outcome_sign.h"
+#include "forms/outcome_sign.h"
 #include "sim/reader_fault.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "forms/main_window.h"
 #include "os/language.h"
 #include "reader/reader_link.h"
-#include "setup/time_of_day.h"
+#include "os/time_of_day.h"
 #include "widgets/check_list_box.h"
 #include "widgets/message_box.h"
 #include "widgets/page_control.h"

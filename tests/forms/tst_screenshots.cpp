@@ -28,7 +28,7 @@
 #include "widgets/page_control.h"
 #include "widgets/panel.h"
 #include "reader/reader_link.h"
-#include "setup/time_of_day.h"
+#include "os/time_of_day.h"
 
 namespace {
 // Room kept free on either side of a key's caption.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +17,9 @@
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"
 #include "sim/virtual_reader.h"
+#include "os/time_of_day.h"
 #include "tools/card_commands.h"
+#include "tools/card_operations.h"
 #include "tools/doctor.h"
 
 namespace {
@@ -144,7 +147,9 @@ class TestCardTool : public QObject {
     const QString notACell = "cell \"%1\" is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F";
     const QString notAValue = "value \"%1\" is not 1 to 8 hexadecimal digits";
     const QString virtualOnly = "--card, --no-card and --fault need the virtual reader";
-    const QString oneCommand = "expected one command: read CELL | write CELL VALUE | dump | beep | doctor";
+    const QString oneCommand =
+        "expected one command: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | "
+        "active-mode on|off | check | number N | format";
     refused("read past the card", onReader + QStringList{"read", "80"}, notACell.arg("80"));
     refused("write past the card", onReader + QStringList{"write", "ff", "1"}, notACell.arg("ff"));
     refused("cell not hexadecimal", onReader + QStringList{"read", "0g"}, notACell.arg("0g"));
@@ -166,6 +171,18 @@ class TestCardTool : public QObject {
     refused("card on the real reader", {"--card", "CARD", "dump"}, virtualOnly);
     refused("fault on the real reader", {"--fault", "drop@1", "dump"}, virtualOnly);
     refused("unknown option", {"--fast", "dump"}, "Unknown option 'fast'.");
+    // The card operations refuse what the window refuses, with its words.
+    const QString controlNumber = "Control %1 refused: a control number is 1 to 255, but not 240, 241 or 243";
+    for (const QString unit : {"0", "240", "241", "243", "256", "123456789012"})
+      refused(qPrintable("set-unit " + unit), onReader + QStringList{"set-unit", unit}, controlNumber.arg(unit));
+    refused("number above the highest", onReader + QStringList{"number", "10240000"},
+            "Write 10240000 refused: a card holds a number from 0 to 10239999");
+    refused("set-unit of no unit", onReader + QStringList{"set-unit", "x1"},
+            "unit \"x1\" is not a unit number, start, finish or clearing");
+    refused("number with another choice", onReader + QStringList{"number", "12", "--clear"},
+            "number takes a competitor number (digits) and, to keep the rest of the card, --keep-rest");
+    refused("active mode neither on nor off", onReader + QStringList{"active-mode", "1"},
+            "active-mode takes on or off, not \"1\"");
   }
   void refusedBeforeAnythingIsSent() {
     QFETCH(QStringList, arguments);
@@ -488,7 +505,8 @@ class TestCardTool : public QObject {
     QTest::newRow("unknown command")
         << QStringList{"--reader", "virtual-hid", "erase"} << false
         << QStringList{
-               "zyq-rumbel-card: нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor"};
+               "zyq-rumbel-card: нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor | "
+               "set-unit N | active-mode on|off | check | number N | format"};
     QTest::newRow("read without card")
         << QStringList{"--reader", "virtual-hid", "--no-card", "read", "04"} << false
         << QStringList{
@@ -574,6 +592,9 @@ class TestCardTool : public QObject {
   }
 
   // The HID reader beeps itself; the FTDI reader cannot, so the computer beeps.
+  void setUnitCountsDownToTheTimeWritten_data();
+  void setUnitCountsDownToTheTimeWritten();
+
   void beepSucceedsWithAnyReader_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("reader");
@@ -603,6 +624,57 @@ class TestCardTool : public QObject {
     QCOMPARE(computer, computerBeeps);
   }
 };
+
+// set-unit's countdown, looked at on each tick with the clocks set by the test: the time written, one
+// line a second, the beep and the end at zero; a failure at zero when the time of day was stepped.
+void TestCardTool::setUnitCountsDownToTheTimeWritten_data() {
+  QTest::addColumn<int>("stepMs");  // the time of day stepped 1.5 s after the card was written
+  QTest::addColumn<int>("exitCode");
+  QTest::newRow("steady clock") << 0 << int(ExitOk);
+  QTest::newRow("clock stepped back 2 s") << -2000 << int(ExitFailure);
+  QTest::newRow("clock stepped by 0.9 s: drift") << 900 << int(ExitOk);
+}
+void TestCardTool::setUnitCountsDownToTheTimeWritten() {
+  QFETCH(int, stepMs);
+  QFETCH(int, exitCode);
+  QTime now(23, 59, 58);
+  qint64 steady = 0;
+  setTimeOfDaySource([&now] { return now; });
+  setMonotonicSource([&steady] { return steady; });
+  const auto restore = qScopeGuard([] {
+    setTimeOfDaySource({});
+    setMonotonicSource({});
+  });
+  QString error;
+  const auto virtualReader = VirtualReader::create(VirtualReader::Kind::Hid, {}, &error);
+  QVERIFY2(virtualReader, qPrintable(error));
+  ReaderLink link(virtualReader->hidPort(), virtualReader->d2xx(), [] {});
+  QString printed;
+  QTextStream out(&printed);
+  QStringList recorded;
+  CardOperations operations(link, out, [&recorded](const CardOutcome& outcome) { recorded << outcome.kind; });
+
+  QCOMPARE(operations.run({"set-unit", "start"}).exitCode, int(ExitOk));
+  QCOMPARE(recorded, QStringList{"start"});
+  QVERIFY(operations.counting());
+  QCOMPARE(virtualReader->card().cells()[5], (VirtualCard::Cell{0xF1, 0x00, 0x00, 0x02}));
+  std::optional<CommandResult> result;
+  for (int tick = 1; tick <= 4; ++tick) {
+    QVERIFY(!result);
+    steady += 1000;
+    now = now.addSecs(1);
+    if (tick == 2) now = now.addMSecs(stepMs);
+    result = operations.tick();
+    QCOMPARE(virtualReader->beepCount(), tick == 4 ? 1 : 0);
+  }
+  QVERIFY(result);
+  QCOMPARE(result->exitCode, exitCode);
+  if (exitCode != ExitOk)
+    QCOMPARE(result->message,
+             "Start: the computer's clock changed during the countdown: set the unit again");
+  QCOMPARE(printed, QString("Start 00:00:02\n3\n2\n1\n0\n"));
+  QVERIFY(!operations.counting());
+}
 
 QTEST_GUILESS_MAIN(TestCardTool)
 #include "tst_card_tool.moc"

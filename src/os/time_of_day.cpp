@@ -1,0 +1,43 @@
+#include "os/time_of_day.h"
+
+#include "os/system_clock.h"
+#include "os/test_hook.h"
+
+namespace {
+using TimeOfDaySource = TestHook<struct TimeOfDayTag, QTime()>;
+using MonotonicSource = TestHook<struct MonotonicTag, qint64()>;
+using DateTimeSource = TestHook<struct DateTimeTag, QDateTime()>;
+using SyncSource = TestHook<struct SyncTag, bool()>;
+}  // namespace
+
+QTime currentTimeOfDay() {
+  return TimeOfDaySource::callOr(&QTime::currentTime);
+}
+
+void setTimeOfDaySource(std::function<QTime()> source) {
+  TimeOfDaySource::set(std::move(source));
+}
+
+qint64 monotonicMs() {
+  return MonotonicSource::callOr(systemMonotonicMs);
+}
+
+void setMonotonicSource(std::function<qint64()> source) {
+  MonotonicSource::set(std::move(source));
+}
+
+QDateTime currentDateTime() {
+  return DateTimeSource::callOr(&QDateTime::currentDateTime);
+}
+
+void setDateTimeSource(std::function<QDateTime()> source) {
+  DateTimeSource::set(std::move(source));
+}
+
+bool clockSynchronised() {
+  return SyncSource::callOr(systemClockSynchronised);
+}
+
+void setClockSyncSource(std::function<bool()> source) {
+  SyncSource::set(std::move(source));
+}
