@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "reader/transport/ftdi_transport.h"
+#include "reader/transport/hid_transport.h"
+
 std::optional<VirtualReader::Kind> virtualReaderKind(const QString& name) {
   if (name == QLatin1String("hid")) return VirtualReader::Kind::Hid;
   if (name == QLatin1String("ftdi")) return VirtualReader::Kind::Ftdi;
@@ -36,6 +39,10 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
     ports->hid_ = ports->tracedHid_.get();
     ports->d2xx_ = ports->tracedD2xx_.get();
   }
+  ports->transports_.push_back(std::make_unique<HidTransport>(*ports->hid_));
+  ports->transports_.push_back(std::make_unique<FtdiTransport>(*ports->d2xx_, [d2xx = ports->realD2xx_.get()] {
+    return d2xx ? QStringLiteral("serial ") + serialDeviceNode(d2xx->lastOpenedPort()) : QString();
+  }));
   return ports;
 }
 
@@ -57,9 +64,13 @@ QString ReaderPorts::recordName(OpenedReader opened) const {
   // The virtual reader stands in for every press, opened or not.
   if (virtual_) return virtual_->kind() == VirtualReader::Kind::Hid ? QStringLiteral("virtual-hid")
                                                                      : QStringLiteral("virtual-ftdi");
-  if (opened == OpenedReader::None) return {};
-  if (opened == OpenedReader::Hid) return QStringLiteral("hid");
-  return QStringLiteral("serial ") + serialDeviceNode(realD2xx_->lastOpenedPort());
+  return opened ? opened->name() : QString();
+}
+
+std::vector<ReaderTransport*> ReaderPorts::transports() const {
+  std::vector<ReaderTransport*> search;
+  for (const auto& transport : transports_) search.push_back(transport.get());
+  return search;
 }
 
 QString ReaderPorts::virtualDescription() const {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "reader/transport/hidapi_port.h"
 #include "reader/reader_link.h"
+#include "reader/transport/hidapi_port.h"
 #include "reader/reader_status.h"
 #include "reader/reader_trace.h"
 #include "sim/reader_fault.h"
@@ -32,6 +32,8 @@ class ReaderPorts {
 
   HidPort& hid() { return *hid_; }
   D2xx& d2xx() { return *d2xx_; }
+  // The transports a reader link searches, in their order, over the ports above.
+  std::vector<ReaderTransport*> transports() const;
   // The virtual reader in use, or nullptr on the real readers.
   VirtualReader* virtualReader() { return virtual_.get(); }
   // What a reader session holds besides the reader: the virtual reader's card file. None on the real
@@ -42,8 +44,9 @@ class ReaderPorts {
   // The reader status as a press would find it, without opening a device; the virtual reader always
   // stands in. The source lives as long as these ports.
   std::function<ReaderStatus()> statusSource() const;
-  // The reader a record names for the one the link opened: "hid", "serial /dev/ttyUSB0", "virtual-hid",
-  // "virtual-ftdi" (the virtual reader whether opened or not); empty for no real reader.
+  // The reader a record names for the one the link opened: its transport's name ("hid", "serial
+  // /dev/ttyUSB0"), or "virtual-hid", "virtual-ftdi" (the virtual reader whether opened or not); empty for
+  // no real reader.
   QString recordName(OpenedReader opened) const;
 
  private:
@@ -58,4 +61,5 @@ class ReaderPorts {
   std::unique_ptr<TracingD2xx> tracedD2xx_;
   HidPort* hid_ = nullptr;
   D2xx* d2xx_ = nullptr;
+  std::vector<std::unique_ptr<ReaderTransport>> transports_;
 };

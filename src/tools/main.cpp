@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
     if (refused && (writes || card->imageSavable(&error))) return fail(ExitFailure, refused->shown);
     held = !refused;
   }
-  ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
+  ReaderLink reader(ports->transports(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
   if (held) reader.setClaim(ports->cardClaim());
   QTextStream out(stdout);
   CardCommands commands(reader, out, options.serialPort);
