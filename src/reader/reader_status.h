@@ -39,6 +39,9 @@ struct ReaderStatus {
 // not open is named with its fix; a device file that is gone counts as no reader.
 ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts,
                           const DeviceAccess& access = deviceAccess);
+// The same from the HID devices present, as `hid`'s enumeration lists them.
+ReaderStatus readerStatus(const std::vector<HidDeviceInfo>& hidDevices, const QStringList& serialPorts,
+                          const DeviceAccess& access = deviceAccess);
 
 // The virtual reader stands in: a press always reaches it.
 ReaderStatus virtualReaderStatus();

@@ -1,6 +1,7 @@
 #pragma once
-// The two reader ports a program runs on: the real readers (hidapi, the FTDI serial layer) or the virtual
-// reader, optionally traced.
+// The reader ports a program runs on, and the transports over them: the real readers (hidapi, the FTDI
+// serial layer, both or one kind) or the virtual reader, optionally traced. The one place that turns a
+// reader kind into transports.
 
 #include <QString>
 #include <memory>
@@ -11,23 +12,21 @@
 #include "reader/reader_status.h"
 #include "reader/reader_trace.h"
 #include "sim/reader_fault.h"
+#include "sim/reader_kind.h"
 #include "sim/virtual_reader.h"
 
 struct ReaderPortOptions {
-  std::optional<VirtualReader::Kind> virtualReader;  // none: the real readers
+  ReaderKind reader = ReaderKind::Auto;
   VirtualReaderOptions card;
   QString serialPort;               // real readers: this port is FTDI device index 0; empty: the first FTDI port
   TraceSink trace;                  // none: no trace
   std::vector<ReaderFault> faults;  // given to the virtual reader; the real readers take none
 };
 
-// "hid" or "ftdi".
-std::optional<VirtualReader::Kind> virtualReaderKind(const QString& name);
-
 class ReaderPorts {
  public:
   // nullptr with *error set when the virtual reader cannot be made (an unreadable card image ...), or
-  // faults are asked of the real readers.
+  // faults are asked of the real readers. The transports are those of options.reader's kind.
   static std::unique_ptr<ReaderPorts> create(const ReaderPortOptions& options, QString* error);
 
   HidPort& hid() { return *hid_; }
@@ -55,6 +54,7 @@ class ReaderPorts {
   std::unique_ptr<HidapiPort> realHid_;
   std::unique_ptr<SerialD2xx> realD2xx_;
   std::unique_ptr<VirtualReader> virtual_;
+  ReaderKind kind_ = ReaderKind::Auto;
   QString cardImagePath_;
   QString serialPort_;
   std::unique_ptr<TracingHidPort> tracedHid_;

@@ -102,7 +102,8 @@ class TestCommandLine : public QObject {
     const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
     QCOMPARE(exit, valid ? std::nullopt : std::optional<int>(2));
     if (!valid) return;
-    QCOMPARE(options.ports.virtualReader ? int(*options.ports.virtualReader) : -1, kind);
+    const std::optional<VirtualReader::Kind> virtualReader = readerKindEntry(options.ports.reader).virtualReader;
+    QCOMPARE(virtualReader ? int(*virtualReader) : -1, kind);
     QCOMPARE(options.ports.card.cardImagePath, card);
     QCOMPARE(options.ports.card.noCard, noCard);
     QCOMPARE(options.traceFile, trace);
@@ -162,14 +163,39 @@ class TestCommandLine : public QObject {
         << QStringList{"--virtual-reader", "hid", "--competitor-card", "c.txt"} << -2 << "";
     QTest::newRow("never on a real reader") << QStringList{"--trainer", "--serial-port", "/dev/ttyUSB0"} << -2
                                             << "";
+    QTest::newRow("virtual FTDI, the card tool's spelling")
+        << QStringList{"--trainer", "--reader", "virtual-ftdi"} << int(VirtualReader::Kind::Ftdi) << "";
+    QTest::newRow("never on a real reader named") << QStringList{"--trainer", "--reader", "hid"} << -2 << "";
   }
+  // --reader takes every kind of the table; the old spelling --virtual-reader means the same.
+  void readerKinds_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("none: both real readers") << QStringList{} << int(ReaderKind::Auto);
+    QTest::newRow("auto") << QStringList{"--reader", "auto"} << int(ReaderKind::Auto);
+    QTest::newRow("the HID reader only") << QStringList{"--reader", "hid"} << int(ReaderKind::Hid);
+    QTest::newRow("the FTDI reader only, on a named port")
+        << QStringList{"--reader", "ftdi", "--serial-port", "/dev/ttyUSB1"} << int(ReaderKind::Ftdi);
+    QTest::newRow("virtual FTDI") << QStringList{"--reader", "virtual-ftdi", "--no-card"}
+                                  << int(ReaderKind::VirtualFtdi);
+    QTest::newRow("virtual HID, the old spelling") << QStringList{"--virtual-reader", "hid"}
+                                                   << int(ReaderKind::VirtualHid);
+  }
+  void readerKinds() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, kind);
+    MainOptions options;
+    QCOMPARE(parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options), std::nullopt);
+    QCOMPARE(int(options.ports.reader), kind);
+  }
+
   void trainer() {
     QFETCH(QStringList, arguments);
     QFETCH(int, kind);
     QFETCH(QString, competitorCard);
     MainOptions options;
     const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options);
-    QCOMPARE(exit ? -2 : int(*options.ports.virtualReader), kind);
+    QCOMPARE(exit ? -2 : int(*readerKindEntry(options.ports.reader).virtualReader), kind);
     if (exit) return;
     QVERIFY(options.trainer);
     QCOMPARE(options.ports.card.competitorCardImagePath, competitorCard);

@@ -49,7 +49,7 @@ inline int runDriven(int argc, char** argv, const std::function<void()>& drive, 
   Application app(argc, argv);
   addDesignFonts();
   ReaderPortOptions portOptions;
-  portOptions.virtualReader = VirtualReader::Kind::Hid;
+  portOptions.reader = virtualReaderKind(VirtualReader::Kind::Hid);
   QString error;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(portOptions, &error);
   if (!ports) qFatal("virtual reader: %s", qPrintable(error));

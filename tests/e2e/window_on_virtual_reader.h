@@ -33,7 +33,7 @@ struct WindowOnVirtualReader {
 
   static ReaderPortOptions on(VirtualReader::Kind kind) {
     ReaderPortOptions options;
-    options.virtualReader = kind;
+    options.reader = virtualReaderKind(kind);
     return options;
   }
 

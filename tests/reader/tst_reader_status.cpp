@@ -107,7 +107,7 @@ class TestReaderStatus : public QObject {
   void virtualReaderStandsIn() {
     QFETCH(int, kind);
     ReaderPortOptions options;
-    options.virtualReader = VirtualReader::Kind(kind);
+    options.reader = virtualReaderKind(VirtualReader::Kind(kind));
     QString error;
     const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
     QVERIFY2(ports, qPrintable(error));
@@ -117,6 +117,35 @@ class TestReaderStatus : public QObject {
     QCOMPARE(status.text, "virtual reader");
     QCOMPARE(status.fix, QString());
     QVERIFY(status.usable());
+  }
+
+  // Each kind of the table gives its transports: both real readers, one of them, or the virtual reader,
+  // which a record names by its kind whether it opened or not.
+  void transportsOfEachKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("names");  // the transports, by the first word of their names, in search order
+    QTest::addColumn<QString>("record");     // the record's name for a press that opened nothing
+    QTest::newRow("auto") << int(ReaderKind::Auto) << QStringList{"hid", "serial"} << "";
+    QTest::newRow("hid") << int(ReaderKind::Hid) << QStringList{"hid"} << "";
+    QTest::newRow("ftdi") << int(ReaderKind::Ftdi) << QStringList{"serial"} << "";
+    QTest::newRow("virtual-hid") << int(ReaderKind::VirtualHid) << QStringList{"virtual-hid"} << "virtual-hid";
+    QTest::newRow("virtual-ftdi") << int(ReaderKind::VirtualFtdi) << QStringList{"virtual-ftdi"}
+                                  << "virtual-ftdi";
+  }
+  void transportsOfEachKind() {
+    QFETCH(int, kind);
+    QFETCH(QStringList, names);
+    QFETCH(QString, record);
+    ReaderPortOptions options;
+    options.reader = ReaderKind(kind);
+    QString error;
+    const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
+    QVERIFY2(ports, qPrintable(error));
+    QStringList found;
+    for (const ReaderTransport* transport : ports->transports()) found << transport->name().section(" ", 0, 0);
+    QCOMPARE(found, names);
+    QCOMPARE(ports->recordName(nullptr), record);
+    QCOMPARE(ports->virtualReader() != nullptr, !record.isEmpty());
   }
 
   // The real check: root may open anything here, so only "there" and "not there" can be seen.
