@@ -32,6 +32,7 @@ struct ReaderStatus {
 
   // A press can reach a reader.
   bool usable() const { return state == State::Usable || state == State::Virtual; }
+  bool operator==(const ReaderStatus&) const = default;
 };
 
 // The real readers as a press would find them: the first HID device 2047:0301 of `hid`'s enumeration,

@@ -48,14 +48,22 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
   return ports;
 }
 
-std::function<ReaderStatus()> ReaderPorts::statusSource() const {
+std::function<ReaderStatus()> ReaderPorts::statusSource() {
   if (virtual_) return virtualReaderStatus;
-  // The untraced ports: looking for the reader sends nothing to it. Only the kinds a press looks for.
-  const ReaderKindEntry& kind = readerKindEntry(kind_);
-  return [hid = kind.hid ? realHid_.get() : nullptr, ftdi = kind.ftdi, port = serialPort_] {
-    return readerStatus(hid ? hid->enumerate() : std::vector<HidDeviceInfo>{},
-                        ftdi ? readerSerialPorts(port, SerialD2xx::ftdiPortNames) : QStringList{});
-  };
+  if (!statusWatch_) {
+    // The untraced ports: looking for the reader sends nothing to it. Only the kinds a press looks for.
+    const ReaderKindEntry& kind = readerKindEntry(kind_);
+    statusWatch_ = std::make_unique<ReaderStatusWatch>(
+        [hid = kind.hid ? realHid_.get() : nullptr, ftdi = kind.ftdi, port = serialPort_] {
+          return readerStatus(hid ? hid->enumerate() : std::vector<HidDeviceInfo>{},
+                              ftdi ? readerSerialPorts(port, SerialD2xx::ftdiPortNames) : QStringList{});
+        });
+  }
+  return [watch = statusWatch_.get()] { return watch->current(); };
+}
+
+void ReaderPorts::setStatusChangedObserver(std::function<void()> observer) {
+  if (statusWatch_) statusWatch_->setChangedObserver(std::move(observer));
 }
 
 ReaderClaim ReaderPorts::cardClaim() const {

@@ -10,6 +10,7 @@
 #include "reader/reader_link.h"
 #include "reader/transport/hidapi_port.h"
 #include "reader/reader_status.h"
+#include "reader/reader_status_watch.h"
 #include "reader/reader_trace.h"
 #include "sim/reader_fault.h"
 #include "sim/reader_kind.h"
@@ -41,8 +42,11 @@ class ReaderPorts {
   // What stands in for the reader, for the operator to see: "virtual HID reader, card card.txt".
   QString virtualDescription() const;
   // The reader status as a press would find it, without opening a device; the virtual reader always
-  // stands in. The source lives as long as these ports.
-  std::function<ReaderStatus()> statusSource() const;
+  // stands in. On the real readers the source gives what a watch last found (ReaderStatusWatch, started
+  // here), so that calling it lists no device. The source lives as long as these ports.
+  std::function<ReaderStatus()> statusSource();
+  // Called on the program's thread when the real readers' status changes; never on the virtual reader.
+  void setStatusChangedObserver(std::function<void()> observer);
   // The reader a record names for the one the link opened: its transport's name ("hid", "serial
   // /dev/ttyUSB0"), or "virtual-hid", "virtual-ftdi" (the virtual reader whether opened or not); empty for
   // no real reader.
@@ -62,4 +66,5 @@ class ReaderPorts {
   HidPort* hid_ = nullptr;
   D2xx* d2xx_ = nullptr;
   std::vector<std::unique_ptr<ReaderTransport>> transports_;
+  std::unique_ptr<ReaderStatusWatch> statusWatch_;  // made by the first statusSource() on the real readers
 };

@@ -3,10 +3,13 @@
 // any device file, so the access rights come from the test.
 
 #include <QTest>
+#include <atomic>
 #include <cerrno>
+#include <thread>
 
 #include "fakes/fake_ports.h"
 #include "reader/reader_status.h"
+#include "reader/reader_status_watch.h"
 #include "sim/reader_ports.h"
 
 Q_DECLARE_METATYPE(ReaderStatus::State)
@@ -146,6 +149,50 @@ class TestReaderStatus : public QObject {
     QCOMPARE(found, names);
     QCOMPARE(ports->recordName(nullptr), record);
     QCOMPARE(ports->virtualReader() != nullptr, !record.isEmpty());
+  }
+
+  // The status is looked for once at the start, then only when the system says a device came or went,
+  // and then on the watch's own thread; the program's thread sees the new status and is told of it.
+  void watchLooksWhenTheSystemSaysDevicesChanged() {
+    using State = ReaderStatus::State;
+    const std::thread::id programThread = std::this_thread::get_id();
+    std::atomic<int> looks{0};
+    std::atomic<bool> lookedOnProgramThread{false};
+    std::atomic<bool> plugged{false};
+    std::function<void()> devicesChanged;
+    ReaderStatusWatch watch(
+        [&] {
+          if (looks++ > 0 && std::this_thread::get_id() == programThread) lookedOnProgramThread = true;
+          return plugged ? ReaderStatus{State::Usable, "HID reader", "HID reader", {}} : ReaderStatus{};
+        },
+        [&](std::function<void()> changed) {
+          devicesChanged = std::move(changed);
+          return std::make_unique<DeviceChanges>();
+        });
+    int told = 0;
+    watch.setChangedObserver([&] { ++told; });
+    QVERIFY(watch.listening());
+    QCOMPARE(looks.load(), 1);
+    QCOMPARE(watch.current().state, State::NoReader);
+    plugged = true;
+    devicesChanged();
+    QTRY_COMPARE(watch.current().state, State::Usable);
+    QCOMPARE(told, 1);
+    QCOMPARE(looks.load(), 2);
+    QVERIFY(!lookedOnProgramThread);
+  }
+
+  // Where the system cannot say (no udev daemon), the watch looks again and again on its own thread.
+  void watchLooksNowAndThenWithoutTheSystemsWord() {
+    std::atomic<int> looks{0};
+    ReaderStatusWatch watch(
+        [&] {
+          ++looks;
+          return ReaderStatus{};
+        },
+        [](std::function<void()>) { return std::unique_ptr<DeviceChanges>(); }, 1);
+    QVERIFY(!watch.listening());
+    QTRY_VERIFY(looks.load() >= 3);
   }
 
   // The real check: root may open anything here, so only "there" and "not there" can be seen.
