@@ -144,20 +144,12 @@
 <context>
     <name>CardTool</name>
     <message>
-        <source>auto (the real reader, the default), virtual-hid or virtual-ftdi.</source>
-        <translation>auto (настоящий считыватель, по умолчанию), virtual-hid или virtual-ftdi.</translation>
-    </message>
-    <message>
         <source>Trace the reader&apos;s bytes to stderr.</source>
         <translation>Выводить байты обмена со считывателем в stderr.</translation>
     </message>
     <message>
         <source>Let write change cell 00, which no card operation writes.</source>
         <translation>Разрешить write менять ячейку 00, которую не пишет ни одна операция с чипом.</translation>
-    </message>
-    <message>
-        <source>unknown reader &quot;%1&quot;</source>
-        <translation>неизвестный считыватель «%1»</translation>
     </message>
     <message>
         <source>doctor takes no arguments</source>
@@ -317,6 +309,14 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     <message>
         <source>the journal folder name %1 is not valid UTF-8</source>
         <translation>имя папки журнала %1 не в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>--reader and --virtual-reader both choose the reader: give one</source>
+        <translation>--reader и --virtual-reader оба выбирают считыватель: укажите один</translation>
+    </message>
+    <message>
+        <source>--trainer needs a virtual reader (virtual-hid or virtual-ftdi)</source>
+        <translation>--trainer нужен виртуальный считыватель (virtual-hid или virtual-ftdi)</translation>
     </message>
 </context>
 <context>
@@ -649,6 +649,18 @@ Options:
     <message>
         <source>--serial-port needs a port name</source>
         <translation>--serial-port требует имя порта</translation>
+    </message>
+    <message>
+        <source>The reader: auto (the real readers, the HID reader first; the default), hid or ftdi (that real reader only), virtual-hid or virtual-ftdi (the virtual reader).</source>
+        <translation>Считыватель: auto (настоящие считыватели, сначала HID; по умолчанию), hid или ftdi (только этот настоящий считыватель), virtual-hid или virtual-ftdi (виртуальный считыватель).</translation>
+    </message>
+    <message>
+        <source>unknown reader &quot;%1&quot; (%2)</source>
+        <translation>неизвестный считыватель «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>--serial-port names the FTDI reader, and --reader %1 does not look for one</source>
+        <translation>--serial-port задаёт считыватель FTDI, а --reader %1 его не ищет</translation>
     </message>
 </context>
 <context>

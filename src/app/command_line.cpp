@@ -26,7 +26,8 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
       {QStringLiteral("[--serial-port PORT] [--trace FILE] [--show-new-event] [--journal DIR]"),
        QStringLiteral("--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault FAULT]... "
                       "[--show-new-event] [--journal DIR]"),
-       QStringLiteral("--trainer [--virtual-reader hid|ftdi] [--card FILE] [--competitor-card FILE] ...")},
+       QStringLiteral("--trainer [--virtual-reader hid|ftdi] [--card FILE] [--competitor-card FILE] ..."),
+       QStringLiteral("--reader auto|hid|ftdi|virtual-hid|virtual-ftdi [options]")},
       CommandLine::tr("The touch-screen station and card utility. Without options it uses the real USB "
                      "readers:\nthe HID reader 2047:0301 first, otherwise the first FTDI serial port."));
   const QCommandLineOption virtualOption = parser.add(
@@ -58,17 +59,23 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   if (!parser.positionalArguments().isEmpty())
     return parser.usageError(
         CommandLine::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+  std::optional<ReaderKind> chosen;
   if (parser.isSet(virtualOption)) {
-    options->ports.virtualReader = virtualReaderKind(parser.value(virtualOption));
-    if (!options->ports.virtualReader)
+    if (readerOptions.readerGiven(parser))
+      return parser.usageError(CommandLine::tr("--reader and --virtual-reader both choose the reader: give one"));
+    // --virtual-reader hid is --reader virtual-hid.
+    chosen = readerKindNamed(QStringLiteral("virtual-") + parser.value(virtualOption));
+    if (!chosen)
       return parser.usageError(
           CommandLine::tr("unknown virtual reader \"%1\" (hid or ftdi)").arg(parser.value(virtualOption)));
   }
   options->trainer = parser.isSet(trainerOption);
-  // The trainer never runs on a real reader.
-  if (options->trainer && !options->ports.virtualReader) options->ports.virtualReader = VirtualReader::Kind::Hid;
-  if (const std::optional<QString> error = readerOptions.read(parser, &options->ports))
+  // The trainer never runs on a real reader: without a reader chosen it has the virtual HID reader.
+  if (options->trainer && !chosen) chosen = ReaderKind::VirtualHid;
+  if (const std::optional<QString> error = readerOptions.read(parser, &options->ports, chosen))
     return parser.usageError(*error);
+  if (options->trainer && !readerKindEntry(options->ports.reader).virtualReader)
+    return parser.usageError(CommandLine::tr("--trainer needs a virtual reader (virtual-hid or virtual-ftdi)"));
   if (parser.isSet(competitorCardOption) && !options->trainer)
     return parser.usageError(CommandLine::tr("--competitor-card needs --trainer"));
   const QString competitorCard = parser.value(competitorCardOption);

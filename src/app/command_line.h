@@ -1,6 +1,7 @@
 #pragma once
 // zyq-rumbel's command line: none at all for the real readers, optionally --serial-port PORT and
 // --trace FILE; --virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] for the virtual one;
+// --reader KIND, the card tool's spelling, for any kind of the table (reader_kind.h);
 // --show-new-event with either, which shows the start page's hidden "Start new event"; --journal DIR with
 // either, where the preparation journal is kept; --trainer [--competitor-card FILE], the trainer window
 // beside the main window on the virtual reader (HID unless --virtual-reader ftdi); --help and --version.

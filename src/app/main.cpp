@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     if (!options.traceFile.isEmpty() && !traceFile.open(&error))
       return fail(QCoreApplication::translate("Main", "cannot write the trace file %1: %2")
                       .arg(options.traceFile, error));
-    ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { QApplication::beep(); }); });
+    ReaderLink reader(ports->transports(), [] { playComputerBeep([] { QApplication::beep(); }); });
     reader.setClaim(ports->cardClaim());
     return runMainWindow(app, reader, *ports, options, options.traceFile.isEmpty() ? nullptr : &traceFile);
   } catch (...) {

@@ -45,9 +45,14 @@ QString currentUserName() {
 }
 
 ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const DeviceAccess& access) {
+  return readerStatus(hid.enumerate(), serialPorts, access);
+}
+
+ReaderStatus readerStatus(const std::vector<HidDeviceInfo>& hidDevices, const QStringList& serialPorts,
+                          const DeviceAccess& access) {
   const QString hidReader = QCoreApplication::translate("ReaderStatus", "HID reader");
   std::optional<ReaderStatus> locked;
-  for (const HidDeviceInfo& device : hid.enumerate()) {
+  for (const HidDeviceInfo& device : hidDevices) {
     if (device.vendorId != HidReaderVendorId || device.productId != HidReaderProductId) continue;
     // A press tries only the first matching device, and the serial reader when it does not open.
     const int error = access(QString::fromStdString(device.path));

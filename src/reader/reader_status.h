@@ -32,12 +32,16 @@ struct ReaderStatus {
 
   // A press can reach a reader.
   bool usable() const { return state == State::Usable || state == State::Virtual; }
+  bool operator==(const ReaderStatus&) const = default;
 };
 
 // The real readers as a press would find them: the first HID device 2047:0301 of `hid`'s enumeration,
 // otherwise serialPorts[0] (the port FTDI device index 0 opens). A reader whose device file this user may
 // not open is named with its fix; a device file that is gone counts as no reader.
 ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts,
+                          const DeviceAccess& access = deviceAccess);
+// The same from the HID devices present, as `hid`'s enumeration lists them.
+ReaderStatus readerStatus(const std::vector<HidDeviceInfo>& hidDevices, const QStringList& serialPorts,
                           const DeviceAccess& access = deviceAccess);
 
 // The virtual reader stands in: a press always reaches it.

@@ -1,5 +1,6 @@
 #pragma once
 // The reader options both programs take, added to their command line:
+//   --reader KIND            the reader kind, one of the table's (reader_kind.h);
 //   --card FILE, --no-card   the virtual reader's card (virtual reader only);
 //   --serial-port PORT       the port that serves as the FTDI reader (real readers only);
 //   --fault FAULT             a reader fault, repeatable (virtual reader only).
@@ -19,10 +20,14 @@ class ReaderOptions {
  public:
   explicit ReaderOptions(ProgramOptions& options);
 
-  // Fills in *ports from the parsed options; ports->virtualReader must already be set. Returns the usage
-  // error of an option that does not fit the chosen reader, or nullopt.
-  std::optional<QString> read(const ProgramOptions& options, ReaderPortOptions* ports) const;
+  // Fills in *ports from the parsed options. The reader is --reader's kind, or else `otherwise`: what the
+  // program's own options chose, the real readers (auto) when they chose none. Returns the usage error of
+  // an unknown kind or of an option that does not fit the chosen reader, or nullopt.
+  std::optional<QString> read(const ProgramOptions& options, ReaderPortOptions* ports,
+                              std::optional<ReaderKind> otherwise = std::nullopt) const;
+  // Whether --reader was given.
+  bool readerGiven(const ProgramOptions& options) const { return options.isSet(reader_); }
 
  private:
-  QCommandLineOption card_, noCard_, serialPort_, fault_;
+  QCommandLineOption reader_, card_, noCard_, serialPort_, fault_;
 };

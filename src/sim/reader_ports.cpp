@@ -3,16 +3,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-std::optional<VirtualReader::Kind> virtualReaderKind(const QString& name) {
-  if (name == QLatin1String("hid")) return VirtualReader::Kind::Hid;
-  if (name == QLatin1String("ftdi")) return VirtualReader::Kind::Ftdi;
-  return std::nullopt;
-}
+#include "reader/transport/ftdi_transport.h"
+#include "reader/transport/hid_transport.h"
 
 std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& options, QString* error) {
   std::unique_ptr<ReaderPorts> ports(new ReaderPorts);
-  if (options.virtualReader) {
-    ports->virtual_ = VirtualReader::create(*options.virtualReader, options.card, error);
+  const ReaderKindEntry& kind = readerKindEntry(options.reader);
+  ports->kind_ = options.reader;
+  if (kind.virtualReader) {
+    ports->virtual_ = VirtualReader::create(*kind.virtualReader, options.card, error);
     if (!ports->virtual_) return nullptr;
     for (const ReaderFault& fault : options.faults) ports->virtual_->responder().inject(fault);
     ports->cardImagePath_ = options.card.cardImagePath;
@@ -36,15 +35,35 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
     ports->hid_ = ports->tracedHid_.get();
     ports->d2xx_ = ports->tracedD2xx_.get();
   }
+  // A virtual reader is called by its kind; the real FTDI reader by the port it opened.
+  const QString virtualName = kind.virtualReader ? QLatin1String(kind.name) : QString();
+  if (kind.hid)
+    ports->transports_.push_back(
+        std::make_unique<HidTransport>(*ports->hid_, kind.virtualReader ? virtualName : QStringLiteral("hid")));
+  if (kind.ftdi)
+    ports->transports_.push_back(std::make_unique<FtdiTransport>(
+        *ports->d2xx_, [virtualName, d2xx = ports->realD2xx_.get()] {
+          return d2xx ? QStringLiteral("serial ") + serialDeviceNode(d2xx->lastOpenedPort()) : virtualName;
+        }));
   return ports;
 }
 
-std::function<ReaderStatus()> ReaderPorts::statusSource() const {
+std::function<ReaderStatus()> ReaderPorts::statusSource() {
   if (virtual_) return virtualReaderStatus;
-  // The untraced ports: looking for the reader sends nothing to it.
-  return [hid = realHid_.get(), port = serialPort_] {
-    return readerStatus(*hid, readerSerialPorts(port, SerialD2xx::ftdiPortNames));
-  };
+  if (!statusWatch_) {
+    // The untraced ports: looking for the reader sends nothing to it. Only the kinds a press looks for.
+    const ReaderKindEntry& kind = readerKindEntry(kind_);
+    statusWatch_ = std::make_unique<ReaderStatusWatch>(
+        [hid = kind.hid ? realHid_.get() : nullptr, ftdi = kind.ftdi, port = serialPort_] {
+          return readerStatus(hid ? hid->enumerate() : std::vector<HidDeviceInfo>{},
+                              ftdi ? readerSerialPorts(port, SerialD2xx::ftdiPortNames) : QStringList{});
+        });
+  }
+  return [watch = statusWatch_.get()] { return watch->current(); };
+}
+
+void ReaderPorts::setStatusChangedObserver(std::function<void()> observer) {
+  if (statusWatch_) statusWatch_->setChangedObserver(std::move(observer));
 }
 
 ReaderClaim ReaderPorts::cardClaim() const {
@@ -55,11 +74,14 @@ ReaderClaim ReaderPorts::cardClaim() const {
 
 QString ReaderPorts::recordName(OpenedReader opened) const {
   // The virtual reader stands in for every press, opened or not.
-  if (virtual_) return virtual_->kind() == VirtualReader::Kind::Hid ? QStringLiteral("virtual-hid")
-                                                                     : QStringLiteral("virtual-ftdi");
-  if (opened == OpenedReader::None) return {};
-  if (opened == OpenedReader::Hid) return QStringLiteral("hid");
-  return QStringLiteral("serial ") + serialDeviceNode(realD2xx_->lastOpenedPort());
+  if (virtual_) return QLatin1String(readerKindEntry(kind_).name);
+  return opened ? opened->name() : QString();
+}
+
+std::vector<ReaderTransport*> ReaderPorts::transports() const {
+  std::vector<ReaderTransport*> search;
+  for (const auto& transport : transports_) search.push_back(transport.get());
+  return search;
 }
 
 QString ReaderPorts::virtualDescription() const {

@@ -19,7 +19,7 @@ constexpr int FirstLogCell = 0x05;
 std::optional<std::vector<CheckTiming>> timeChecks(VirtualReader::Kind kind, bool otherChecksum, int runs,
                                                    QString* error) {
   ReaderPortOptions options;
-  options.virtualReader = kind;
+  options.reader = virtualReaderKind(kind);
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, error);
   if (!ports) return std::nullopt;
   VirtualReader& reader = *ports->virtualReader();

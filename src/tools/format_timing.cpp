@@ -69,7 +69,7 @@ bool showHardwareSetup(TForm1& form, QString* error) {
 
 std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error) {
   ReaderPortOptions options;
-  options.virtualReader = kind;
+  options.reader = virtualReaderKind(kind);
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, error);
   if (!ports) return std::nullopt;
   VirtualReader& reader = *ports->virtualReader();

@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
   translations.install();
   ProgramOptions parser(
       QStringLiteral("zyq-rumbel-card"),
-      {QStringLiteral("[--reader auto|virtual-hid|virtual-ftdi] [options] COMMAND")},
+      {QStringLiteral("[--reader auto|hid|ftdi|virtual-hid|virtual-ftdi] [options] COMMAND")},
       CardTool::tr("Reads and writes timing card cells. Commands:\n"
                      "  read CELL          print the cell's value (8 hexadecimal digits)\n"
                      "  write CELL VALUE   write the value, read it back and compare\n"
@@ -88,10 +88,6 @@ int main(int argc, char* argv[]) {
                      "Options go before the command.\n"
                      "Exit status: 0 success, 1 reader or card failure, 2 usage error."));
   parser.endOptionsAtCommand();
-  const QCommandLineOption readerOption =
-      parser.add({QStringLiteral("reader")},
-                 CardTool::tr("auto (the real reader, the default), virtual-hid or virtual-ftdi."),
-                 QStringLiteral("KIND"));
   const QCommandLineOption traceOption =
       parser.add({QStringLiteral("trace")}, CardTool::tr("Trace the reader's bytes to stderr."));
   const QCommandLineOption forceOption =
@@ -110,14 +106,6 @@ int main(int argc, char* argv[]) {
 
   if (const std::optional<int> exit = parser.parse(arguments)) return *exit;
   ReaderPortOptions options;
-  const QString readerName = parser.value(readerOption);
-  if (parser.isSet(readerOption) && readerName != QLatin1String("auto")) {
-    options.virtualReader = readerName.startsWith(QLatin1String("virtual-"))
-                                ? virtualReaderKind(readerName.mid(int(qstrlen("virtual-"))))
-                                : std::nullopt;
-    if (!options.virtualReader)
-      return parser.usageError(CardTool::tr("unknown reader \"%1\"").arg(readerName));
-  }
   if (const std::optional<QString> error = readerOptions.read(parser, &options))
     return parser.usageError(*error);
   if (parser.isSet(traceOption))
@@ -157,7 +145,7 @@ int main(int argc, char* argv[]) {
     if (refused && (writes || card->imageSavable(&error))) return fail(ExitFailure, refused->shown);
     held = !refused;
   }
-  ReaderLink reader(ports->hid(), ports->d2xx(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
+  ReaderLink reader(ports->transports(), [] { playComputerBeep([] { std::fputc('\a', stderr); }); });
   if (held) reader.setClaim(ports->cardClaim());
   QTextStream out(stdout);
   if (operation) {

@@ -90,7 +90,8 @@ class TestCommandLine : public QObject {
     QFETCH(QString, serialPort);
     MainOptions options;
     QCOMPARE(::parse(arguments, &options), std::nullopt);
-    QCOMPARE(options.ports.virtualReader ? int(*options.ports.virtualReader) : -1, kind);
+    const std::optional<VirtualReader::Kind> virtualReader = readerKindEntry(options.ports.reader).virtualReader;
+    QCOMPARE(virtualReader ? int(*virtualReader) : -1, kind);
     QCOMPARE(options.ports.card.cardImagePath, card);
     QCOMPARE(options.ports.card.noCard, noCard);
     QCOMPARE(options.traceFile, trace);
@@ -141,6 +142,14 @@ class TestCommandLine : public QObject {
     refused("competitor card without the trainer", {"--virtual-reader", "hid", "--competitor-card", "c.txt"},
             "--competitor-card needs --trainer");
     refused("trainer never on a real reader", {"--trainer", "--serial-port", "/dev/ttyUSB0"}, realOnly);
+    refused("trainer never on a real reader named", {"--trainer", "--reader", "hid"},
+            "--trainer needs a virtual reader (virtual-hid or virtual-ftdi)");
+    refused("the reader chosen twice", {"--reader", "virtual-hid", "--virtual-reader", "hid"},
+            "--reader and --virtual-reader both choose the reader: give one");
+    refused("unknown reader", {"--reader", "usb"},
+            "unknown reader \"usb\" (auto, hid, ftdi, virtual-hid, virtual-ftdi)");
+    refused("serial port for no FTDI search", {"--reader", "hid", "--serial-port", "/dev/ttyUSB0"},
+            "--serial-port names the FTDI reader, and --reader hid does not look for one");
     const QString noJournalFolder =
         "the journal has no folder: HOME is not set to an absolute path; give one with --journal DIR";
     refused("no HOME", {}, noJournalFolder, QString());
@@ -205,14 +214,38 @@ class TestCommandLine : public QObject {
                                   << int(VirtualReader::Kind::Ftdi) << "";
     QTest::newRow("two cards") << QStringList{"--trainer", "--card", "s.txt", "--competitor-card", "c.txt"}
                                << int(VirtualReader::Kind::Hid) << "c.txt";
+    QTest::newRow("virtual FTDI, the card tool's spelling")
+        << QStringList{"--trainer", "--reader", "virtual-ftdi"} << int(VirtualReader::Kind::Ftdi) << "";
   }
+  // --reader takes every kind of the table; the old spelling --virtual-reader means the same.
+  void readerKinds_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("none: both real readers") << QStringList{} << int(ReaderKind::Auto);
+    QTest::newRow("auto") << QStringList{"--reader", "auto"} << int(ReaderKind::Auto);
+    QTest::newRow("the HID reader only") << QStringList{"--reader", "hid"} << int(ReaderKind::Hid);
+    QTest::newRow("the FTDI reader only, on a named port")
+        << QStringList{"--reader", "ftdi", "--serial-port", "/dev/ttyUSB1"} << int(ReaderKind::Ftdi);
+    QTest::newRow("virtual FTDI") << QStringList{"--reader", "virtual-ftdi", "--no-card"}
+                                  << int(ReaderKind::VirtualFtdi);
+    QTest::newRow("virtual HID, the old spelling") << QStringList{"--virtual-reader", "hid"}
+                                                   << int(ReaderKind::VirtualHid);
+  }
+  void readerKinds() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, kind);
+    MainOptions options;
+    QCOMPARE(parseMainOptions(QStringList{"zyq-rumbel"} + arguments, &options), std::nullopt);
+    QCOMPARE(int(options.ports.reader), kind);
+  }
+
   void trainer() {
     QFETCH(QStringList, arguments);
     QFETCH(int, kind);
     QFETCH(QString, competitorCard);
     MainOptions options;
     QCOMPARE(::parse(arguments, &options), std::nullopt);
-    QCOMPARE(int(*options.ports.virtualReader), kind);
+    QCOMPARE(int(*readerKindEntry(options.ports.reader).virtualReader), kind);
     QVERIFY(options.trainer);
     QCOMPARE(options.ports.card.competitorCardImagePath, competitorCard);
   }

@@ -104,6 +104,21 @@ class TestProgramConventions : public QObject {
     QTest::newRow("card tool reader without a name")
         << tool << QStringList{"--reader", "", "dump"} << 2 << QStringList{}
         << QStringList{"zyq-rumbel-card: unknown reader \"\""};
+    QTest::newRow("zyq-rumbel unknown reader")
+        << main << QStringList{"--reader", "usb"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel: unknown reader \"usb\" (auto, hid, ftdi, virtual-hid, virtual-ftdi)"};
+    QTest::newRow("zyq-rumbel reader chosen in both spellings")
+        << main << QStringList{"--reader", "virtual-hid", "--virtual-reader", "hid"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel: --reader and --virtual-reader both choose the reader: give one"};
+    QTest::newRow("zyq-rumbel trainer on a real reader")
+        << main << QStringList{"--trainer", "--reader", "ftdi"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel: --trainer needs a virtual reader (virtual-hid or virtual-ftdi)"};
+    QTest::newRow("card tool serial port for the HID reader only")
+        << tool << QStringList{"--reader", "hid", "--serial-port", "/dev/ttyUSB1", "dump"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel-card: --serial-port names the FTDI reader, and --reader hid does not look for one"};
+    QTest::newRow("card tool card on a real reader")
+        << tool << QStringList{"--reader", "ftdi", "--card", "c.txt", "dump"} << 2 << QStringList{}
+        << QStringList{"zyq-rumbel-card: --card, --no-card and --fault need the virtual reader"};
     QTest::newRow("card tool doctor with an argument")
         << tool << QStringList{"doctor", "now"} << 2 << QStringList{}
         << QStringList{"usage: zyq-rumbel-card", "zyq-rumbel-card: doctor takes no arguments"};

@@ -49,11 +49,11 @@ inline int runDriven(int argc, char** argv, const std::function<void()>& drive, 
   Application app(argc, argv);
   addDesignFonts();
   ReaderPortOptions portOptions;
-  portOptions.virtualReader = VirtualReader::Kind::Hid;
+  portOptions.reader = virtualReaderKind(VirtualReader::Kind::Hid);
   QString error;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(portOptions, &error);
   if (!ports) qFatal("virtual reader: %s", qPrintable(error));
-  ReaderLink reader(ports->hid(), ports->d2xx(), [] {});
+  ReaderLink reader(ports->transports(), [] {});
   QTimer::singleShot(0, [&drive] {
     drive();
     if (mainWindow()->isVisible()) QCoreApplication::exit(ExitFailure);

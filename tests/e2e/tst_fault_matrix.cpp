@@ -205,7 +205,7 @@ class TestFaultMatrix : public QObject {
     }
 
     QVERIFY2(!w.link->inUse(), qPrintable(where));
-    QVERIFY2(!w.link->HidHandle, qPrintable(where));
+    QVERIFY2(!w.link->readerOpen(), qPrintable(where));
     QVERIFY2(form.NumberWrite->isEnabled() && form.FormatCard->isEnabled(), qPrintable(where));
     lastExchanges = w.reader().responder().exchangeCount() - exchangesBefore;
   }

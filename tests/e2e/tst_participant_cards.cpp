@@ -42,7 +42,7 @@ class TestParticipantCards : public QObject {
   // The window on a card whose every cell holds Untouched, the clock standing at 14:05:09.
   void open(VirtualReader::Kind kind = VirtualReader::Kind::Ftdi) {
     ReaderPortOptions options;
-    options.virtualReader = kind;
+    options.reader = virtualReaderKind(kind);
     options.trace = [this](const QString& line) {
       trace << line;
       if (trace.size() == 1 && atFirstFrame) atFirstFrame();

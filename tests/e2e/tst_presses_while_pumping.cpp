@@ -234,7 +234,7 @@ class TestPressesWhilePumping : public QObject {
     QCOMPARE(form.CUgrid->cell(0, 1), QStringLiteral("31"));
     QVERIFY(form.NumberWrite->isEnabled() && form.FormatCard->isEnabled());
     QVERIFY(!w.link->inUse());
-    QVERIFY(!w.link->HidHandle);
+    QVERIFY(!w.link->readerOpen());
     // The list's own buttons are no card operations: they did their work.
     QVERIFY(messages.isEmpty());
     QCOMPARE(editorStarts, pumps);

@@ -44,7 +44,7 @@ class TestStationCards : public QObject {
   // The window on a fresh virtual reader with the clock showing `now`; the clock timer is stopped so
   // that the test gives every tick itself.
   std::unique_ptr<WindowOnVirtualReader> window(VirtualReader::Kind kind, ReaderPortOptions options = {}) {
-    options.virtualReader = kind;
+    options.reader = virtualReaderKind(kind);
     auto w = std::make_unique<WindowOnVirtualReader>(options);
     w->form->Timer2.stop();
     w->form->Timer2Timer();

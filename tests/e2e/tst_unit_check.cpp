@@ -44,7 +44,7 @@ class TestUnitCheck : public QObject {
 
   void open(VirtualReader::Kind kind) {
     ReaderPortOptions options;
-    options.virtualReader = kind;
+    options.reader = virtualReaderKind(kind);
     options.trace = [this](const QString& line) { trace << line; };
     window = std::make_unique<WindowOnVirtualReader>(options);
     window->showHardwareSetup();

@@ -25,7 +25,7 @@ struct WindowOnVirtualReader {
     QString error;
     ports = ReaderPorts::create(options, &error);
     if (!ports) qFatal("virtual reader: %s", qPrintable(error));
-    link = std::make_unique<ReaderLink>(ports->hid(), ports->d2xx(), [this] { ++computerBeeps; });
+    link = std::make_unique<ReaderLink>(ports->transports(), [this] { ++computerBeeps; });
     link->setClaim(ports->cardClaim());
     form = std::make_unique<TForm1>(*link);
     form->setReaderStatusSource(ports->statusSource());
@@ -33,7 +33,7 @@ struct WindowOnVirtualReader {
 
   static ReaderPortOptions on(VirtualReader::Kind kind) {
     ReaderPortOptions options;
-    options.virtualReader = kind;
+    options.reader = virtualReaderKind(kind);
     return options;
   }
 

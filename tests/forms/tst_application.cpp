@@ -63,7 +63,7 @@ class TestApplication : public QObject {
     const QString folder = dir.filePath("stick");
     QVERIFY(QDir().mkdir(folder));
     ReaderPortOptions options;
-    options.virtualReader = VirtualReader::Kind::Ftdi;
+    options.reader = virtualReaderKind(VirtualReader::Kind::Ftdi);
     const QString imagePath = folder + "/card.txt";
     (competitor ? options.card.competitorCardImagePath : options.card.cardImagePath) = imagePath;
     QString error;
@@ -129,7 +129,7 @@ class TestApplication : public QObject {
     QString error;
     QVERIFY2(trace.open(&error), qPrintable(error));
     ReaderPortOptions options;
-    if (virtualReader) options.virtualReader = VirtualReader::Kind::Hid;
+    if (virtualReader) options.reader = virtualReaderKind(VirtualReader::Kind::Hid);
     options.trace = trace.sink();
     const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
     QVERIFY2(ports, qPrintable(error));

@@ -9,6 +9,8 @@
 #include "cards/card_cells.h"
 #include "fakes/fake_ports.h"
 #include "reader/reader_link.h"
+#include "reader/transport/ftdi_transport.h"
+#include "reader/transport/hid_transport.h"
 
 namespace {
 const QString Zeros57 = QStringLiteral(" 00").repeated(57);
@@ -25,6 +27,8 @@ class TestReader : public QObject {
   FakeHidPort hid;
   FakeD2xx d2xx;
   int computerBeeps = 0;
+  std::unique_ptr<HidTransport> hidTransport;
+  std::unique_ptr<FtdiTransport> ftdiTransport;
   std::unique_ptr<ReaderLink> link;
 
   QString exchange(const char* payloadHex, int replyLength) {
@@ -38,7 +42,10 @@ class TestReader : public QObject {
     hid = FakeHidPort();
     d2xx = FakeD2xx();
     computerBeeps = 0;
-    link = std::make_unique<ReaderLink>(hid, d2xx, [this] { ++computerBeeps; });
+    hidTransport = std::make_unique<HidTransport>(hid);
+    ftdiTransport = std::make_unique<FtdiTransport>(d2xx);
+    link = std::make_unique<ReaderLink>(std::vector<ReaderTransport*>{hidTransport.get(), ftdiTransport.get()},
+                                        [this] { ++computerBeeps; });
   }
 
   void checksum_data() {
@@ -62,6 +69,8 @@ class TestReader : public QObject {
 
   void beepReportIsTheBeepCommandsReport() {
     QCOMPARE(hexBytes(BeepReport.data(), BeepReport.size()), "3F 05 FD 03 01 04 FE" + Zeros57);
+    const std::uint8_t beep[] = {CommandBeep, 0x01};
+    QVERIFY(BeepReport == BuildHidReport(BuildFrame(ReaderCommandFor(beep, 2))));
   }
 
   void workedExamplesOnBothReaders_data() {
@@ -82,7 +91,7 @@ class TestReader : public QObject {
     QFETCH(QString, ftdiFrame);
 
     hid.devices = {hidReader("hid-1")};
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     exchange(payload.toHex().constData(), replyLength);
     link->CloseReader();
     QCOMPARE(hid.writes(), QStringList{"write " + hidReport});
@@ -90,7 +99,7 @@ class TestReader : public QObject {
 
     hid.devices.clear();
     d2xx.present = true;
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     exchange(payload.toHex().constData(), replyLength);
     link->CloseReader();
     QCOMPARE(d2xx.writes(), QStringList{"write " + ftdiFrame});
@@ -122,7 +131,7 @@ class TestReader : public QObject {
     QByteArray report = hidReport("FD01041122334455FE");
     report[1] = char(countByte);
     hid.reads.push_back({result, report});
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     int frameBytes = -1;
     const QByteArray payload = bytes("0104");
     const QString reply =
@@ -134,7 +143,7 @@ class TestReader : public QObject {
 
   void hidLateReplyBecomesNextExchangesReply() {
     hid.devices = {hidReader("hid-1")};
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     hid.reads = {{0, {}}, {64, hidReport("FD010411223344")}, {64, hidReport("FD010500000000")}};
     QCOMPARE(exchange("0104", 9), QString());
     QVERIFY(exchange("0105", 9).startsWith("FD 01 04 11 22 33 44 "));
@@ -158,7 +167,7 @@ class TestReader : public QObject {
     QFETCH(int, expectedFrameBytes);
     d2xx.present = true;
     d2xx.reads.push_back({status, reply});
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     int frameBytes = -1;
     const QByteArray payload = bytes("0104");
     QCOMPARE(
@@ -181,7 +190,7 @@ class TestReader : public QObject {
     QFETCH(int, count);
     if (onHid) hid.devices = {hidReader("hid-1")};
     d2xx.present = !onHid;
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     const std::uint8_t payload[] = {0x01, 0x04};
     int frameBytes = -1;
     QCOMPARE(link->ExchangeCommand(payload, count, 9, &frameBytes), QString());
@@ -227,10 +236,10 @@ class TestReader : public QObject {
     hid.devices = devices;
     hid.failingPaths = failing;
     d2xx.present = ftdiPresent;
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     QCOMPARE(hid.calls + d2xx.calls, expectedCalls);
-    QCOMPARE(link->HidHandle != nullptr, expectHid);
-    QCOMPARE(link->FtHandle != nullptr, expectFtdi);
+    QCOMPARE(hidTransport->HidHandle != nullptr, expectHid);
+    QCOMPARE(ftdiTransport->FtHandle != nullptr, expectFtdi);
   }
 
   // An open that finds no usable reader keeps what would not open and why; the next open starts afresh.
@@ -239,18 +248,18 @@ class TestReader : public QObject {
     hid.failingPaths = {"hid-1"};
     hid.openErrorText = "Permission denied";
     d2xx.openErrorText = "Device or resource busy";
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     QVERIFY(!link->readerOpened());
     QCOMPARE(link->openFailure().hidPath, std::string("hid-1"));
     QCOMPARE(link->openFailure().hidError, std::string("Permission denied"));
     QCOMPARE(link->openFailure().ftdiError, std::string("Device or resource busy"));
 
     d2xx.present = true;
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     QVERIFY(link->readerOpened());
     link->CloseReader();
     hid.failingPaths.clear();
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     QVERIFY(link->readerOpened());
     QCOMPARE(link->openFailure().hidPath, std::string(""));
     QCOMPARE(link->openFailure().ftdiError, std::string(""));
@@ -267,8 +276,8 @@ class TestReader : public QObject {
     d2xx.present = true;
     d2xx.latencyStatus = status;
     d2xx.reads = {{FT_OK, bytes("FD01041122334405FE")}};
-    link->FtHandle = link->OpenReader();
-    QCOMPARE(link->FtHandle, d2xx.handle);
+    link->OpenReader();
+    QCOMPARE(ftdiTransport->FtHandle, d2xx.handle);
     QVERIFY(link->readerOpened());
     QCOMPARE(link->openFailure().ftdiError, std::string());
     QCOMPARE(exchange("0104", 9), QString("FD 01 04 11 22 33 44 05 FE "));
@@ -279,13 +288,13 @@ class TestReader : public QObject {
 
   void closedFtdiHandleIsClearedAndNoReaderClosesHandleZero() {
     d2xx.present = true;
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     link->CloseReader();
-    QCOMPARE(link->FtHandle, FT_HANDLE(nullptr));
+    QCOMPARE(ftdiTransport->FtHandle, FT_HANDLE(nullptr));
     QCOMPARE(d2xx.calls.last(), QString("close"));
 
     d2xx.present = false;
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     QCOMPARE(exchange("0104", 9), QString());
     link->CloseReader();
     QCOMPARE(d2xx.calls.last(), QString("close 0"));
@@ -296,7 +305,7 @@ class TestReader : public QObject {
     hid.devices = {hidReader("hid-1")};
     const TReaderCommand* seen = nullptr;
     hid.onWrite = [&] { seen = link->PendingCommand; };
-    link->FtHandle = link->OpenReader();
+    link->OpenReader();
     exchange("0104", 9);
     QVERIFY(seen != nullptr);
     QCOMPARE(link->PendingCommand, nullptr);
@@ -305,13 +314,13 @@ class TestReader : public QObject {
   void beepOnHidSendsTheReportAndWaitsWithTheWindowLive() {
     hid.devices = {hidReader("hid-1")};
     bool tickedDuringWait = false;
-    QTimer::singleShot(50, [&] { tickedDuringWait = link->HidHandle != nullptr; });
+    QTimer::singleShot(50, [&] { tickedDuringWait = hidTransport->HidHandle != nullptr; });
     link->ReaderBeep();
     QVERIFY(tickedDuringWait);
     QCOMPARE(hid.writes(), QStringList{"write " + hexBytes(BeepReport.data(), BeepReport.size())});
     QVERIFY(!hid.calls.filter("read").size());
     QCOMPARE(hid.calls.last(), QString("close"));
-    QCOMPARE(link->HidHandle, nullptr);
+    QCOMPARE(hidTransport->HidHandle, nullptr);
     QVERIFY(!link->WaitTimer.isActive());
     QCOMPARE(computerBeeps, 0);
   }
@@ -360,7 +369,7 @@ class TestReader : public QObject {
     ReaderSession session(*link);
     QVERIFY(!session.refused());
     QVERIFY(link->inUse());
-    QVERIFY(link->HidHandle != nullptr);
+    QVERIFY(hidTransport->HidHandle != nullptr);
     session.close();
     QVERIFY(!link->inUse());
   }

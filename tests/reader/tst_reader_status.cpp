@@ -3,10 +3,13 @@
 // any device file, so the access rights come from the test.
 
 #include <QTest>
+#include <atomic>
 #include <cerrno>
+#include <thread>
 
 #include "fakes/fake_ports.h"
 #include "reader/reader_status.h"
+#include "reader/reader_status_watch.h"
 #include "sim/reader_ports.h"
 
 Q_DECLARE_METATYPE(ReaderStatus::State)
@@ -107,7 +110,7 @@ class TestReaderStatus : public QObject {
   void virtualReaderStandsIn() {
     QFETCH(int, kind);
     ReaderPortOptions options;
-    options.virtualReader = VirtualReader::Kind(kind);
+    options.reader = virtualReaderKind(VirtualReader::Kind(kind));
     QString error;
     const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
     QVERIFY2(ports, qPrintable(error));
@@ -117,6 +120,79 @@ class TestReaderStatus : public QObject {
     QCOMPARE(status.text, "virtual reader");
     QCOMPARE(status.fix, QString());
     QVERIFY(status.usable());
+  }
+
+  // Each kind of the table gives its transports: both real readers, one of them, or the virtual reader,
+  // which a record names by its kind whether it opened or not.
+  void transportsOfEachKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("names");  // the transports, by the first word of their names, in search order
+    QTest::addColumn<QString>("record");     // the record's name for a press that opened nothing
+    QTest::newRow("auto") << int(ReaderKind::Auto) << QStringList{"hid", "serial"} << "";
+    QTest::newRow("hid") << int(ReaderKind::Hid) << QStringList{"hid"} << "";
+    QTest::newRow("ftdi") << int(ReaderKind::Ftdi) << QStringList{"serial"} << "";
+    QTest::newRow("virtual-hid") << int(ReaderKind::VirtualHid) << QStringList{"virtual-hid"} << "virtual-hid";
+    QTest::newRow("virtual-ftdi") << int(ReaderKind::VirtualFtdi) << QStringList{"virtual-ftdi"}
+                                  << "virtual-ftdi";
+  }
+  void transportsOfEachKind() {
+    QFETCH(int, kind);
+    QFETCH(QStringList, names);
+    QFETCH(QString, record);
+    ReaderPortOptions options;
+    options.reader = ReaderKind(kind);
+    QString error;
+    const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);
+    QVERIFY2(ports, qPrintable(error));
+    QStringList found;
+    for (const ReaderTransport* transport : ports->transports()) found << transport->name().section(" ", 0, 0);
+    QCOMPARE(found, names);
+    QCOMPARE(ports->recordName(nullptr), record);
+    QCOMPARE(ports->virtualReader() != nullptr, !record.isEmpty());
+  }
+
+  // The status is looked for once at the start, then only when the system says a device came or went,
+  // and then on the watch's own thread; the program's thread sees the new status and is told of it.
+  void watchLooksWhenTheSystemSaysDevicesChanged() {
+    using State = ReaderStatus::State;
+    const std::thread::id programThread = std::this_thread::get_id();
+    std::atomic<int> looks{0};
+    std::atomic<bool> lookedOnProgramThread{false};
+    std::atomic<bool> plugged{false};
+    std::function<void()> devicesChanged;
+    ReaderStatusWatch watch(
+        [&] {
+          if (looks++ > 0 && std::this_thread::get_id() == programThread) lookedOnProgramThread = true;
+          return plugged ? ReaderStatus{State::Usable, "HID reader", "HID reader", {}} : ReaderStatus{};
+        },
+        [&](std::function<void()> changed) {
+          devicesChanged = std::move(changed);
+          return std::make_unique<DeviceChanges>();
+        });
+    int told = 0;
+    watch.setChangedObserver([&] { ++told; });
+    QVERIFY(watch.listening());
+    QCOMPARE(looks.load(), 1);
+    QCOMPARE(watch.current().state, State::NoReader);
+    plugged = true;
+    devicesChanged();
+    QTRY_COMPARE(watch.current().state, State::Usable);
+    QCOMPARE(told, 1);
+    QCOMPARE(looks.load(), 2);
+    QVERIFY(!lookedOnProgramThread);
+  }
+
+  // Where the system cannot say (no udev daemon), the watch looks again and again on its own thread.
+  void watchLooksNowAndThenWithoutTheSystemsWord() {
+    std::atomic<int> looks{0};
+    ReaderStatusWatch watch(
+        [&] {
+          ++looks;
+          return ReaderStatus{};
+        },
+        [](std::function<void()>) { return std::unique_ptr<DeviceChanges>(); }, 1);
+    QVERIFY(!watch.listening());
+    QTRY_VERIFY(looks.load() >= 3);
   }
 
   // The real check: root may open anything here, so only "there" and "not there" can be seen.

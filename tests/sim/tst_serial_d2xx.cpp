@@ -10,6 +10,8 @@
 
 #include "reader/transport/serial_d2xx.h"
 #include "reader/reader_link.h"
+#include "reader/transport/ftdi_transport.h"
+#include "reader/transport/hid_transport.h"
 #include "sim/pty_ftdi_reader.h"
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"
@@ -156,14 +158,16 @@ class TestSerialD2xx : public QObject {
     d2xx().FT_Close(handle);
     QCOMPARE(int(reader->ftdiLatencyTimer().count()), ChipDefaultTimerMs);
 
-    ReaderLink link(reader->hidPort(), d2xx(), {});
-    link.FtHandle = link.OpenReader();
-    QVERIFY(link.FtHandle);
+    HidTransport hid(reader->hidPort());
+    FtdiTransport ftdi(d2xx());
+    ReaderLink link({&hid, &ftdi}, {});
+    link.OpenReader();
+    QVERIFY(ftdi.FtHandle);
     QCOMPARE(int(reader->ftdiLatencyTimer().count()), 1);
     link.CloseReader();
     reader->setFtdiLatencySettingIgnored(true);
-    link.FtHandle = link.OpenReader();
-    QVERIFY(link.FtHandle);
+    link.OpenReader();
+    QVERIFY(ftdi.FtHandle);
     QCOMPARE(int(reader->ftdiLatencyTimer().count()), ChipDefaultTimerMs);
     link.CloseReader();
   }
@@ -219,11 +223,13 @@ class TestSerialD2xx : public QObject {
     QCOMPARE(d2xx().FT_Write(closed, "x", 1, &written), FT_STATUS(FT_INVALID_HANDLE));
     QCOMPARE(d2xx().FT_Close(handle), FT_STATUS(FT_OK));
 
-    ReaderLink link(reader->hidPort(), d2xx(), {});
-    link.FtHandle = link.OpenReader();
-    QVERIFY(link.FtHandle);
+    HidTransport hid(reader->hidPort());
+    FtdiTransport ftdi(d2xx());
+    ReaderLink link({&hid, &ftdi}, {});
+    link.OpenReader();
+    QVERIFY(ftdi.FtHandle);
     link.CloseReader();
-    QCOMPARE(link.FtHandle, FT_HANDLE(nullptr));
+    QCOMPARE(ftdi.FtHandle, FT_HANDLE(nullptr));
     QCOMPARE(d2xx().FT_Open(0, &handle), FT_STATUS(FT_OK));
     QCOMPARE(d2xx().FT_SetTimeouts(handle, ReadTimeoutMs, 0), FT_STATUS(FT_OK));
     const std::uint8_t read04[] = {CommandReadCell, 0x04};

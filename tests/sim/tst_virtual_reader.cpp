@@ -14,6 +14,8 @@
 #include "cards/card_cells.h"
 #include "fakes/full_disk.h"
 #include "reader/reader_link.h"
+#include "reader/transport/ftdi_transport.h"
+#include "reader/transport/hid_transport.h"
 #include "sim/ftdi_latency_timer.h"
 #include "sim/reader_fault.h"
 #include "sim/virtual_reader.h"
@@ -509,9 +511,11 @@ class TestVirtualReader : public QObject {
     if (opened == FT_OK) reader->d2xx().FT_Close(handle);
 
     int computerBeeps = 0;
-    ReaderLink link(reader->hidPort(), reader->d2xx(), [&computerBeeps] { ++computerBeeps; });
-    link.FtHandle = link.OpenReader();
-    QCOMPARE(link.HidHandle != nullptr, hid);
+    HidTransport hidTransport(reader->hidPort());
+    FtdiTransport ftdiTransport(reader->d2xx());
+    ReaderLink link({&hidTransport, &ftdiTransport}, [&computerBeeps] { ++computerBeeps; });
+    link.OpenReader();
+    QCOMPARE(hidTransport.HidHandle != nullptr, hid);
     const Bytes write = bytes("0206CAFEBABE");
     link.ExchangeCommand(write.data(), 6, 5);
     const Bytes read = bytes("0104");
@@ -651,7 +655,9 @@ class TestVirtualReader : public QObject {
     QVERIFY2(parsed, qPrintable(error));
     for (const ReaderFault& fault : *parsed) reader->responder().inject(fault);
     int computerBeeps = 0;
-    ReaderLink link(reader->hidPort(), reader->d2xx(), [&computerBeeps] { ++computerBeeps; });
+    HidTransport hidTransport(reader->hidPort());
+    FtdiTransport ftdiTransport(reader->d2xx());
+    ReaderLink link({&hidTransport, &ftdiTransport}, [&computerBeeps] { ++computerBeeps; });
     PlainRegister cellToRead, valueRead, cellToWrite, valueToWrite;
     CardCells cells(link, {cellToRead, valueRead, cellToWrite, valueToWrite}, nullptr, nullptr);
     const QObject operation;
@@ -677,8 +683,8 @@ class TestVirtualReader : public QObject {
     if (unplugged) {
       // Gone for good: the next action finds no reader at all, and the computer beeps instead.
       ReaderSession session(link);
-      QCOMPARE(link.HidHandle, nullptr);
-      QCOMPARE(link.FtHandle, nullptr);
+      QCOMPARE(hidTransport.HidHandle, nullptr);
+      QCOMPARE(ftdiTransport.FtHandle, nullptr);
     } else {
       QCOMPARE(reader->beepCount(), kind == int(VirtualReader::Kind::Hid) ? 1 : 0);
     }

@@ -19,6 +19,7 @@ HidapiPort::~HidapiPort() {
 }
 
 std::vector<HidDeviceInfo> HidapiPort::enumerate() {
+  const std::lock_guard lock(mutex_);
   std::vector<HidDeviceInfo> devices;
   hid_device_info* list = hid_enumerate(0, 0);
   for (hid_device_info* info = list; info; info = info->next)
@@ -28,11 +29,14 @@ std::vector<HidDeviceInfo> HidapiPort::enumerate() {
 }
 
 HidPort::Device HidapiPort::openPath(const std::string& path) {
-  return hid_open_path(path.c_str());
+  const std::lock_guard lock(mutex_);
+  hid_device* device = hid_open_path(path.c_str());
+  openError_ = device ? std::string() : QString::fromWCharArray(hid_error(nullptr)).toStdString();
+  return device;
 }
 
 std::string HidapiPort::openError() {
-  return QString::fromWCharArray(hid_error(nullptr)).toStdString();
+  return openError_;
 }
 
 int HidapiPort::setNonblocking(Device device, int nonblock) {
