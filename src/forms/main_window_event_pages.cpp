@@ -99,7 +99,19 @@ void TForm1::buildCoursesPage() {
   CoursesHeader->hide();
 }
 
+// "Start new event" is on the start page; the pages it leads to are built at its press if not before.
 void TForm1::connectEventHandlers() {
+  connect(NewEvent, &Panel::clicked, this, guarded([this] {
+            buildEventPages();
+            competitorsFormat_->NewEventClick();
+          }));
+}
+
+void TForm1::buildEventPages() {
+  if (CFKeyPanel) return;
+  buildCompetitorsFormatPage();
+  buildCoursesPage();
+  fillCoursesHeadings(*CoursesGrid, CoursesHeader->toPlainText().split('\n'));
   competitorsFormat_ = std::make_unique<CompetitorsFormat>(
       *this, CompetitorsFormat::Controls{*CDFaddEdit, *CDFstandart, *CDFadditional, SaveDialog1},
       [this] { ShowPage(CompetitorsFormatPage); }, [this] { ShowPage(Welc2); });
@@ -107,7 +119,6 @@ void TForm1::connectEventHandlers() {
     connect(button, &Panel::clicked, this,
             guarded([this, handler] { (competitorsFormat_.get()->*handler)(); }));
   };
-  onPress(NewEvent, &CompetitorsFormat::NewEventClick);
   onPress(CDFaddAdd, &CompetitorsFormat::CDFaddAddClick);
   onPress(CDFaddDel, &CompetitorsFormat::CDFaddDelClick);
   onPress(CDFapply, &CompetitorsFormat::CDFapplyClick);
@@ -116,6 +127,13 @@ void TForm1::connectEventHandlers() {
       [grid = CoursesGrid](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         CoursesGridDrawCell(*grid, canvas, col, row, rect);
       });
+  // Pages built after the window's re-layout get its sizes now.
+  for (QWidget* page : {CompetitorsFormatPage, CoursesSetupPage}) layOutNow(page);
+  if (relaidOut_) fitStandardKeyboard();
+}
+
+void TForm1::fitStandardKeyboard() {
+  setDockExtent(CFKeyPanel, WelcomePage->height() / 3);
 }
 
 void TForm1::ReturnCoursesClick() {
