@@ -65,8 +65,6 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
   JournalPage = PageControl1->addPage("JournalPage", tr("Journal"));
   buildWelcomePage();
   buildHardwareSetupPage();
-  buildCompetitorsFormatPage();
-  buildCoursesPage();
   buildEventMenuPage();
   buildJournalPage();
 
@@ -190,11 +188,11 @@ void TForm1::FormCreate() {
   const QStringList headings = Memo1->toPlainText().split('\n');
   CUgrid->setCell(0, 0, headings.value(0));
   CUgrid->setCell(1, 0, headings.value(1));
-  fillCoursesHeadings(*CoursesGrid, CoursesHeader->toPlainText().split('\n'));
   CardSize = CardCellCount;
 }
 
 void TForm1::ShowPage(QWidget* target) {
+  if (target == CompetitorsFormatPage || target == CoursesSetupPage) buildEventPages();
   for (int i = 0; i < PageControl1->pageCount(); ++i) PageControl1->setTabVisible(i, false);
   PageControl1->setActivePage(target);
   PageControl1->setTabVisible(PageControl1->indexOf(target), true);
@@ -238,6 +236,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   FormResize();
 }
 
+// After the first paint, the pages a first paint does not need are built once the loop is idle.
+void TForm1::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!CFKeyPanel) QTimer::singleShot(0, this, [this] { buildEventPages(); });
+}
+
 // Only the window's focused control's own key presses count: a key it leaves passes on to its parents
 // unseen. The window's focus widget is the active control even while the window is not active.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -254,15 +258,16 @@ void TForm1::FormResize() {
   if (!Timer1.isActive()) Timer1.start();
 }
 
-// Fits the tabs, the keyboard panel of the competitors data format page, the three fixed columns of the
-// hardware setup page, its number pad and the grid's columns to the current size, on every page whether
-// shown or not.
+// Fits the tabs, the keyboard panel of the competitors data format page (once built), the three fixed
+// columns of the hardware setup page, its number pad and the grid's columns to the current size, on every
+// page whether shown or not.
 void TForm1::Timer1Timer() {
   Timer1.stop();
   const int pageControlWidth = PageControl1->width();
   const int pageHeight = WelcomePage->height();
   PageControl1->setTabWidth(static_cast<qint16>(pageControlWidth - 5));
-  setDockExtent(CFKeyPanel, pageHeight / 3);
+  relaidOut_ = true;
+  if (CFKeyPanel) fitStandardKeyboard();
   const int columnWidth = (pageControlWidth - 50) / 4;
   for (QWidget* column : {SUpanel, CUpanel, HWkeys}) setDockExtent(column, columnWidth);
   setDockExtent(HWkeyb, pageHeight * 3 / 4);

@@ -130,31 +130,31 @@ class TForm1 : public QWidget {
   Panel* HWreturn;
   ReaderStatusLine* StatusLine;
 
-  // Competitors data format page.
-  Panel* CFKeyPanel;
-  TouchKeyboard* TouchKeyboard1;
-  Panel* CDFapply;
-  Panel* CDFtop;
-  Panel* CDFleft;
-  CheckListBox* CDFstandart;
-  Panel* CDFright;
-  QLineEdit* CDFaddEdit;
-  Panel* CDFaddAdd;
-  Panel* CDFaddDel;
-  CheckListBox* CDFadditional;
+  // Competitors data format page: null until it is first shown, or the loop is idle after the first paint.
+  Panel* CFKeyPanel = nullptr;
+  TouchKeyboard* TouchKeyboard1 = nullptr;
+  Panel* CDFapply = nullptr;
+  Panel* CDFtop = nullptr;
+  Panel* CDFleft = nullptr;
+  CheckListBox* CDFstandart = nullptr;
+  Panel* CDFright = nullptr;
+  QLineEdit* CDFaddEdit = nullptr;
+  Panel* CDFaddAdd = nullptr;
+  Panel* CDFaddDel = nullptr;
+  CheckListBox* CDFadditional = nullptr;
 
-  // Courses page.
-  Panel* ReturnCourses;
-  Panel* Panel1;
-  Panel* Panel5;
-  Panel* AddCourse;
-  Panel* EditCourse;
-  Panel* DuplicateCourse;
-  Panel* DeleteCourse;
-  Panel* ImportCourses;
-  Panel* GoControls;
-  StringGrid* CoursesGrid;
-  QPlainTextEdit* CoursesHeader;
+  // Courses page; built with the competitors data format page.
+  Panel* ReturnCourses = nullptr;
+  Panel* Panel1 = nullptr;
+  Panel* Panel5 = nullptr;
+  Panel* AddCourse = nullptr;
+  Panel* EditCourse = nullptr;
+  Panel* DuplicateCourse = nullptr;
+  Panel* DeleteCourse = nullptr;
+  Panel* ImportCourses = nullptr;
+  Panel* GoControls = nullptr;
+  StringGrid* CoursesGrid = nullptr;
+  QPlainTextEdit* CoursesHeader = nullptr;
 
   // Event menu page.
   Panel* HS2;
@@ -192,6 +192,7 @@ class TForm1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   // The window's key preview: it sees every key pressed in it before the focused control does.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -206,6 +207,11 @@ class TForm1 : public QWidget {
   void buildEventMenuPage();
   void buildCompetitorsFormatPage();
   void buildCoursesPage();
+  // The pages only a new event reaches (competitors data format, courses) and their handlers: a first
+  // paint does not need them, so they are built when first shown or once the loop is idle after it.
+  void buildEventPages();
+  // The standard keyboard's panel takes the bottom third of its page.
+  void fitStandardKeyboard();
   void buildJournalPage();
   void connectJournalHandlers();
   void fitJournalColumns();
@@ -244,5 +250,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<JournalView> journalView_;
   JournalWriter* journal_ = nullptr;
   QString runningKind_;  // the card press under way, by its kind; empty between presses
+  // Timer1 has fitted the pages to the window at least once.
+  bool relaidOut_ = false;
   std::function<QString(OpenedReader)> readerName_;
 };

@@ -111,14 +111,26 @@ void TForm1::buildCoursesPage() {
   CoursesHeader->hide();
 }
 
-// A paste into CDFaddEdit keeps to one line; SaveDialog1 proposes today's event file.
+// "Start new event" is on the start page; the pages it leads to are built at its press if not before.
+// SaveDialog1 proposes today's event file.
 void TForm1::connectEventHandlers() {
-  pasteAsOneLine(CDFaddEdit);
   SaveDialog1.setProposedName([] { return proposedEventFileName(QDate::currentDate()); });
+  connect(NewEvent, &Panel::clicked, this, guarded([this] {
+            buildEventPages();
+            NewEventClick();
+          }));
+}
+
+// A paste into CDFaddEdit keeps to one line.
+void TForm1::buildEventPages() {
+  if (CFKeyPanel) return;
+  buildCompetitorsFormatPage();
+  buildCoursesPage();
+  fillCoursesHeadings(*CoursesGrid, CoursesHeader->toPlainText().split('\n'));
+  pasteAsOneLine(CDFaddEdit);
   const auto onPress = [this](Panel* button, void (TForm1::*handler)()) {
     connect(button, &Panel::clicked, this, guarded([this, handler] { (this->*handler)(); }));
   };
-  onPress(NewEvent, &TForm1::NewEventClick);
   onPress(CDFaddAdd, &TForm1::CDFaddAddClick);
   onPress(CDFaddDel, &TForm1::CDFaddDelClick);
   onPress(CDFapply, &TForm1::CDFapplyClick);
@@ -127,6 +139,13 @@ void TForm1::connectEventHandlers() {
       [grid = CoursesGrid](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         CoursesGridDrawCell(*grid, canvas, col, row, rect);
       });
+  // Pages built after the window's re-layout get its sizes now.
+  for (QWidget* page : {CompetitorsFormatPage, CoursesSetupPage}) layOutNow(page);
+  if (relaidOut_) fitStandardKeyboard();
+}
+
+void TForm1::fitStandardKeyboard() {
+  setDockExtent(CFKeyPanel, WelcomePage->height() / 3);
 }
 
 // The dialog, then the file with its header line, then the format page with the focus in CDFaddEdit. A

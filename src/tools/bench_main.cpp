@@ -23,11 +23,14 @@
 //                        in /tmp, which may be a tmpfs.
 //   window_start_ms      the main window made (its journal writer too) and shown until its first paint;
 //                        its floor is a bare window of the same size shown the same way (median of 5 each,
-//                        after one of each unmeasured).
+//                        after one of each unmeasured). The pages the window builds once the loop is idle
+//                        after its first paint are not in it.
 //   peak_rss_kib         the peak resident memory of the run.
-// It asserts nothing. With --soak N it instead reads N random replies on each reader kind and prints one
-// JSON object per kind; it exits 1 when a read left anything but nothing or the value the reply was made
-// to carry, or the checksum test judged a reply otherwise than it was made.
+// A figure whose run failed is printed as its name and the reason ("failed"), with no value, and the next
+// figure is timed; the exit status is then 1. It asserts nothing else. With --soak N it instead reads N
+// random replies on each reader kind and prints one JSON object per kind; it exits 1 when a read left
+// anything but nothing or the value the reply was made to carry, or the checksum test judged a reply
+// otherwise than it was made.
 
 #include <sys/resource.h>
 
@@ -56,6 +59,12 @@
 #include "tools/random_replies.h"
 
 namespace {
+int failedFigures = 0;
+
+void printLine(const QJsonObject& line) {
+  QTextStream(stdout) << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
+}
+
 // One JSON line: the figure, and its floor and their ratio when it has one.
 void printFigure(const QString& name, double value, std::optional<double> floor = std::nullopt,
                  const QJsonObject& more = {}) {
@@ -66,14 +75,32 @@ void printFigure(const QString& name, double value, std::optional<double> floor 
     line.insert(QStringLiteral("floor"), std::round(*floor * 1000.0) / 1000.0);
     line.insert(QStringLiteral("ratio"), std::round(value / *floor * 10000.0) / 10000.0);
   }
-  QTextStream(stdout) << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
+  printLine(line);
+}
+
+// One JSON line for a figure whose run failed: its name and why, in place of its value.
+void printFailure(const QString& name, const QString& reason, const QJsonObject& more = {}) {
+  ++failedFigures;
+  QJsonObject line = more;
+  line.insert(QStringLiteral("name"), name);
+  line.insert(QStringLiteral("failed"), reason);
+  printLine(line);
+}
+
+// A timed run's figure, or its failure when it failed.
+void printRun(const QString& name, const QString& failure, double value, std::optional<double> floor,
+              const QJsonObject& more) {
+  if (failure.isEmpty())
+    printFigure(name, value, floor, more);
+  else
+    printFailure(name, failure, more);
 }
 
 // A whole-card dump through the card tool's code; the floor is the HID reader's sleeps (its latency).
 void timeDump(VirtualReader::Kind kind, std::chrono::milliseconds latency, const QString& name) {
   QString error;
   auto reader = VirtualReader::create(kind, {}, &error);
-  if (!reader) qFatal("%s", qPrintable(error));
+  if (!reader) return printFailure(name, error);
   reader->responder().setLatency(latency);
   ReaderLink link(reader->hidPort(), reader->d2xx(), [] {});
   QString sink;
@@ -83,7 +110,7 @@ void timeDump(VirtualReader::Kind kind, std::chrono::milliseconds latency, const
   timer.start();
   const CommandResult result = commands.run({QStringLiteral("dump")});
   const double ms = double(timer.nsecsElapsed()) / 1e6;
-  if (result.exitCode != ExitOk) qFatal("%s", qPrintable(result.message));
+  if (result.exitCode != ExitOk) return printFailure(name, result.message);
   std::optional<double> floor;
   if (latency.count() > 0) floor = double(reader->lineWaitTime().count()) / 1e6;
   printFigure(name, ms, floor, {{QStringLiteral("exchanges"), reader->responder().exchangeCount()}});
@@ -94,6 +121,7 @@ void timeDump(VirtualReader::Kind kind, std::chrono::milliseconds latency, const
 void timeExchange(int rounds) {
   QString error;
   auto reader = VirtualReader::create(VirtualReader::Kind::Hid, {}, &error);
+  if (!reader) return printFailure(QStringLiteral("exchange_us"), error);
   ReaderLink link(reader->hidPort(), reader->d2xx(), [] {});
   PlainRegister cellToRead, valueRead, cellToWrite, valueToWrite;
   QObject operation;
@@ -122,7 +150,7 @@ void timeStatusRefresh(int rounds) {
 // The first line, which makes the folder and the file, is left out of the mean.
 void timeJournalLine(int lines) {
   QTemporaryDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/journal-bench-XXXXXX"));
-  if (!folder.isValid()) qFatal("journal: %s", qPrintable(folder.errorString()));
+  if (!folder.isValid()) return printFailure(QStringLiteral("journal_line_ms"), folder.errorString());
   JournalEntry entry;
   entry.time = QDateTime::currentDateTime();
   entry.reader = QStringLiteral("virtual-hid");
@@ -141,7 +169,7 @@ void timeJournalLine(int lines) {
   const double ms = double(timer.nsecsElapsed()) / 1e6 / lines;
   const QString path = folder.filePath(journalFileName(entry.time.date()));
   if (readJournal(path).lines.size() != std::size_t(lines) + 1)
-    qFatal("journal: not every line reached %s", qPrintable(path));
+    return printFailure(QStringLiteral("journal_line_ms"), QStringLiteral("not every line reached ") + path);
   printFigure(QStringLiteral("journal_line_ms"), ms, std::nullopt,
               {{QStringLiteral("lines"), lines}, {QStringLiteral("folder"), folder.path()}});
 }
@@ -163,7 +191,7 @@ double medianMs(int rounds, const std::function<void()>& start) {
 void timeWindowStart(int rounds) {
   QString error;
   auto reader = VirtualReader::create(VirtualReader::Kind::Hid, {}, &error);
-  if (!reader) qFatal("%s", qPrintable(error));
+  if (!reader) return printFailure(QStringLiteral("window_start_ms"), error);
   ReaderLink link(reader->hidPort(), reader->d2xx(), [] {});
   QTemporaryDir folder;
   const double window = medianMs(rounds, [&] {
@@ -183,23 +211,32 @@ void timeWindowStart(int rounds) {
 }
 
 void timeFormat(VirtualReader::Kind kind, int runs) {
+  const bool hid = kind == VirtualReader::Kind::Hid;
+  const QString pressName =
+      hid ? QStringLiteral("format_hid_press_ms") : QStringLiteral("format_ftdi_low_latency_ms");
+  const QString chipDefaultName = QStringLiteral("format_ftdi_chip_default_ms");
+  const QString noLineTimeName =
+      hid ? QStringLiteral("format_hid_no_line_time_ms") : QStringLiteral("format_ftdi_no_line_time_ms");
   QString error;
   const std::optional<FormatTimings> timings = timeFormats(kind, runs, &error);
-  if (!timings) qFatal("Format: %s", qPrintable(error));
-  const bool hid = kind == VirtualReader::Kind::Hid;
+  if (!timings) {
+    const QString reason = QStringLiteral("Format: ") + error;
+    for (const QString& name : hid ? QStringList{QStringLiteral("format_hid_ms"), pressName, noLineTimeName}
+                                   : QStringList{pressName, chipDefaultName, noLineTimeName})
+      printFailure(name, reason);
+    return;
+  }
   for (const FormatTiming& timing : timings->runs) {
     const QJsonObject cells{{QStringLiteral("cells"), timing.cells}};
-    if (timing.cellsMs)
-      printFigure(QStringLiteral("format_hid_ms"), *timing.cellsMs, timing.cellsFloorMs, cells);
-    printFigure(hid ? QStringLiteral("format_hid_press_ms") : QStringLiteral("format_ftdi_low_latency_ms"),
-                timing.pressMs, timing.pressFloorMs, cells);
+    if (hid)
+      printRun(QStringLiteral("format_hid_ms"), timing.failure, timing.cellsMs.value_or(0),
+               timing.cellsFloorMs, cells);
+    printRun(pressName, timing.failure, timing.pressMs, timing.pressFloorMs, cells);
   }
   for (const FormatTiming& timing : timings->chipDefaultRuns)
-    printFigure(QStringLiteral("format_ftdi_chip_default_ms"), timing.pressMs, timing.pressFloorMs,
-                {{QStringLiteral("cells"), timing.cells}});
-  printFigure(
-      hid ? QStringLiteral("format_hid_no_line_time_ms") : QStringLiteral("format_ftdi_no_line_time_ms"),
-      timings->withoutLineTimeMs);
+    printRun(chipDefaultName, timing.failure, timing.pressMs, timing.pressFloorMs,
+             {{QStringLiteral("cells"), timing.cells}});
+  printRun(noLineTimeName, timings->withoutLineTimeFailure, timings->withoutLineTimeMs, std::nullopt, {});
 }
 
 void timeCheck(VirtualReader::Kind kind, int runs) {
@@ -208,13 +245,18 @@ void timeCheck(VirtualReader::Kind kind, int runs) {
   for (const bool otherChecksum : {false, true}) {
     QString error;
     const std::optional<std::vector<CheckTiming>> timings = timeChecks(kind, otherChecksum, runs, &error);
-    if (!timings) qFatal("Check: %s", qPrintable(error));
-    for (const CheckTiming& timing : *timings)
-      printFigure(
-          name, timing.pressMs, timing.floorMs,
-          {{QStringLiteral("replies"), otherChecksum ? QStringLiteral("fail") : QStringLiteral("pass")},
-           {QStringLiteral("entries"), timing.entries},
-           {QStringLiteral("exchanges"), timing.exchanges}});
+    const QJsonObject replies{
+        {QStringLiteral("replies"), otherChecksum ? QStringLiteral("fail") : QStringLiteral("pass")}};
+    if (!timings) {
+      printFailure(name, QStringLiteral("Check: ") + error, replies);
+      continue;
+    }
+    for (const CheckTiming& timing : *timings) {
+      QJsonObject counts = replies;
+      counts.insert(QStringLiteral("entries"), timing.entries);
+      counts.insert(QStringLiteral("exchanges"), timing.exchanges);
+      printRun(name, timing.failure, timing.pressMs, timing.floorMs, counts);
+    }
   }
 }
 
@@ -293,5 +335,5 @@ int main(int argc, char* argv[]) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   printFigure(QStringLiteral("peak_rss_kib"), double(usage.ru_maxrss));
-  return 0;
+  return failedFigures == 0 ? 0 : 1;
 }

@@ -17,9 +17,10 @@ constexpr int FirstLogCell = 0x05;
 }  // namespace
 
 std::optional<std::vector<CheckTiming>> timeChecks(VirtualReader::Kind kind, bool otherChecksum, int runs,
-                                                   QString* error) {
+                                                   QString* error, const std::vector<ReaderFault>& faults) {
   ReaderPortOptions options;
   options.reader = virtualReaderKind(kind);
+  options.faults = faults;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, error);
   if (!ports) return std::nullopt;
   VirtualReader& reader = *ports->virtualReader();
@@ -37,7 +38,9 @@ std::optional<std::vector<CheckTiming>> timeChecks(VirtualReader::Kind kind, boo
   TForm1 form(link);
   if (!showHardwareSetup(form, error)) return std::nullopt;
 
-  const auto check = [&](CheckTiming* timing) {
+  // One Check: nothing when it listed the whole log and gave the confirmation beep, otherwise how far it
+  // got.
+  const auto check = [&](CheckTiming* timing) -> QString {
     const int exchanges = reader.responder().exchangeCount();
     const int beeps = reader.beepCount() + computerBeeps;
     const std::chrono::nanoseconds waited = reader.lineWaitTime();
@@ -50,18 +53,17 @@ std::optional<std::vector<CheckTiming>> timeChecks(VirtualReader::Kind kind, boo
     timing->entries = 0;
     while (timing->entries < LogEntries && !form.CUgrid->cell(0, timing->entries + 1).isEmpty())
       ++timing->entries;
-    if (timing->entries == LogEntries && reader.beepCount() + computerBeeps == beeps + 1) return true;
-    *error = QStringLiteral("the Check listed %1 entries in %2 exchanges: %3")
-                 .arg(timing->entries)
-                 .arg(timing->exchanges)
-                 .arg(form.StatusLine->toolTip());
-    return false;
+    if (timing->entries == LogEntries && reader.beepCount() + computerBeeps == beeps + 1) return {};
+    return QStringLiteral("the Check listed %1 entries in %2 exchanges: %3")
+        .arg(timing->entries)
+        .arg(timing->exchanges)
+        .arg(form.StatusLine->toolTip());
   };
+  // The untimed press only warms up: whether it succeeds does not matter.
   CheckTiming untimed;
-  if (!check(&untimed)) return std::nullopt;
+  check(&untimed);
   reader.setLineTiming(HidReportTime, SerialBaudRate);
   std::vector<CheckTiming> timings(static_cast<std::size_t>(runs));
-  for (CheckTiming& timing : timings)
-    if (!check(&timing)) return std::nullopt;
+  for (CheckTiming& timing : timings) timing.failure = check(&timing);
   return timings;
 }

@@ -67,9 +67,11 @@ bool showHardwareSetup(TForm1& form, QString* error) {
   return true;
 }
 
-std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error) {
+std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error,
+                                         const std::vector<ReaderFault>& faults) {
   ReaderPortOptions options;
   options.reader = virtualReaderKind(kind);
+  options.faults = faults;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, error);
   if (!ports) return std::nullopt;
   VirtualReader& reader = *ports->virtualReader();
@@ -94,27 +96,28 @@ std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QSt
   TForm1 form(link);
   if (!showHardwareSetup(form, error)) return std::nullopt;
 
-  // One Format: true when every cell was exchanged both ways and the confirmation beep was given.
-  const auto format = [&]() {
+  // One Format: nothing when every cell was exchanged both ways and the confirmation beep was given,
+  // otherwise how far it got.
+  const auto format = [&]() -> QString {
     const int exchanges = reader.responder().exchangeCount();
     const int beeps = reader.beepCount() + computerBeeps;
     pressButton(form.FormatCard);
     const int exchanged = reader.responder().exchangeCount() - exchanges;
     const int beeped = reader.beepCount() + computerBeeps - beeps;
-    if (exchanged == 2 * (form.CardSize - 1) && beeped == 1) return true;
-    *error =
-        QStringLiteral("the Format failed after %1 exchanges, with %2 beeps: cell %3 read back \"%4\" for %5")
-            .arg(exchanged)
-            .arg(beeped)
-            .arg(form.CellToWrite->text(), form.ValueRead->text(), form.ValueToWrite->text());
-    return false;
+    if (exchanged == 2 * (form.CardSize - 1) && beeped == 1) return {};
+    return QStringLiteral(
+               "the Format failed after %1 exchanges, with %2 beeps: cell %3 read back \"%4\" for %5")
+        .arg(exchanged)
+        .arg(beeped)
+        .arg(form.CellToWrite->text(), form.ValueRead->text(), form.ValueToWrite->text());
   };
-  if (!format()) return std::nullopt;
+  // The untimed press only warms up: whether it succeeds does not matter.
+  format();
   FormatTimings timings;
   firstClose.reset();
   beepWait.reset();
   clock.start();
-  if (!format()) return std::nullopt;
+  timings.withoutLineTimeFailure = format();
   // Over HID to the reader's close: the beep's wait that follows is no line time.
   timings.withoutLineTimeMs = double(firstClose ? firstClose->first : clock.nsecsElapsed()) / 1e6;
 
@@ -125,10 +128,9 @@ std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QSt
       beepWait.reset();
       const std::chrono::nanoseconds waitedBefore = reader.lineWaitTime();
       clock.start();
-      const bool formatted = format();
-      const std::int64_t pressNs = clock.nsecsElapsed();
-      if (!formatted) return false;
       FormatTiming timing;
+      timing.failure = format();
+      const std::int64_t pressNs = clock.nsecsElapsed();
       timing.cells = form.CardSize - 1;
       timing.pressMs = double(pressNs) / 1e6;
       timing.pressFloorMs =
@@ -139,12 +141,11 @@ std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QSt
       }
       timed.push_back(timing);
     }
-    return true;
   };
-  if (!timeRuns(timings.runs)) return std::nullopt;
+  timeRuns(timings.runs);
   if (kind == VirtualReader::Kind::Ftdi) {
     reader.setFtdiLatencySettingIgnored(true);
-    if (!timeRuns(timings.chipDefaultRuns)) return std::nullopt;
+    timeRuns(timings.chipDefaultRuns);
   }
   return timings;
 }

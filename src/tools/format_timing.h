@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "sim/reader_fault.h"
 #include "sim/virtual_reader.h"
 
 // The line time of the timed presses: over HID every report takes this long each way, over FTDI the pty
@@ -24,21 +25,26 @@ struct FormatTiming {
   // The reader's line waits over the press, plus over HID the beep's wait as it passed: from the beep
   // report written to the reader's close (the window's WaitTimer is a coarse timer and may end early).
   double pressFloorMs = 0;
+  // Why the press failed; empty when it did not. The times of a failed press stand for nothing.
+  QString failure;
 };
 
 struct FormatTimings {
   // A press with no line time, what the program adds (over FTDI with the pty's round trips): over HID
   // to the reader's close, before the beep's wait; over FTDI the whole press.
   double withoutLineTimeMs = 0;
+  QString withoutLineTimeFailure;  // why that press failed; empty when it did not
   std::vector<FormatTiming> runs;  // over HID every report takes 1 ms each way, over FTDI 19,200 baud
   // FTDI only: the same runs with the chip ignoring the program's latency timer, so that it holds every
   // reply up to its default 16 ms.
   std::vector<FormatTiming> chipDefaultRuns;
 };
 
-// One untimed press comes first, so that fonts and the first paint are not timed. nullopt with *error
-// set when the reader cannot be made or a Format fails.
-std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error);
+// One untimed press comes first, so that fonts and the first paint are not timed. A press that fails is
+// kept with its failure and the next goes on. nullopt with *error set when the reader cannot be made or
+// the window does not show. The virtual reader is given `faults`.
+std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error,
+                                         const std::vector<ReaderFault>& faults = {});
 
 class QWidget;
 class TForm1;

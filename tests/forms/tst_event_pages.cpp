@@ -117,7 +117,8 @@ class TestEventPages : public QObject {
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTRY_COMPARE(control("CFKeyPanel")->height(), 176);
+    // The event pages are built once the loop is idle after the first paint, then fitted by the re-layout.
+    QTRY_VERIFY(form->CFKeyPanel && form->CFKeyPanel->height() == 176);
   }
   void cleanup() {
     setMessageSinkForTests({});

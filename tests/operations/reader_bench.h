@@ -20,12 +20,12 @@ struct ReaderBench {
   std::unique_ptr<CardCells> cells;
 
   explicit ReaderBench(VirtualReader::Kind kind = VirtualReader::Kind::Hid, ReaderPortOptions options = {}) {
-    options.virtualReader = kind;
+    options.reader = virtualReaderKind(kind);
     options.trace = [this](const QString& line) { trace << line; };
     QString error;
     ports = ReaderPorts::create(options, &error);
     if (!ports) qFatal("virtual reader: %s", qPrintable(error));
-    link = std::make_unique<ReaderLink>(ports->hid(), ports->d2xx(), [this] { ++computerBeeps; });
+    link = std::make_unique<ReaderLink>(ports->transports(), [this] { ++computerBeeps; });
     link->setClaim(ports->cardClaim());
     cells = std::make_unique<CardCells>(
         *link, CellRegisters{cellToRead, valueRead, cellToWrite, valueToWrite}, nullptr, nullptr);
