@@ -167,7 +167,8 @@ class TestCardTool : public QObject {
             "bad --fault \"cut@1:9\": a reply frame has at most 9 bytes, so K runs from 0 to 8");
     refused("bad fault", onReader + QStringList{"--fault", "cut@1", "read", "04"},
             QString("bad --fault \"cut@1\" (one of %1)").arg(ReaderFaultForms));
-    refused("unknown reader", {"--reader", "serial", "--card", "CARD", "dump"}, "unknown reader \"serial\"");
+    refused("unknown reader", {"--reader", "serial", "--card", "CARD", "dump"},
+            "unknown reader \"serial\" (auto, hid, ftdi, virtual-hid, virtual-ftdi)");
     refused("card on the real reader", {"--card", "CARD", "dump"}, virtualOnly);
     refused("fault on the real reader", {"--fault", "drop@1", "dump"}, virtualOnly);
     refused("unknown option", {"--fast", "dump"}, "Unknown option 'fast'.");
