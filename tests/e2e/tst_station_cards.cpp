@@ -10,6 +10,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "fakes/injected_clocks.h"
 #include "forms/countdown_window.h"
 #include "forms/design_screen.h"
 #include "forms/reader_status_line.h"
@@ -38,8 +39,9 @@ QColor colorOf(const QWidget* widget, QPalette::ColorRole role) {
 class TestStationCards : public QObject {
   Q_OBJECT
 
-  QTime now;
-  qint64 steady = 0;  // the monotonic clock, in ms
+  InjectedClocks clocks{QTime(10, 0, 0)};
+  QTime& now = clocks.now;
+  qint64& steady = clocks.steady;
 
   // The window on a fresh virtual reader with the clock showing `now`; the clock timer is stopped so
   // that the test gives every tick itself.
@@ -62,12 +64,8 @@ class TestStationCards : public QObject {
   void init() {
     now = QTime(10, 0, 0);
     steady = 0;
-    setTimeOfDaySource([this] { return now; });
-    setMonotonicSource([this] { return steady; });
   }
   void cleanup() {
-    setTimeOfDaySource({});
-    setMonotonicSource({});
     setExceptionDisplay({});
   }
 

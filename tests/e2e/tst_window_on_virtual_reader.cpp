@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "fakes/injected_clocks.h"
 #include "forms/reader_status_line.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
@@ -190,14 +191,9 @@ class TestWindowOnVirtualReader : public QObject {
     const QString toolCard = dir.filePath("tool.txt");
     writeLoggedCard(windowCard);
     writeLoggedCard(toolCard);
-    QTime now(10, 0, 0);
-    qint64 steady = 0;
-    setTimeOfDaySource([&now] { return now; });
-    setMonotonicSource([&steady] { return steady; });
-    const auto restore = qScopeGuard([] {
-      setTimeOfDaySource({});
-      setMonotonicSource({});
-    });
+    InjectedClocks clocks(QTime(10, 0, 0));
+    QTime& now = clocks.now;
+    qint64& steady = clocks.steady;
     {
       WindowOnVirtualReader window(onCardImage(int(VirtualReader::Kind::Hid), windowCard));
       JournalWriter journal(dir.filePath("window"));

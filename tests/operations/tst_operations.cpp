@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "fakes/injected_clocks.h"
 #include "operations/active_mode.h"
 #include "operations/countdown.h"
 #include "operations/participant_card.h"
@@ -24,19 +25,14 @@ const QString NumberRefusal = "a card holds a number from 0 to 10239999";
 class TestOperations : public QObject {
   Q_OBJECT
 
-  QTime now;
-  qint64 steady = 0;
+  InjectedClocks clocks{QTime(10, 0, 0)};
+  QTime& now = clocks.now;
+  qint64& steady = clocks.steady;
 
  private slots:
   void init() {
     now = QTime(10, 0, 0);
     steady = 0;
-    setTimeOfDaySource([this] { return now; });
-    setMonotonicSource([this] { return steady; });
-  }
-  void cleanup() {
-    setTimeOfDaySource({});
-    setMonotonicSource({});
   }
 
   void stationSetting_data() {

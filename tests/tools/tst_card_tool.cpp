@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fakes/injected_clocks.h"
 #include "fakes/fake_ports.h"
 #include "reader/reader_link.h"
 #include "sim/pty_ftdi_reader.h"
@@ -638,14 +639,9 @@ void TestCardTool::setUnitCountsDownToTheTimeWritten_data() {
 void TestCardTool::setUnitCountsDownToTheTimeWritten() {
   QFETCH(int, stepMs);
   QFETCH(int, exitCode);
-  QTime now(23, 59, 58);
-  qint64 steady = 0;
-  setTimeOfDaySource([&now] { return now; });
-  setMonotonicSource([&steady] { return steady; });
-  const auto restore = qScopeGuard([] {
-    setTimeOfDaySource({});
-    setMonotonicSource({});
-  });
+  InjectedClocks clocks(QTime(23, 59, 58));
+  QTime& now = clocks.now;
+  qint64& steady = clocks.steady;
   QString error;
   const auto virtualReader = VirtualReader::create(VirtualReader::Kind::Hid, {}, &error);
   QVERIFY2(virtualReader, qPrintable(error));
