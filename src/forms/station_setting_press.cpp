@@ -54,9 +54,5 @@ std::optional<CardOutcome> StationSettingPress::countdownStep() {
     }
   }
   if (!step.clockStepped) return std::nullopt;
-  CardOutcome stepped = counting_;
-  stepped.result = CardOutcome::Result::Failed;
-  stepped.reason =
-      phrase("StationSetting", "the computer's clock changed during the countdown: set the unit again");
-  return stepped;
+  return clockSteppedDuring(counting_);
 }

@@ -104,3 +104,10 @@ StationOutcome setStation(ReaderLink& reader, CardCells& cells, const StationReq
   station.card = written ? run.outcome() : run.outcome(run.rewritten());
   return station;
 }
+
+CardOutcome clockSteppedDuring(CardOutcome counting) {
+  counting.result = CardOutcome::Result::Failed;
+  counting.reason =
+      phrase("StationSetting", "the computer's clock changed during the countdown: set the unit again");
+  return counting;
+}

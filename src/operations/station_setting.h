@@ -40,3 +40,7 @@ QString stationKind(StationRole role);
 // or the code of a finish, start or clearing unit) is refused before the reader is touched; an empty
 // number is unit 31.
 StationOutcome setStation(ReaderLink& reader, CardCells& cells, const StationRequest& request);
+
+// The setting that was counting down, failed: the computer's clock was stepped meanwhile, so the unit
+// carries a time the computer no longer keeps.
+CardOutcome clockSteppedDuring(CardOutcome counting);

@@ -97,11 +97,7 @@ std::optional<CommandResult> CardOperations::tick() {
   const Countdown::Step step = counting_->step();
   if (step.clockStepped) {
     // The window's words on its status line, told when the countdown ends.
-    CardOutcome stepped = countingOutcome_;
-    stepped.result = CardOutcome::Result::Failed;
-    stepped.reason =
-        phrase("StationSetting", "the computer's clock changed during the countdown: set the unit again");
-    clockStepped_ = stepped.line();
+    clockStepped_ = clockSteppedDuring(countingOutcome_).line();
   }
   // A tick that comes only after zero's second still ends the countdown at zero.
   const qint64 seconds = std::max<qint64>(step.seconds, 0);
