@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/run_main_window.h"
 #include "os/computer_beep.h"
+#include "os/console.h"
 #include "widgets/design_fonts.h"
 #include "os/language.h"
 #include "os/program_options.h"
@@ -23,6 +24,7 @@ int fail(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  attachStarterConsole();
   const QStringList arguments = argumentList(argc, argv);
   Translations translations(chosenLanguage(arguments));
   MainOptions options;
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
                       .arg(options.traceFile, error));
     ReaderLink reader(ports->transports(), [] { playComputerBeep([] { QApplication::beep(); }); });
     reader.setClaim(ports->cardClaim());
+    releaseConsole();
     return runMainWindow(app, reader, *ports, options, options.traceFile.isEmpty() ? nullptr : &traceFile);
   } catch (...) {
     // Shown, and told to whatever started the program (a script, the kiosk unit).

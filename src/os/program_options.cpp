@@ -7,12 +7,6 @@ QString programVersion() {
   return QStringLiteral(ZYQ_VERSION);
 }
 
-QStringList argumentList(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
-}
-
 namespace {
 // A name as it is written on the command line: -h, --help.
 QString dashed(const QString& name) {

@@ -17,7 +17,8 @@ enum ProgramExitCode { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
 // The program's version: the CMake project version.
 QString programVersion();
 
-// argv as Qt's application object would give it in arguments().
+// argv as Qt's application object would give it in arguments(): on Windows from the wide command line,
+// where argv would have lost what the system's ANSI code page cannot hold.
 QStringList argumentList(int argc, char** argv);
 
 class ProgramOptions {

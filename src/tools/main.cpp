@@ -10,6 +10,7 @@
 #include "journal/journal_writer.h"
 #include "operations/press_record.h"
 #include "os/computer_beep.h"
+#include "os/console.h"
 #include "os/language.h"
 #include "os/program_options.h"
 #include "os/time_of_day.h"
@@ -55,6 +56,7 @@ CommandResult countDown(CardOperations& operations) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  showUtf8OnConsole();
   const QStringList arguments = argumentList(argc, argv);
   Translations translations(chosenLanguage(arguments));
   QCoreApplication app(argc, argv);
