@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/display_scale.h"
 #include "app/run_main_window.h"
 #include "os/computer_beep.h"
 #include "os/console.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     translations.install();
     if (const std::optional<int> exit = parseMainOptions(arguments, &options)) return *exit;
   }
+  useScreenPixels();
   Application app(argc, argv);
   translations.install();
   // The trace file is opened last, once the card image has been read and found savable, so that a
