@@ -3,6 +3,7 @@
 // the design size, 1024 x 600 (so that the maximised main window has the design size), with the
 // design fonts.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,8 +13,10 @@
 
 template <class TestObject>
 int runOnDesignScreen(int argc, char** argv) {
-  QTemporaryDir dir;
-  const QString config = dir.filePath("screen.json");
+  // The screen's file in the working folder, named relative to it: Qt cuts the platform's arguments at
+  // every colon, and a Windows path has one after its drive letter.
+  QTemporaryDir dir(QStringLiteral("screen-XXXXXX"));
+  const QString config = QDir::current().relativeFilePath(dir.filePath("screen.json"));
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly)) return 1;
   file.write(R"({"screens": [{"name": "Panel", "x": 0, "y": 0, "width": 1024, "height": 600,
