@@ -1,61 +1,12 @@
 // zyq-rumbel's command line: nothing means the real readers; each reader option only with its reader;
-// and every usage error with its message.
+// and every usage error with its message. The journal's folder from HOME and XDG_DATA_HOME, and
+// argument bytes that are not UTF-8, are in tst_command_line_linux.cpp.
 
-#include <unistd.h>
-
-#include <QTemporaryFile>
 #include <QTest>
-#include <cstdio>
 
-#include "app/command_line.h"
-#include "os/program_options.h"
+#include "app/command_line_parse.h"
 #include "sim/reader_fault.h"
 
-namespace {
-// Sets an environment variable (null: unsets it) for its lifetime, then restores it.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, const QString& value)
-      : name_(name), old_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-    set(value.isNull() ? std::nullopt : std::optional<QByteArray>(value.toUtf8()));
-  }
-  ~EnvironmentVariable() { set(wasSet_ ? std::optional<QByteArray>(old_) : std::nullopt); }
-
- private:
-  void set(const std::optional<QByteArray>& value) const {
-    if (value)
-      qputenv(name_, *value);
-    else
-      qunsetenv(name_);
-  }
-  const char* name_;
-  QByteArray old_;
-  bool wasSet_;
-};
-
-// The arguments as the program gets them from these bytes.
-QStringList fromBytes(QByteArrayList bytes) {
-  std::vector<char*> argv;
-  for (QByteArray& argument : bytes) argv.push_back(argument.data());
-  return argumentList(int(argv.size()), argv.data());
-}
-
-// zyq-rumbel's arguments parsed, and what was printed on stderr meanwhile.
-std::optional<int> parse(const QStringList& arguments, MainOptions* options, QString* error = nullptr) {
-  QTemporaryFile capture;
-  if (!capture.open()) qFatal("no file to take stderr");
-  std::fflush(stderr);
-  const int stderrBefore = dup(STDERR_FILENO);
-  dup2(capture.handle(), STDERR_FILENO);
-  const std::optional<int> exit = parseMainOptions(QStringList{"zyq-rumbel"} + arguments, options);
-  std::fflush(stderr);
-  dup2(stderrBefore, STDERR_FILENO);
-  close(stderrBefore);
-  capture.seek(0);
-  if (error) *error = QString::fromUtf8(capture.readAll());
-  return exit;
-}
-}  // namespace
 
 class TestCommandLine : public QObject {
   Q_OBJECT
@@ -150,27 +101,13 @@ class TestCommandLine : public QObject {
             "unknown reader \"usb\" (auto, hid, ftdi, virtual-hid, virtual-ftdi)");
     refused("serial port for no FTDI search", {"--reader", "hid", "--serial-port", "/dev/ttyUSB0"},
             "--serial-port names the FTDI reader, and --reader hid does not look for one");
-    const QString noJournalFolder =
-        "the journal has no folder: HOME is not set to an absolute path; give one with --journal DIR";
-    refused("no HOME", {}, noJournalFolder, QString());
-    refused("relative HOME", {}, noJournalFolder, "op");
     refused("no journal folder", {"--journal", ""}, "--journal needs a folder");
-    // A name whose bytes are not UTF-8 would reach the program with them replaced, naming another file.
-    refused("trace name not UTF-8", fromBytes({"--trace", "trace-\xff"}),
-            "the trace file name trace-\uFFFD is not valid UTF-8");
-    refused("journal name not UTF-8", fromBytes({"--journal", "journal-\xff"}),
-            "the journal folder name journal-\uFFFD is not valid UTF-8");
   }
   void refused() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QFETCH(QString, home);
-    const EnvironmentVariable dataHomeVariable("XDG_DATA_HOME", QString());
-    const EnvironmentVariable homeVariable("HOME", home);
-    MainOptions options;
-    QString error;
-    QCOMPARE(::parse(arguments, &options, &error), std::optional<int>(2));
-    QVERIFY2(error.endsWith("\nzyq-rumbel: " + message + "\n"), qPrintable(error));
+    refusedWith(arguments, message, home);
   }
 
   void faults_data() {
@@ -250,46 +187,26 @@ class TestCommandLine : public QObject {
     QCOMPARE(options.ports.card.competitorCardImagePath, competitorCard);
   }
 
-  // Without --journal the journal goes into the data folder: XDG_DATA_HOME when it is absolute, else
-  // ~/.local/share; with no absolute HOME either, only --journal gives it a folder.
+  // --journal gives the journal its folder, whatever the data folder would be.
   void journalFolder_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("dataHome");  // XDG_DATA_HOME; null: unset
     QTest::addColumn<QString>("home");      // HOME; null: unset
     QTest::addColumn<QString>("folder");
     const QString unset;
-    QTest::newRow("the data folder") << QStringList{} << unset << "/home/op"
-                                     << "/home/op/.local/share/zyq-rumbel";
-    QTest::newRow("XDG_DATA_HOME") << QStringList{} << "/srv/data"
-                                   << "/home/op"
-                                   << "/srv/data/zyq-rumbel";
-    QTest::newRow("relative XDG_DATA_HOME is ignored") << QStringList{} << "data"
-                                                       << "/home/op"
-                                                       << "/home/op/.local/share/zyq-rumbel";
-    QTest::newRow("empty XDG_DATA_HOME") << QStringList{} << ""
-                                         << "/home/op"
-                                         << "/home/op/.local/share/zyq-rumbel";
-    QTest::newRow("no HOME, XDG_DATA_HOME")
-        << QStringList{} << "/srv/data" << unset << "/srv/data/zyq-rumbel";
     QTest::newRow("no HOME, --journal") << QStringList{"--journal", "j"} << unset << unset << "j";
     QTest::newRow("real readers") << QStringList{"--journal", "/var/lib/zyq-rumbel"} << unset << "/home/op"
                                   << "/var/lib/zyq-rumbel";
     QTest::newRow("virtual reader") << QStringList{"--virtual-reader", "ftdi", "--journal", "j"} << unset
                                     << "/home/op"
                                     << "j";
-    QTest::newRow("a UTF-8 name") << fromBytes({"--journal", "journal-\xc3\xa9"}) << unset << "/home/op"
-                                  << "journal-é";
   }
   void journalFolder() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, dataHome);
     QFETCH(QString, home);
     QFETCH(QString, folder);
-    const EnvironmentVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
-    const EnvironmentVariable homeVariable("HOME", home);
-    MainOptions options;
-    QCOMPARE(::parse(arguments, &options), std::nullopt);
-    QCOMPARE(options.journalFolder, folder);
+    journalFolderIs(arguments, dataHome, home, folder);
   }
 };
 

@@ -1,33 +1,20 @@
 // The preparation journal through the window on the virtual reader: each press leaves its line after
 // its signs, the journal page shows the day's file (units set only from a real reader), and a journal
-// that cannot be written leaves the card operations working with a red line in the title bar.
-
-#include <sys/stat.h>
+// that cannot be written leaves the card operations working with a red line in the title bar. A named
+// pipe as the day's file is in tst_journal_window_linux.cpp.
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QThread>
-#include <ctime>
 
-#include "e2e/window_on_virtual_reader.h"
-#include "forms/countdown_window.h"
+#include "e2e/journal_window.h"
 #include "forms/design_screen.h"
 #include "forms/journal_view.h"
+#include "forms/outcome_sign.h"
 #include "forms/reader_status_line.h"
-#include "journal/journal_reader.h"
-#include "journal/journal_writer.h"
 #include "widgets/digits_edit.h"
-#include "os/language.h"
-#include "widgets/message_box.h"
 #include "widgets/page_control.h"
 #include "widgets/string_grid.h"
-#include "forms/outcome_sign.h"
-#include "os/time_of_day.h"
 
 namespace {
 // What a line says of its press, in the order of the file: operation, unit, card time, cells planned,
@@ -40,86 +27,15 @@ QStringList pressFields(const JournalEntry& entry) {
 // The line of the Start whose read-back is spoilt by the fault flip@8:3, in English in any language.
 const QStringList SpoiltStart = {"start", "", "", "3", "0", "failed",
                                  "cell 04 reads back FF010000, written 00010000. No cell rewritten."};
-
-const QDate Day(2026, 12, 16);
-const QByteArray Header = QByteArray(JournalHeader) + "\r\n";
-
-QByteArray controlLine(int unit) {
-  return "2026-12-16T10:00:04.123+01:00,yes,hid,control," + QByteArray::number(unit) +
-         ",10:00:04,3,3,ok,,,\r\n";
-}
-
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-bool putFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 }  // namespace
 
-class TestJournalWindow : public QObject {
+class TestJournalWindow : public QObject, JournalWindow {
   Q_OBJECT
 
-  QTemporaryDir dir;
-  std::unique_ptr<Translations> translations;
-  std::unique_ptr<WindowOnVirtualReader> window;
-  std::unique_ptr<JournalWriter> journal;
-
-  TForm1& form() { return *window->form; }
-
-  // The window on the virtual HID reader, its journal in `folder`, the reader named `readerName` in it.
-  void open(const QString& folder, const QStringList& faults = {},
-            std::function<QString(OpenedReader)> readerName = {}) {
-    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
-    options.faults = *parseReaderFaults(faults, nullptr);
-    window = std::make_unique<WindowOnVirtualReader>(options);
-    journal = std::make_unique<JournalWriter>(folder);
-    if (!readerName) readerName = [ports = window->ports.get()](OpenedReader opened) {
-      return ports->recordName(opened);
-    };
-    form().setJournal(journal.get(), folder, readerName);
-    form().Timer2.stop();
-    form().Clock->setCaption("10:00:00");
-    window->showHardwareSetup();
-  }
-
-  std::vector<JournalEntry> today(const QString& folder) {
-    journal->waitForQueued();
-    QCoreApplication::processEvents();
-    std::vector<JournalEntry> entries;
-    for (const JournalLine& line :
-         readJournal(QDir(folder).filePath(journalFileName(QDate::currentDate()))).lines)
-      entries.push_back(line.entry.value());
-    return entries;
-  }
-
-  // Control 31, a Start whose read-back is spoilt (exchange 8: cell 04's read of the second press), a
-  // Format.
-  void pressThree() {
-    QTest::mouseClick(form().SAcont, Qt::LeftButton);
-    form().Form2->hide();
-    QTest::mouseClick(form().SAstart, Qt::LeftButton);
-    QTest::mouseClick(form().FormatCard, Qt::LeftButton);
-  }
-
  private slots:
-  void initTestCase() {
-    setTimeOfDaySource([] { return QTime(10, 0, 0); });
-    // A zone with summer time, for the offset of the night the clocks go back.
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-  }
-  void cleanupTestCase() { setTimeOfDaySource({}); }
-  void cleanup() {
-    window.reset();
-    journal.reset();
-    translations.reset();
-    setDateTimeSource({});
-    setMessageSinkForTests({});
-  }
+  void initTestCase() { setUpProgram(); }
+  void cleanupTestCase() { tearDownProgram(); }
+  void cleanup() { tearDown(); }
 
   // The file is the same in either language; the page shows its operations and results in the window's.
   void recordsEachPressAndListsTheDay_data() {
@@ -280,35 +196,6 @@ class TestJournalWindow : public QObject {
     QCOMPARE(grid.cell(2, 4), "31");
   }
 
-  // The page reads the day's file off the window's thread: right after a press it answers the next one,
-  // only the day last asked for is shown, and a named pipe holds nothing up.
-  void pageReadsOffTheWindowsThread() {
-    setDateTimeSource([] { return QDateTime(Day, QTime(10, 0, 5)); });
-    const QString folder = dir.filePath("pipe");
-    const QString today = QDir(folder).filePath("journal-2026-12-16.csv");
-    QVERIFY(QDir().mkpath(folder) && putFile(QDir(folder).filePath("journal-2026-12-15.csv"),
-                                             Header + controlLine(31) + controlLine(32)));
-    QCOMPARE(::mkfifo(QFile::encodeName(today).constData(), 0644), 0);
-    open(folder);
-    auto* view = form().findChild<JournalView*>();
-    QVERIFY(view);
-    QSignalSpy shown(view, &JournalView::dayShown);
-    QTest::mouseClick(form().HWreturn, Qt::LeftButton);
-    QTest::mouseClick(form().JournalGo, Qt::LeftButton);
-    QCOMPARE(form().JournalUnits->text(), "Reading the journal...");
-    QTest::mouseClick(form().PreviousDay, Qt::LeftButton);
-    QCOMPARE(form().JournalDay->text(), "2026-12-15");
-    for (QThread* read : view->findChildren<QThread*>()) read->wait();
-    QTRY_COMPARE(shown.count(), 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(shown.count(), 1);
-    QCOMPARE(form().JournalGrid->rowCount(), 3);
-    QTest::mouseClick(form().NextDay, Qt::LeftButton);
-    QTRY_COMPARE(shown.count(), 2);
-    QCOMPARE(form().JournalUnits->text(), "cannot read " + today + ": not a regular file");
-    QCOMPARE(form().JournalGrid->rowCount(), 1);
-  }
-
   // At most the day's last 10,000 lines, and the page says so when earlier ones are left out.
   void pageShowsTheLastLines_data() {
     QTest::addColumn<int>("lines");
@@ -370,7 +257,7 @@ class TestJournalWindow : public QObject {
       form().SaveDialog3.setNextAnswer(path);
       QTest::mouseClick(form().SaveJournal, Qt::LeftButton);
     }
-    QCOMPARE(messages, QStringList{message.arg(path)});
+    QCOMPARE(messages, QStringList{message.arg(QDir::toNativeSeparators(path))});
     QCOMPARE(contents(today), Header + controlLine(31));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"journal-2026-12-16.csv"});
   }

@@ -1,5 +1,6 @@
 // "Check" and its export end to end: the unit log on the virtual reader's card, the result grid, the
-// export buffer, the clipboard and the saved file, and the text editor started on it.
+// export buffer, the clipboard and the saved file, and the text editor started on it. A save on a full
+// disk is in tst_unit_check_linux.cpp.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,9 +9,8 @@
 #include <QTest>
 #include <optional>
 
-#include "e2e/window_on_virtual_reader.h"
+#include "e2e/unit_check.h"
 #include "forms/reader_status_line.h"
-#include "fakes/full_disk.h"
 #include "widgets/colors.h"
 #include "os/language.h"
 #include "widgets/message_box.h"
@@ -19,96 +19,12 @@
 #include "forms/outcome_sign.h"
 #include "sim/reader_fault.h"
 
-namespace {
-constexpr int ResultRows = 121;
-
-struct ProgramStart {
-  QString program;
-  QStringList arguments;
-  ProgramExit exited;
-};
-}  // namespace
-
-class TestUnitCheck : public QObject {
+class TestUnitCheck : public QObject, UnitCheck {
   Q_OBJECT
 
-  std::unique_ptr<WindowOnVirtualReader> window;
-  QStringList trace;
-  QStringList messages;
-  QList<ProgramStart> starts;
-  bool editorStarts = true;
-  qint64 clockMs = 0;
-  QTemporaryDir dir;
-
-  TForm1& form() { return *window->form; }
-
-  void open(VirtualReader::Kind kind) {
-    ReaderPortOptions options;
-    options.reader = virtualReaderKind(kind);
-    options.trace = [this](const QString& line) { trace << line; };
-    window = std::make_unique<WindowOnVirtualReader>(options);
-    window->showHardwareSetup();
-  }
-
-  // Cell 04 and the log cells from 05 on.
-  void putLog(const QStringList& cells) {
-    for (int i = 0; i < cells.size(); ++i) window->putCell(0x04 + i, cells[i]);
-  }
-
-  // The used result rows as "Number|Time"; every row after them must be empty.
-  QStringList listedRows() {
-    QStringList rows;
-    for (int row = 1; row <= ResultRows; ++row) {
-      const QString number = form().CUgrid->cell(0, row);
-      const QString time = form().CUgrid->cell(1, row);
-      if (number.isEmpty() && time.isEmpty()) continue;
-      if (rows.size() != row - 1) return {"gap before row " + QString::number(row)};
-      rows << number + "|" + time;
-    }
-    return rows;
-  }
-
-  // What an earlier check left in every row.
-  void fillGridWithOldRows() {
-    for (int row = 1; row <= ResultRows; ++row) {
-      form().CUgrid->setCell(0, row, "old");
-      form().CUgrid->setCell(1, row, "00:00:00");
-    }
-  }
-
-  void setRows(const QStringList& rows) {
-    for (int i = 0; i < rows.size(); ++i) {
-      form().CUgrid->setCell(0, i + 1, rows[i].section('|', 0, 0));
-      form().CUgrid->setCell(1, i + 1, rows[i].section('|', 1, 1));
-    }
-  }
-
-  static QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-  }
-
  private slots:
-  void init() {
-    trace.clear();
-    messages.clear();
-    starts.clear();
-    editorStarts = true;
-    clockMs = 1000;
-    setMessageSinkForTests([this](const QString& text) { messages << text; });
-    setProgramStarterForTests(
-        [this](const QString& program, const QStringList& arguments, ProgramExit exited) {
-          starts << ProgramStart{program, arguments, std::move(exited)};
-          return editorStarts;
-        });
-    setEditorClockForTests([this] { return clockMs; });
-  }
-  void cleanup() {
-    window.reset();
-    setMessageSinkForTests({});
-    setProgramStarterForTests({});
-    setEditorClockForTests({});
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   void checkListsTheLog_data() {
     QTest::addColumn<QStringList>("log");
@@ -376,15 +292,9 @@ class TestUnitCheck : public QObject {
     QVERIFY2(messages[0].startsWith(start), qPrintable(messages[0]));
   }
 
-  void saveReplacesALongerFile_data() {
-    QTest::addColumn<bool>("diskFull");
-    QTest::newRow("replaced") << false;
-    QTest::newRow("disk full: the old file stays, told") << true;
-  }
-  // The list replaces a longer file whole: nothing of the old file is left behind it. A disk that fills
-  // meanwhile leaves the old file as it was, says so, and starts no editor.
+  // The list replaces a longer file whole: nothing of the old file is left behind it (a disk that fills
+  // meanwhile: tst_unit_check_linux).
   void saveReplacesALongerFile() {
-    QFETCH(bool, diskFull);
     open(VirtualReader::Kind::Hid);
     setRows({"31|10:30:15"});
     const QString path = dir.filePath("longer.txt");
@@ -392,20 +302,9 @@ class TestUnitCheck : public QObject {
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
     old.close();
     form().SaveDialog2.setNextAnswer(path);
-    {
-      std::optional<FullDisk> full;
-      if (diskFull) full.emplace(4);
-      QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
-    }
-    if (!diskFull) {
-      QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
-      QCOMPARE(messages, QStringList{});
-      return;
-    }
-    QCOMPARE(contents(path), QByteArray(4096, 'x'));
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains("could not be saved"), qPrintable(messages[0]));
-    QVERIFY(starts.isEmpty());
+    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+    QCOMPARE(contents(path), QByteArray("31\t10:30:15\r\n"));
+    QCOMPARE(messages, QStringList{});
   }
 
   void copyToClipboard() {

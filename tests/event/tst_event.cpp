@@ -1,6 +1,6 @@
 // The event file on plain values, without a window: the header and the competitor data format lines,
 // the names the Fields line cannot hold, files that cannot be written, and the courses table's column
-// rule.
+// rule. The system's reasons and a full disk are in tst_event_linux.cpp.
 
 #include <QDir>
 #include <QFile>
@@ -9,19 +9,11 @@
 
 #include "event/competitors_format.h"
 #include "event/courses_table.h"
-#include "fakes/full_disk.h"
+#include "event/event_files.h"
 
 namespace {
 const QStringList StandardFields{"Course", "Class", "Number",  "Team",   "Start",
                                  "Finish", "Bonus", "Penalty", "Result", "Score"};
-const QByteArray Header = "!ZYQ Rumbel File 1.0\r\n";
-const QByteArray AllStandard = "!&Fields;Course;Class;Number;Team;Start;Finish;Bonus;Penalty;Result;Score;";
-
-QByteArray fileBytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 // Every standard field, ticked when named in `ticked`.
 QList<DataField> standardFields(const QStringList& ticked) {
   QList<DataField> fields;
@@ -130,27 +122,6 @@ class TestEvent : public QObject {
     QVERIFY(failure);
     QVERIFY2(failure->startsWith(QString("The event file \"%1\" cannot be written: ").arg(file)),
              qPrintable(*failure));
-    QVERIFY2(failure->contains("No such file or directory"), qPrintable(*failure));
-  }
-
-  // The disk fills while a new event replaces an old file: the old file stays whole, nothing is left beside
-  // it, and the operator is told.
-  void createThatFailsKeepsTheOldFile() {
-    const QString file = path("kept.zrb");
-    const QByteArray good = Header + AllStandard + "Club\r\n!&Checked;Club\r\n";
-    QFile old(file);
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(good) == good.size());
-    old.close();
-    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
-    std::optional<QString> failure;
-    {
-      const FullDisk full(Header.size() / 2);
-      failure = startEventFile(file);
-    }
-    QCOMPARE(fileBytes(file), good);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
-    QVERIFY(failure);
-    QVERIFY2(failure->contains(file) && failure->contains("cannot be written"), qPrintable(*failure));
   }
 
   // The event file goes away (a folder takes its name) before "Apply": the operator is told and asked for

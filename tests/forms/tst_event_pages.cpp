@@ -23,6 +23,7 @@
 #include "design_screen.h"
 #include "event/event_file.h"
 #include "event_page_input.h"
+#include "event_pages.h"
 #include "fakes/fake_ports.h"
 #include "forms/courses_grid.h"
 #include "forms/main_window.h"
@@ -46,11 +47,6 @@ constexpr int KeyCaptionMargin = 4;
 const QStringList StandardFields{"Course", "Class", "Number",  "Team",   "Start",
                                  "Finish", "Bonus", "Penalty", "Result", "Score"};
 
-QByteArray fileBytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 // The event file made of these fields: every standard field, ticked when named in `standardTicked`, and
 // the additional ones, a "+" behind a name ticking it.
 QByteArray eventFile(const QStringList& standardTicked, const QStringList& additional) {
@@ -63,69 +59,12 @@ QByteArray eventFile(const QStringList& standardTicked, const QStringList& addit
 }
 }  // namespace
 
-class TestEventPages : public QObject {
+class TestEventPages : public QObject, EventPages {
   Q_OBJECT
 
-  FakeHidPort hid;
-  FakeD2xx d2xx;
-  std::unique_ptr<Translations> translations;
-  std::unique_ptr<ReaderLink> link;
-  std::unique_ptr<TForm1> form;
-  QStringList messages;
-
-  template <class T = QWidget>
-  T* control(const char* name) {
-    T* found = form->findChild<T*>(name);
-    if (!found) qFatal("no control %s", name);
-    return found;
-  }
-
-  void press(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-
-  QTemporaryDir dir;
-  QString path(const QString& name) const { return dir.filePath(name); }
-
-  // "Start new event", the dialog answered with `answer` (empty: cancelled).
-  void startEvent(const QString& answer) {
-    form->NewEvent->show();
-    form->SaveDialog1.setNextAnswer(answer);
-    press("NewEvent");
-  }
-  // The name typed into the entry field and added with "Add".
-  void add(const QString& name) {
-    form->CDFaddEdit->setText(name);
-    press("CDFaddAdd");
-  }
-  QStringList additionalNames() const {
-    QStringList names;
-    for (int i = 0; i < form->CDFadditional->count(); ++i)
-      names << form->CDFadditional->itemText(i) + (form->CDFadditional->isChecked(i) ? "+" : "");
-    return names;
-  }
-  QWidget* activePage() const { return form->PageControl1->activePage(); }
-
  private slots:
-  void init() {
-    // A row tagged "ru" runs its window in Russian.
-    translations =
-        std::make_unique<Translations>(QTest::currentDataTag() == QLatin1String("ru") ? "ru" : "en");
-    translations->install();
-    link = std::make_unique<ReaderLink>(hid, d2xx, [] {});
-    form = std::make_unique<TForm1>(*link);
-    messages.clear();
-    setMessageSinkForTests([this](const QString& text) { messages << text; });
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    // The event pages are built once the loop is idle after the first paint, then fitted by the re-layout.
-    QTRY_VERIFY(form->CFKeyPanel && form->CFKeyPanel->height() == 176);
-  }
-  void cleanup() {
-    setMessageSinkForTests({});
-    form.reset();
-    link.reset();
-    translations.reset();
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   // The example event: Number and Start ticked, Club typed on the on-screen keyboard and added with
   // "Add", Country typed and added with Enter, Club ticked. The file holds the fields by the names the
@@ -416,9 +355,8 @@ class TestEventPages : public QObject {
                                              << "named.zrb";
     QTest::newRow("existing file replaced") << "existing.zrb"
                                             << "existing.zrb";
-    // The extension goes only to a file name with no "." at all, as the dialog gives it.
-    QTest::newRow("name ending in .") << "dot."
-                                      << "dot.";
+    // The extension goes only to a file name with no "." at all, as the dialog gives it (a name ending in
+    // ".", which Windows does not take: tst_event_pages_linux).
     QTest::newRow("another extension") << "club.2024"
                                        << "club.2024";
     QTest::newRow("a . only in the folder") << "x.d/plain"

@@ -1,15 +1,12 @@
-// The docking rules, the string grid's cell painter, the list box's fitting font and the save dialog's
-// proposal, on small fixtures.
+// The docking rules, the string grid's cell painter and the list box's fitting font, on small fixtures.
+// The save dialog's proposal, which follows Linux's home folder, is in tst_widget_kit_linux.cpp.
 
-#include <QDir>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "widgets/design_fonts.h"
 #include "widgets/dock_layout.h"
 #include "widgets/list_box.h"
-#include "widgets/save_dialog.h"
 #include "widgets/string_grid.h"
 
 class TestWidgetKit : public QObject {
@@ -101,33 +98,6 @@ class TestWidgetKit : public QObject {
     QVERIFY(QFontMetrics(shrunk).horizontalAdvance("10239999") <= room);
     shrunk.setPixelSize(shrunk.pixelSize() + 1);
     QVERIFY(QFontMetrics(shrunk).horizontalAdvance("10239999") > room);
-  }
-
-  // The dialog opens in the documents folder (the home folder while there is none), and once a file
-  // was chosen in it, in that file's folder; with the name its owner makes each time it opens.
-  void saveDialogProposal() {
-    QTemporaryDir home;
-    const QByteArray ownHome = qgetenv("HOME");
-    const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    SaveDialog dialog({"*.txt", "Text files|*.txt", false});
-    int opened = 0;
-    dialog.setProposedName([&opened] { return QString("list-%1.txt").arg(++opened); });
-
-    const QString noDocuments = dialog.proposedFileName();
-    QVERIFY(QDir(home.path()).mkdir("Documents"));
-    const QString documents = dialog.proposedFileName();
-    dialog.setNextAnswer(home.filePath("stick/mine"));
-    QVERIFY(dialog.execute(nullptr));
-    const QString lastFolder = dialog.proposedFileName();
-    qputenv("HOME", ownHome);
-    ownConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", ownConfig);
-
-    QCOMPARE(noDocuments, home.filePath("list-1.txt"));
-    QCOMPARE(documents, home.filePath("Documents/list-2.txt"));
-    QCOMPARE(dialog.fileName(), home.filePath("stick/mine.txt"));
-    QCOMPARE(lastFolder, home.filePath("stick/list-3.txt"));
   }
 };
 

@@ -1,11 +1,8 @@
 // The preparation journal: its CSV lines, reading a day's file back, and the writer on real files and on
 // an injected file layer (the order of write, fsync and recorded(); failures); a writer killed at random
 // moments leaves whole lines only. Local time is Europe/Berlin here, so offsets are +01:00 / +02:00.
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+// What needs Linux's files (a named pipe, a link, flock, a full disk, a file replaced while open) is in
+// tst_journal_linux.cpp.
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +14,10 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <csignal>
-#include <ctime>
 
+#include "fakes/berlin_time.h"
 #include "fakes/fake_journal_files.h"
-#include "journal/journal_entry.h"
+#include "journal/journal_lines.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 
@@ -35,38 +31,6 @@ namespace {
 // Run as a child of the test: appends lines for ever to the folder argv[2], numbered from 1 in their
 // unit field with argv[3] as their reader, and prints "recorded N" after each recorded line.
 constexpr char AppendUntilKilled[] = "--append-until-killed";
-
-const QByteArray Header = QByteArray(JournalHeader) + "\r\n";
-const QDate Day(2026, 12, 16);
-
-// The fields in the order of the line.
-JournalEntry entry(const QDateTime& time, bool clockSynchronised, const QString& reader,
-                   const QString& operation, const QString& unit, const QString& cardTime, int cellsPlanned,
-                   int cellsVerified, const QString& result, const QString& reason = {},
-                   const QString& entryCount = {}, const QString& entries = {}) {
-  return {time,         clockSynchronised, reader, operation, unit,       cardTime,
-          cellsPlanned, cellsVerified,     result, reason,    entryCount, entries};
-}
-
-JournalEntry controlEntry(const QString& unit, const QString& reader = QStringLiteral("hid")) {
-  return entry(QDateTime(Day, QTime(10, 0, 4, 123)), true, reader, QStringLiteral("control"), unit,
-               QStringLiteral("10:00:04"), 3, 3, QStringLiteral("ok"));
-}
-
-// controlEntry's line as the file holds it.
-QByteArray controlLine(const QByteArray& unit) {
-  return "2026-12-16T10:00:04.123+01:00,yes,hid,control," + unit + ",10:00:04,3,3,ok,,,\r\n";
-}
-
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
-bool putFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Each line's unit, or "?" and the line as the file holds it when it is unreadable.
 QStringList units(const JournalDay& day) {
@@ -222,7 +186,7 @@ class TestJournal : public QObject {
     QVERIFY(!day.earlierLinesLeftOut);
   }
 
-  // Only a regular file is read; a named pipe with no writer never holds the reader.
+  // Only a regular file is read (a named pipe: tst_journal_linux).
   void readJournalOfNoFileOrAnUnreadableOne_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
@@ -230,8 +194,6 @@ class TestJournal : public QObject {
                              << "";
     QTest::newRow("folder") << "folder"
                             << "not a regular file";
-    QTest::newRow("named pipe") << "fifo"
-                                << "not a regular file";
   }
   void readJournalOfNoFileOrAnUnreadableOne() {
     QFETCH(QString, kind);
@@ -239,7 +201,6 @@ class TestJournal : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(journalFileName(Day));
     if (kind == "folder") QVERIFY(QDir().mkpath(path));
-    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     const JournalDay day = ::readJournal(path);
     QVERIFY(day.lines.empty());
     QCOMPARE(day.error, error.isEmpty() ? QString() : "cannot read " + path + ": " + error);
@@ -268,13 +229,13 @@ class TestJournal : public QObject {
     QCOMPARE(day.lines.back().entry->unit, QString::number(lines));
   }
 
+  // (Through a link to the folder: tst_journal_linux.)
   void journalDayFile_data() {
-    QTest::addColumn<QString>("path");  // F: the journal's folder, L: a link to it
+    QTest::addColumn<QString>("path");  // F: the journal's folder
     QTest::addColumn<bool>("dayFile");
     QTest::newRow("today's") << "F/journal-2026-12-16.csv" << true;
     QTest::newRow("a day with no file yet") << "F/journal-2027-01-01.csv" << true;
     QTest::newRow("by way of ..") << "F/sub/../journal-2026-12-16.csv" << true;
-    QTest::newRow("through a link to the folder") << "L/journal-2026-12-16.csv" << true;
     QTest::newRow("another folder") << "F/sub/journal-2026-12-16.csv" << false;
     QTest::newRow("not a date") << "F/journal-2026-13-01.csv" << false;
     QTest::newRow("another name") << "F/journal-2026-12-16.txt" << false;
@@ -284,9 +245,9 @@ class TestJournal : public QObject {
     QFETCH(bool, dayFile);
     QTemporaryDir base;
     const QString folder = base.filePath("journal");
-    QVERIFY(QDir().mkpath(folder + "/sub") && QFile::link(folder, base.filePath("link")));
+    QVERIFY(QDir().mkpath(folder + "/sub"));
     QVERIFY(putFile(folder + "/journal-2026-12-16.csv", Header));
-    path.replace("F/", folder + "/").replace("L/", base.filePath("link") + "/");
+    path.replace("F/", folder + "/");
     QCOMPARE(isJournalDayFile(path, folder), dayFile);
   }
 
@@ -417,90 +378,7 @@ class TestJournal : public QObject {
     QCOMPARE(files->files.value("/j/journal-2026-12-16.csv"), file);
   }
 
-  // The system's file layer: a folder that cannot be made, a full disk. The writer goes on, and once
-  // the trouble is gone the next line is recorded.
-  void folderOrDiskRefusesTheLine_data() {
-    QTest::addColumn<bool>("fullDisk");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("folder below a regular file") << false << "Not a directory";
-    QTest::newRow("full disk: the file is /dev/full") << true << "No space left on device";
-  }
-  void folderOrDiskRefusesTheLine() {
-    QFETCH(bool, fullDisk);
-    QFETCH(QString, reason);
-    QTemporaryDir base;
-    const QString folder = base.filePath("file/journal");
-    const QString path = folder + "/" + journalFileName(Day);
-    if (fullDisk)
-      QVERIFY(QDir().mkpath(folder) && QFile::link("/dev/full", path));
-    else
-      QVERIFY(putFile(base.filePath("file"), "not a folder"));
-    JournalWriter writer(folder);
-    QSignalSpy recorded(&writer, &JournalWriter::recorded);
-    QSignalSpy failed(&writer, &JournalWriter::failed);
-    writer.append(controlEntry("1"));
-    QTRY_COMPARE(failed.count(), 1);
-    QCOMPARE(failed.first().first().toString(), "cannot write " + path + ": " + reason);
-    writer.append(controlEntry("2"));
-    QTRY_COMPARE(failed.count(), 2);
-
-    QVERIFY(QFile::remove(fullDisk ? path : base.filePath("file")));
-    writer.append(controlEntry("3"));
-    QTRY_COMPARE(recorded.count(), 1);
-    QCOMPARE(failed.count(), 2);
-    QCOMPARE(contents(path), Header + controlLine("3"));
-  }
-
-  // The day's file deleted, moved away or replaced by another file while the writer has it open: the
-  // next line goes to the day's file as it is then, never to the file that is gone.
-  void dayFileGoneWhileOpen_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<QByteArray>("after");  // the day's file after the second line
-    const QByteArray b = controlLine("2");
-    QTest::newRow("deleted") << "delete" << Header + b;
-    QTest::newRow("moved away") << "move" << Header + b;
-    QTest::newRow("replaced, as a save replaces a file") << "replace"
-                                                         << "saved\r\n" + b;
-  }
-  void dayFileGoneWhileOpen() {
-    QFETCH(QString, change);
-    QFETCH(QByteArray, after);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(journalFileName(Day));
-    JournalWriter writer(folder.path());
-    QSignalSpy recorded(&writer, &JournalWriter::recorded);
-    writer.append(controlEntry("1"));
-    QTRY_COMPARE(recorded.count(), 1);
-    if (change == "delete") QVERIFY(QFile::remove(path));
-    if (change == "move") QVERIFY(QFile::rename(path, folder.filePath("moved.csv")));
-    if (change == "replace")
-      QVERIFY(putFile(folder.filePath("new"), "saved\r\n") &&
-              ::rename(QFile::encodeName(folder.filePath("new")), QFile::encodeName(path)) == 0);
-    writer.append(controlEntry("2"));
-    QTRY_COMPARE(recorded.count(), 2);
-    QCOMPARE(contents(path), after);
-    if (change == "move") QCOMPARE(contents(folder.filePath("moved.csv")), Header + controlLine("1"));
-  }
-
-  // The system's lock is the one another program's open file of the day meets (flock).
-  void systemLockHoldsOffAnotherOpenFile() {
-    const QString path = dir.filePath("locked.csv");
-    const std::shared_ptr<JournalFiles> files = systemJournalFiles();
-    QString reason;
-    const JournalFiles::Handle handle = files->openForAppend(path, &reason);
-    QVERIFY2(handle != JournalFiles::NoHandle, qPrintable(reason));
-    const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(other >= 0);
-    QVERIFY2(files->lock(handle, &reason), qPrintable(reason));
-    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
-    QCOMPARE(errno, EWOULDBLOCK);
-    files->unlock(handle);
-    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
-    ::close(other);
-    files->close(handle);
-  }
-
-  // Child writers killed with SIGKILL at random moments, one after the other on the same file on a
+  // Child writers killed at random moments (SIGKILL on Linux), one after the other on the same file on a
   // real disk: every line a child reported recorded is there, in order, and the file holds whole lines
   // only. JOURNAL_KILL_SEED repeats a run.
   void killedWriterLeavesWholeLines() {
@@ -527,7 +405,7 @@ class TestJournal : public QObject {
                                30000);
       QThread::usleep(random.bounded(3000));
       QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().constData());
-      ::kill(pid_t(child.processId()), SIGKILL);
+      child.kill();
       QVERIFY(child.waitForFinished());
       output += child.readAllStandardOutput();
       const int reported = reportedRecorded(output);
@@ -567,8 +445,7 @@ class TestJournal : public QObject {
 
 int main(int argc, char** argv) {
   // A zone with summer time, so that the offset is seen to follow the entry's date.
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
+  useBerlinTime();
   if (argc == 4 && QByteArray(argv[1]) == AppendUntilKilled) return appendUntilKilled(argc, argv);
   QCoreApplication app(argc, argv);
   TestJournal test;

@@ -1,6 +1,7 @@
 // The reader status on injected enumerations and access checks: which reader a press would use, and a
 // reader this user may not open told apart from one that is not there. Tests run as root, who may open
-// any device file, so the access rights come from the test.
+// any device file, so the access rights come from the test. The real check on Linux's device files is
+// in tst_reader_status_linux.cpp.
 
 #include <QTest>
 #include <atomic>
@@ -193,12 +194,6 @@ class TestReaderStatus : public QObject {
         [](std::function<void()>) { return std::unique_ptr<DeviceChanges>(); }, 1);
     QVERIFY(!watch.listening());
     QTRY_VERIFY(looks.load() >= 3);
-  }
-
-  // The real check: root may open anything here, so only "there" and "not there" can be seen.
-  void deviceAccessTellsAMissingFile() {
-    QCOMPARE(deviceAccess("/dev/null"), 0);
-    QCOMPARE(deviceAccess("/dev/no-such-reader"), ENOENT);
   }
 };
 

@@ -1,22 +1,19 @@
 // The virtual reader: its answers on bytes alone, its faults, the serial frame splitter, the card image,
 // the virtual HID devices, and the reader link reading a card through each kind of virtual reader.
-
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// The card images that need Linux (a named pipe, a device, the system's reasons, a full disk, a lock
+// left by a program that ended) are in tst_virtual_reader_linux.cpp.
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "cards/card_cells.h"
-#include "fakes/full_disk.h"
 #include "reader/reader_link.h"
 #include "reader/transport/ftdi_transport.h"
 #include "reader/transport/hid_transport.h"
 #include "sim/ftdi_latency_timer.h"
+#include "sim/card_images.h"
 #include "sim/reader_fault.h"
 #include "sim/virtual_reader.h"
 
@@ -26,11 +23,8 @@ Bytes bytes(const char* hex) {
   return Bytes(raw.begin(), raw.end());
 }
 
-QString hex(const std::uint8_t* data, std::size_t count) {
-  return QByteArray(reinterpret_cast<const char*>(data), qsizetype(count)).toHex(' ').toUpper();
-}
 QString hex(const Bytes& data) {
-  return hex(data.data(), data.size());
+  return ::hex(data.data(), data.size());
 }
 QString hex(const std::optional<Bytes>& data) {
   return data ? hex(*data) : QStringLiteral("none");
@@ -49,34 +43,6 @@ std::array<std::uint8_t, HidReportSize> hidRequest(const Bytes& payload) {
   return BuildHidReport(BuildFrame(ReaderCommandFor(payload.data(), int(payload.size()))));
 }
 
-QString cellHex(const std::optional<VirtualCard::Cell>& cell) {
-  return cell ? hex(cell->data(), cell->size()) : QStringLiteral("none");
-}
-
-QByteArray imageOf(const QStringList& lines) {
-  return lines.join('\n').toLatin1() + '\n';
-}
-
-QStringList zeroLines() {
-  return QStringList(VirtualCard::CellCount, QStringLiteral("00000000"));
-}
-
-// "held", or why the card file could not be held.
-QString held(VirtualCard& card) {
-  const std::optional<Phrase> refused = card.hold();
-  return refused ? refused->english : QStringLiteral("held");
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(content);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 }  // namespace
 
 class TestVirtualReader : public QObject {
@@ -245,38 +211,23 @@ class TestVirtualReader : public QObject {
   }
 
   // Only a file that is not there starts a card of zeros: anything else that cannot be read is named
-  // with the system's reason, and the card and the file stay as they were.
+  // with the reason, and the card and the file stay as they were (the system's reasons, a named pipe
+  // and a device: tst_virtual_reader_linux).
   void unreadableImage_data() {
     QTest::addColumn<QString>("name");  // in the temporary folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a file where a folder should be") << "plain.txt/card.txt"
-                                                     << "Not a directory";
-    QTest::newRow("a name too long") << QString(300, 'c') << "File name too long";
     QTest::newRow("a folder") << "folder"
-                              << "it is not a regular file";
-    QTest::newRow("a FIFO") << "fifo"
-                            << "it is not a regular file";
-    QTest::newRow("a device") << "/dev/zero"
                               << "it is not a regular file";
     QTest::newRow("larger than 64 KiB") << "large.txt"
                                         << "it is larger than 64 KiB";
-    QTest::newRow("a name that was not UTF-8") << QString("card\uFFFD.txt") << "its name is not valid UTF-8";
   }
   void unreadableImage() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
     QTemporaryDir dir;
-    writeFile(dir.filePath("plain.txt"), "not a folder");
     QVERIFY(QDir(dir.path()).mkdir("folder"));
-    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0);
     writeFile(dir.filePath("large.txt"), imageOf(zeroLines()) + QByteArray(64 * 1024, '\n'));
-    const QString path = name.startsWith('/') ? name : dir.filePath(name);
-    VirtualCard card;
-    card.write(0x02, {9, 9, 9, 9});
-    QString error;
-    QVERIFY(!card.useImage(path, &error));
-    QCOMPARE(error, QString("card image %1 cannot be read: %2").arg(path, reason));
-    QCOMPARE(cellHex(card.read(0x02)), "09 09 09 09");
+    refusesImage(dir.filePath(name), reason);
   }
 
   // A save that fails is no write, and says so until a save succeeds.
@@ -306,24 +257,6 @@ class TestVirtualReader : public QObject {
     QVERIFY(QDir().mkdir(folder));
     QVERIFY(unsaved.write(0x04, {1, 2, 3, 4}));
     QCOMPARE(told, (QStringList{told[0], QString()}));
-  }
-
-  // A disk that fills up in the middle of a save: no write, and the image on disk stays whole.
-  void saveCutShortKeepsTheImage() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("card.txt");
-    writeFile(path, imageOf(zeroLines()));
-    VirtualCard card;
-    QString error;
-    QVERIFY(card.useImage(path, &error));
-    {
-      const FullDisk full(imageOf(zeroLines()).size() / 2);
-      QVERIFY(!card.write(0x04, {5, 2, 0, 0}));
-    }
-    QCOMPARE(readFile(path), imageOf(zeroLines()));
-    QCOMPARE(cellHex(card.read(0x04)), "00 00 00 00");
-    QVERIFY2(card.imageError().startsWith(QString("card image %1 cannot be saved: ").arg(path)),
-             qPrintable(card.imageError()));
   }
 
   // Another program (the card tool) writes the image while the card is in use: the next opening of the
@@ -386,28 +319,13 @@ class TestVirtualReader : public QObject {
     QCOMPARE(cellHex(tool.read(0x05)), "1F 10 00 04");
   }
 
-  // The lock of a program that ended without letting it go is taken over; a lock that cannot be made
-  // is said, never taken for held.
-  void staleAndUnmakeableLocks() {
+  // A lock that cannot be made is said, never taken for held (a lock left by a program that ended:
+  // tst_virtual_reader_linux).
+  void unmakeableLockIsSaid() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("card.txt");
-    const pid_t child = fork();
-    if (child == 0) {
-      QLockFile ended(path + ".lock");
-      _exit(ended.tryLock() ? 0 : 1);  // ends holding it: no destructor runs
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QCOMPARE(WEXITSTATUS(status), 0);
-    QVERIFY(QFile::exists(path + ".lock"));
-    VirtualCard card;
-    QString error;
-    QVERIFY(card.useImage(path, &error));
-    card.setLockWait(std::chrono::milliseconds(0));
-    QCOMPARE(held(card), QString("held"));
-
     const QString gone = dir.filePath("gone/card.txt");
     VirtualCard nowhere;
+    QString error;
     QVERIFY(nowhere.useImage(gone, &error));
     QCOMPARE(held(nowhere),
              QString("card file %1 cannot be locked: its lock file %1.lock cannot be made").arg(gone));

@@ -1,0 +1,103 @@
+#pragma once
+// What the unit check's test programs share: the main window on a virtual reader, the result grid's rows,
+// and the messages and programs the export gives, caught.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "e2e/window_on_virtual_reader.h"
+#include "os/text_editor.h"
+#include "widgets/message_box.h"
+#include "widgets/string_grid.h"
+
+inline constexpr int ResultRows = 121;
+
+struct ProgramStart {
+  QString program;
+  QStringList arguments;
+  ProgramExit exited;
+};
+
+class UnitCheck {
+ protected:
+  std::unique_ptr<WindowOnVirtualReader> window;
+  QStringList trace;
+  QStringList messages;
+  QList<ProgramStart> starts;
+  bool editorStarts = true;
+  qint64 clockMs = 0;
+  QTemporaryDir dir;
+
+  TForm1& form() { return *window->form; }
+
+  void open(VirtualReader::Kind kind) {
+    ReaderPortOptions options;
+    options.reader = virtualReaderKind(kind);
+    options.trace = [this](const QString& line) { trace << line; };
+    window = std::make_unique<WindowOnVirtualReader>(options);
+    window->showHardwareSetup();
+  }
+
+  // Cell 04 and the log cells from 05 on.
+  void putLog(const QStringList& cells) {
+    for (int i = 0; i < cells.size(); ++i) window->putCell(0x04 + i, cells[i]);
+  }
+
+  // The used result rows as "Number|Time"; every row after them must be empty.
+  QStringList listedRows() {
+    QStringList rows;
+    for (int row = 1; row <= ResultRows; ++row) {
+      const QString number = form().CUgrid->cell(0, row);
+      const QString time = form().CUgrid->cell(1, row);
+      if (number.isEmpty() && time.isEmpty()) continue;
+      if (rows.size() != row - 1) return {"gap before row " + QString::number(row)};
+      rows << number + "|" + time;
+    }
+    return rows;
+  }
+
+  // What an earlier check left in every row.
+  void fillGridWithOldRows() {
+    for (int row = 1; row <= ResultRows; ++row) {
+      form().CUgrid->setCell(0, row, "old");
+      form().CUgrid->setCell(1, row, "00:00:00");
+    }
+  }
+
+  void setRows(const QStringList& rows) {
+    for (int i = 0; i < rows.size(); ++i) {
+      form().CUgrid->setCell(0, i + 1, rows[i].section('|', 0, 0));
+      form().CUgrid->setCell(1, i + 1, rows[i].section('|', 1, 1));
+    }
+  }
+
+  static QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+  }
+
+  // Each test function's init and cleanup: messages and started programs caught, the editor's clock
+  // injected.
+  void setUp() {
+    trace.clear();
+    messages.clear();
+    starts.clear();
+    editorStarts = true;
+    clockMs = 1000;
+    setMessageSinkForTests([this](const QString& text) { messages << text; });
+    setProgramStarterForTests(
+        [this](const QString& program, const QStringList& arguments, ProgramExit exited) {
+          starts << ProgramStart{program, arguments, std::move(exited)};
+          return editorStarts;
+        });
+    setEditorClockForTests([this] { return clockMs; });
+  }
+  void tearDown() {
+    window.reset();
+    setMessageSinkForTests({});
+    setProgramStarterForTests({});
+    setEditorClockForTests({});
+  }
+};
