@@ -1,6 +1,7 @@
 #pragma once
 // What the system says of a path: whether a file is there, what kind, how large, when last changed, and
-// which file it is (device and inode), with the system's reason when it cannot say.
+// which file it is (device and inode; on Windows the volume's serial number and the file's index), with
+// the system's reason when it cannot say.
 
 #include <QString>
 #include <cstdint>
@@ -8,7 +9,8 @@
 struct FileStatus {
   enum class Kind { Missing, Regular, Other, Unknown };  // Unknown: the system refused to say (reason)
   Kind kind = Kind::Unknown;
-  QString reason;  // the system's words for Unknown: "Permission denied", "File name too long" ...
+  QString reason;  // the system's words for Unknown: "Permission denied", "File name too long" ... (in
+                   // English on Windows)
   std::int64_t size = 0;
   std::uint64_t device = 0, inode = 0;
   std::int64_t modifiedNs = 0;
