@@ -1,7 +1,7 @@
 #pragma once
 // What the system says of a path: whether a file is there, what kind, how large, when last changed, and
 // which file it is (device and inode; on Windows the volume's serial number and the file's index), with
-// the system's reason when it cannot say.
+// the system's reason when it cannot say; and whether the system takes a name for a file.
 
 #include <QString>
 #include <cstdint>
@@ -28,3 +28,7 @@ FileStatus fileStatus(const QString& path);
 // True when a and b name the same file: the same device and inode when both exist, otherwise the same
 // absolute path once the folder's symbolic links and ".." are resolved.
 bool sameFile(const QString& a, const QString& b);
+
+// Why this system does not take `name` (the last part of a path) as a file's name, or an empty string
+// when it does: on Windows what windowsFileNameRefusal says; Linux takes every name a file dialog gives.
+QString fileNameRefusal(const QString& name);

@@ -24,3 +24,8 @@ FileStatus fileStatus(const QString& path) {
   status.modifiedNs = std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
   return status;
 }
+
+// Linux takes any name but "", ".", ".." and names with "/" or NUL, none of which a file dialog gives.
+QString fileNameRefusal(const QString&) {
+  return {};
+}

@@ -8,6 +8,7 @@
 
 #include "os/file_status.h"
 #include "os/windows_error.h"
+#include "os/windows_file_names.h"
 
 namespace {
 // FILETIME counts 100 ns from 1601-01-01; the Unix epoch is this many of them later.
@@ -48,4 +49,8 @@ FileStatus fileStatus(const QString& path) {
   }
   CloseHandle(handle);
   return status;
+}
+
+QString fileNameRefusal(const QString& name) {
+  return windowsFileNameRefusal(name);
 }
