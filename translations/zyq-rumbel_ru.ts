@@ -741,6 +741,13 @@ Options:
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: %2. Choose another name.</source>
+        <translation>«%1» не может быть именем файла: %2. Выберите другое имя.</translation>
+    </message>
+</context>
+<context>
     <name>StationSetting</name>
     <message>
         <source>a control number is 1 to %1, but not %2, %3 or %4</source>
@@ -1216,6 +1223,29 @@ Options:
     <message>
         <source>Control %1</source>
         <translation>Контроль %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsFileNames</name>
+    <message>
+        <source>Windows does not take control characters in a name</source>
+        <translation>Windows не допускает в имени управляющих символов</translation>
+    </message>
+    <message>
+        <source>Windows does not take the character %1 in a name</source>
+        <translation>Windows не допускает в имени символ %1</translation>
+    </message>
+    <message>
+        <source>Windows does not take a name that ends in a dot</source>
+        <translation>Windows не допускает имени, оканчивающегося точкой</translation>
+    </message>
+    <message>
+        <source>Windows does not take a name that ends in a space</source>
+        <translation>Windows не допускает имени, оканчивающегося пробелом</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name %1 for a device</source>
+        <translation>Windows оставляет имя %1 за устройством</translation>
     </message>
 </context>
 </TS>
