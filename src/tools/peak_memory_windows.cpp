@@ -1,0 +1,11 @@
+#include <windows.h>
+#include <psapi.h>
+
+#include "tools/peak_memory.h"
+
+PeakMemory peakMemory() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return {QStringLiteral("peak_working_set_kib"), double(counters.PeakWorkingSetSize) / 1024.0};
+}
