@@ -62,7 +62,8 @@ ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const De
 ReaderStatus readerStatus(const ReaderSighting& found, const DeviceAccess& access) {
   ReaderStatus status = readerFound(found.hidDevices, found.serialPorts, access);
   if (status.state == ReaderStatus::State::NoReader && !found.ftdiUnavailable.reason.isEmpty()) {
-    status.text = QCoreApplication::translate("ReaderStatus", "%1: %2").arg(status.text, found.ftdiUnavailable.reason);
+    status.text =
+        QCoreApplication::translate("ReaderStatus", "%1: %2").arg(status.text, found.ftdiUnavailable.reason);
     status.fix = QCoreApplication::translate("ReaderStatus", "%1; for an FTDI reader, %2")
                      .arg(status.fix, found.ftdiUnavailable.fix);
   }

@@ -14,7 +14,8 @@
 namespace {
 // "COM3" or "\\.\NAME": a name the system keeps among its DOS devices, as --serial-port gives it.
 std::optional<QString> dosDeviceName(const QString& node) {
-  static const QRegularExpression comPort(QStringLiteral("^COM[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression comPort(QStringLiteral("^COM[0-9]+$"),
+                                          QRegularExpression::CaseInsensitiveOption);
   const QString prefix = QStringLiteral("\\\\.\\");
   if (node.startsWith(prefix)) return node.mid(prefix.size());
   if (comPort.match(node).hasMatch()) return node;
@@ -26,7 +27,8 @@ int deviceAccess(const QString& node) {
   const std::optional<QString> name = dosDeviceName(node);
   if (!name) return 0;
   std::array<wchar_t, 1024> target{};
-  if (QueryDosDeviceW(reinterpret_cast<const wchar_t*>(name->utf16()), target.data(), DWORD(target.size())) != 0)
+  if (QueryDosDeviceW(reinterpret_cast<const wchar_t*>(name->utf16()), target.data(), DWORD(target.size())) !=
+      0)
     return 0;
   return GetLastError() == ERROR_ACCESS_DENIED ? EACCES : ENOENT;
 }
@@ -43,7 +45,8 @@ QString currentUserName() {
 }
 
 QString hidAccessFix() {
-  return QCoreApplication::translate("ReaderStatus", "ask this computer's administrator for access to the reader");
+  return QCoreApplication::translate("ReaderStatus",
+                                     "ask this computer's administrator for access to the reader");
 }
 
 QString serialAccessFix() {

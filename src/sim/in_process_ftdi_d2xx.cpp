@@ -116,9 +116,9 @@ FT_STATUS InProcessFtdiD2xx::FT_Write(FT_HANDLE handle, const void* buffer, DWOR
     readerFree_ = start + replyTime;
     paced_ += replyTime;
     // Unpaced there is no line, and no chip's timer to wait for: the reply is there when it is sent.
-    const std::vector<FtdiChip::Packet> packets =
-        baudRate_ > 0 ? chip_.pass(reply->bytes, start + byteTime, byteTime)
-                      : std::vector<FtdiChip::Packet>{{start, reply->bytes}};
+    const std::vector<FtdiChip::Packet> packets = baudRate_ > 0
+                                                      ? chip_.pass(reply->bytes, start + byteTime, byteTime)
+                                                      : std::vector<FtdiChip::Packet>{{start, reply->bytes}};
     for (const FtdiChip::Packet& packet : packets)
       for (const std::uint8_t byte : packet.bytes) toComputer_.push_back({packet.sent, byte});
   }
@@ -134,8 +134,8 @@ FT_STATUS InProcessFtdiD2xx::FT_Read(FT_HANDLE handle, void* buffer, DWORD lengt
   const Clock::time_point deadline = clock_.now() + waitMs(port->readTimeoutMs);
   for (;;) {
     const Clock::time_point now = clock_.now();
-    const auto passed = static_cast<DWORD>(std::count_if(toComputer_.begin(), toComputer_.end(),
-                                                         [now](const Passed& byte) { return byte.at <= now; }));
+    const auto passed = static_cast<DWORD>(std::count_if(
+        toComputer_.begin(), toComputer_.end(), [now](const Passed& byte) { return byte.at <= now; }));
     if (passed >= length || now >= deadline) {
       const DWORD count = std::min(passed, length);
       auto* bytes = static_cast<std::uint8_t*>(buffer);

@@ -71,7 +71,7 @@ class PtyFtdiReader {
   std::atomic<bool> stopping_{false};
   std::atomic<int> baudRate_{0};
   std::atomic<std::chrono::nanoseconds::rep> paced_{0};
-  std::uint64_t connection_ = 0;                // counts closed connections; guarded by mutex_
+  std::uint64_t connection_ = 0;           // counts closed connections; guarded by mutex_
   FtdiChip chip_{FtdiChip::Clock::now()};  // guarded by mutex_
   std::thread worker_;
 };

@@ -39,8 +39,8 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
     ports->transports_.push_back(
         std::make_unique<HidTransport>(*ports->hid_, kind.virtualReader ? virtualName : QStringLiteral("hid")));
   if (kind.ftdi)
-    ports->transports_.push_back(std::make_unique<FtdiTransport>(
-        *ports->d2xx_, [virtualName, ftdi = ports->realFtdi_.get()] {
+    ports->transports_.push_back(
+        std::make_unique<FtdiTransport>(*ports->d2xx_, [virtualName, ftdi = ports->realFtdi_.get()] {
           return ftdi ? QStringLiteral("serial ") + serialDeviceNode(ftdi->lastOpenedPort()) : virtualName;
         }));
   return ports;

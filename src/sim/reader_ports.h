@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "reader/reader_link.h"
-#include "reader/transport/hidapi_port.h"
-#include "reader/transport/system_ftdi.h"
 #include "reader/reader_status.h"
 #include "reader/reader_status_watch.h"
 #include "reader/reader_trace.h"
+#include "reader/transport/hidapi_port.h"
+#include "reader/transport/system_ftdi.h"
 #include "sim/reader_fault.h"
 #include "sim/reader_kind.h"
 #include "sim/virtual_reader.h"

@@ -4,7 +4,8 @@ std::optional<VirtualFtdiFirmware::Reply> VirtualFtdiFirmware::nextReply() {
   while (std::optional<Bytes> frame = splitter_.next()) {
     const ReaderAnswer answer = responder_.answer(*frame);
     if (!answer.reply) continue;
-    return Reply{*answer.reply, answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0})};
+    return Reply{*answer.reply,
+                 answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0})};
   }
   return std::nullopt;
 }

@@ -12,8 +12,9 @@ class PtyVirtualFtdiReader : public VirtualFtdiReader {
   PtyVirtualFtdiReader(ReaderResponder& responder, std::unique_ptr<PtyFtdiReader> pty)
       : pty_(std::move(pty)),
         serial_([pty = pty_.get()] { return QStringList{pty->devicePath()}; }),
-        port_(serial_, responder, [pty = pty_.get()] { pty->connectionClosed(); },
-              [pty = pty_.get()](std::chrono::milliseconds timer) { pty->setLatencyTimer(timer); }) {}
+        port_(
+            serial_, responder, [pty = pty_.get()] { pty->connectionClosed(); },
+            [pty = pty_.get()](std::chrono::milliseconds timer) { pty->setLatencyTimer(timer); }) {}
 
   D2xx& d2xx() override { return port_; }
   void setPacing(int baudRate) override { pty_->setPacing(baudRate); }
@@ -25,7 +26,7 @@ class PtyVirtualFtdiReader : public VirtualFtdiReader {
 
  private:
   std::unique_ptr<PtyFtdiReader> pty_;
-  SerialD2xx serial_;     // after pty_: its ports close before the terminal goes
+  SerialD2xx serial_;  // after pty_: its ports close before the terminal goes
   VirtualFtdiPort port_;
 };
 }  // namespace

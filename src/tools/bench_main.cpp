@@ -55,10 +55,10 @@
 #include "forms/main_window.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
-#include "reader/transport/hidapi_port.h"
-#include "reader/transport/system_ftdi.h"
 #include "reader/reader_link.h"
 #include "reader/reader_status.h"
+#include "reader/transport/hidapi_port.h"
+#include "reader/transport/system_ftdi.h"
 #include "sim/virtual_reader.h"
 #include "tools/card_commands.h"
 #include "tools/check_timing.h"
@@ -256,12 +256,15 @@ void timeFtdiEventChar(int runs) {
   QString error;
   const std::optional<FormatTimings> timings = timeFormats(VirtualReader::Kind::Ftdi, runs, &error, {}, true);
   if (!timings) {
-    for (const QString& name : {eventCharName, timerOnlyName}) printFailure(name, QStringLiteral("Format: ") + error);
+    for (const QString& name : {eventCharName, timerOnlyName})
+      printFailure(name, QStringLiteral("Format: ") + error);
     return;
   }
-  for (const auto& [name, timed] : {std::pair{eventCharName, &timings->runs}, std::pair{timerOnlyName, &timings->timerOnlyRuns}})
+  for (const auto& [name, timed] :
+       {std::pair{eventCharName, &timings->runs}, std::pair{timerOnlyName, &timings->timerOnlyRuns}})
     for (const FormatTiming& timing : *timed)
-      printRun(name, timing.failure, timing.pressMs, timing.pressFloorMs, {{QStringLiteral("cells"), timing.cells}});
+      printRun(name, timing.failure, timing.pressMs, timing.pressFloorMs,
+               {{QStringLiteral("cells"), timing.cells}});
 }
 
 void timeCheck(VirtualReader::Kind kind, int runs) {

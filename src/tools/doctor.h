@@ -20,9 +20,10 @@ struct DoctorSources {
   DeviceAccess access = deviceAccess;
   // Linux: whether a serial port's device file is a terminal the serial layer can set up (0, or the errno).
   DeviceAccess terminal;
-  QStringList udevRules;   // Linux: where the package's udev rule may be installed
-  QString usbSerialSysfs;  // Linux: the folder of the USB serial ports in sysfs, which shows their latency timer
-  QString ftdiDriver;      // Windows: where FTDI's D2XX driver was loaded from; empty when it was not
+  QStringList udevRules;  // Linux: where the package's udev rule may be installed
+  QString
+      usbSerialSysfs;  // Linux: the folder of the USB serial ports in sysfs, which shows their latency timer
+  QString ftdiDriver;  // Windows: where FTDI's D2XX driver was loaded from; empty when it was not
   FtdiUnavailable ftdiUnavailable;  // Windows: why FTDI's driver cannot be used, and the fix
 };
 

@@ -53,7 +53,8 @@ QString latencyTimer(const DoctorSources& sources, const QString& node) {
   return Doctor::tr("latency timer %1 ms").arg(QString::fromLatin1(file.readAll()).trimmed());
 }
 
-QString nodeDetails(const DoctorSources& sources, const DeviceAccess& access, const QString& node, bool serial) {
+QString nodeDetails(const DoctorSources& sources, const DeviceAccess& access, const QString& node,
+                    bool serial) {
   QString line = node + QStringLiteral(": ") + ownership(node) + QStringLiteral("; ") + mayOpen(access, node);
   if (serial) line += QStringLiteral("; ") + latencyTimer(sources, node);
   return line;

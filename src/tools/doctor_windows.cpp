@@ -12,7 +12,8 @@ DoctorSources systemDoctorSources(QString serialPort) {
   DoctorSources sources;
   FtdiDllD2xx driver;
   sources.ftdiDriver = driver.driverPath();
-  if (sources.ftdiDriver.isEmpty()) sources.ftdiUnavailable = {driver.driverProblem(), FtdiDllD2xx::driverFix()};
+  if (sources.ftdiDriver.isEmpty())
+    sources.ftdiUnavailable = {driver.driverProblem(), FtdiDllD2xx::driverFix()};
   for (int index = 0; index < int(driver.deviceCount()); ++index)
     sources.ftdiPorts << FtdiDllD2xx::deviceName(index);
   sources.serialPort = std::move(serialPort);
@@ -43,7 +44,8 @@ int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
     out << Doctor::tr("Serial port given with --serial-port:") << '\n';
     const int error = sources.access(sources.serialPort);
     out << "  " << sources.serialPort << ": "
-        << (error == 0 ? Doctor::tr("there") : Doctor::tr("not there (%1)").arg(qt_error_string(error))) << '\n';
+        << (error == 0 ? Doctor::tr("there") : Doctor::tr("not there (%1)").arg(qt_error_string(error)))
+        << '\n';
   }
   out.flush();
   return status.state == ReaderStatus::State::Usable ? ExitOk : ExitFailure;

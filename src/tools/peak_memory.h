@@ -4,7 +4,7 @@
 #include <QString>
 
 struct PeakMemory {
-  QString name;     // the figure's name: what the system counts
+  QString name;  // the figure's name: what the system counts
   double kib = 0;
 };
 

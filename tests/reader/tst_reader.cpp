@@ -373,8 +373,9 @@ class TestReader : public QObject {
   void beepWithoutHidSoundsTheComputer_data() {
     QTest::addColumn<bool>("ftdiPresent");
     QTest::addColumn<QStringList>("expectedCalls");
-    QTest::newRow("FTDI reader") << true << QStringList{"open 0",    "timeouts 100 0",  "data 8 0 0", "baud 19200",
-                                                        "latency 1", "chars FE 1 00 0", "close"};
+    QTest::newRow("FTDI reader") << true
+                                 << QStringList{"open 0",    "timeouts 100 0",  "data 8 0 0", "baud 19200",
+                                                "latency 1", "chars FE 1 00 0", "close"};
     QTest::newRow("no reader") << false << QStringList{"open 0", "close 0"};
   }
   void beepWithoutHidSoundsTheComputer() {

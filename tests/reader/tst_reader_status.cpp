@@ -114,8 +114,8 @@ class TestReaderStatus : public QObject {
     const QString noDriver = "FTDI's driver is not installed";
     const QString noList = "resolve DLL functions: not found";
     QTest::newRow("HID devices not listed, the FTDI reader usable")
-        << false << true << noList << "" << "serial reader /dev/ttyUSB0; HID readers cannot be listed: " + noList
-        << "";
+        << false << true << noList << ""
+        << "serial reader /dev/ttyUSB0; HID readers cannot be listed: " + noList << "";
     QTest::newRow("no FTDI driver, no reader")
         << false << false << "" << noDriver << "No reader found: " + noDriver
         << plugIn + "; for an FTDI reader, install it";

@@ -98,23 +98,28 @@ class TestInProcessFtdi : public QObject {
     QTest::addColumn<int>("byteUs");
     QTest::addColumn<QString>("packets");  // "µs after the last packet: bytes", one per packet
     const QByteArray read = "FD0104112233 44AFFE";
-    QTest::newRow("whole reply, the timer") << read << -1 << 1 << 7800 << 0 << "8000: FD 01 04 11 22 33 44 AF FE";
+    QTest::newRow("whole reply, the timer")
+        << read << -1 << 1 << 7800 << 0 << "8000: FD 01 04 11 22 33 44 AF FE";
     QTest::newRow("whole reply, the default timer")
         << read << -1 << 0 << 7800 << 0 << "16000: FD 01 04 11 22 33 44 AF FE";
     QTest::newRow("whole reply, its stop byte the event character")
         << read << 0xFE << 1 << 7800 << 0 << "7800: FD 01 04 11 22 33 44 AF FE";
     QTest::newRow("on the line, the timer passing on what has come at each expiry")
-        << read << -1 << 1 << 500 << 500
-        << "1000: FD 01|2000: 04 11|3000: 22 33|4000: 44 AF|5000: FE";
+        << read << -1 << 1 << 500 << 500 << "1000: FD 01|2000: 04 11|3000: 22 33|4000: 44 AF|5000: FE";
     QTest::newRow("on the line, the event character at the last byte")
-        << read << 0xFE << 1 << 500 << 500
-        << "1000: FD 01|2000: 04 11|3000: 22 33|4000: 44 AF|4500: FE";
+        << read << 0xFE << 1 << 500 << 500 << "1000: FD 01|2000: 04 11|3000: 22 33|4000: 44 AF|4500: FE";
     QTest::newRow("a value byte that is the event character goes at once, the rest at the stop byte")
-        << QByteArray("FD0104FE223344" "6DFE") << 0xFE << 16 << 7800 << 0 << "7800: FD 01 04 FE|7800: 22 33 44 6D FE";
+        << QByteArray(
+               "FD0104FE223344"
+               "6DFE")
+        << 0xFE << 16 << 7800 << 0 << "7800: FD 01 04 FE|7800: 22 33 44 6D FE";
     QTest::newRow("a reply cut before its stop byte waits for the timer")
         << QByteArray("FD010411") << 0xFE << 1 << 7800 << 0 << "8000: FD 01 04 11";
     QTest::newRow("a stop byte changed waits for the timer")
-        << QByteArray("FD01041122334" "4AF01") << 0xFE << 16 << 7800 << 0 << "16000: FD 01 04 11 22 33 44 AF 01";
+        << QByteArray(
+               "FD01041122334"
+               "4AF01")
+        << 0xFE << 16 << 7800 << 0 << "16000: FD 01 04 11 22 33 44 AF 01";
   }
   void chipPassesAReplyOn() {
     QFETCH(QByteArray, reply);
@@ -129,7 +134,8 @@ class TestInProcessFtdi : public QObject {
     if (eventChar >= 0) chip.setEventChar(std::uint8_t(eventChar));
     const Bytes frame = bytes(reply.replace(' ', "").constData());
     QStringList passed;
-    for (const FtdiChip::Packet& packet : chip.pass(frame, sent + microseconds(firstUs), microseconds(byteUs)))
+    for (const FtdiChip::Packet& packet :
+         chip.pass(frame, sent + microseconds(firstUs), microseconds(byteUs)))
       passed << QString("%1: %2")
                     .arg(std::chrono::duration_cast<microseconds>(packet.sent - sent).count())
                     .arg(hex(packet.bytes.data(), packet.bytes.size()));

@@ -627,11 +627,12 @@ class TestVirtualReader : public QObject {
       bool inProcess;
       const char* name;
     };
-    for (const Reader& reader : {Reader{VirtualReader::Kind::Hid, false, "HID"},
-                                 Reader{VirtualReader::Kind::Ftdi, false, "FTDI"},
-                                 Reader{VirtualReader::Kind::Ftdi, true, "FTDI in process"}}) {
+    for (const Reader& reader :
+         {Reader{VirtualReader::Kind::Hid, false, "HID"}, Reader{VirtualReader::Kind::Ftdi, false, "FTDI"},
+          Reader{VirtualReader::Kind::Ftdi, true, "FTDI in process"}}) {
       const auto row = [&](const char* what, const QStringList& faults, const QStringList& values) {
-        QTest::addRow("%s, %s", reader.name, what) << int(reader.kind) << reader.inProcess << faults << values;
+        QTest::addRow("%s, %s", reader.name, what)
+            << int(reader.kind) << reader.inProcess << faults << values;
       };
       row("no fault", {}, whole);
       row("latency", {"latency=20"}, whole);

@@ -512,8 +512,9 @@ class TestCardTool : public QObject {
     QVERIFY2(printed.startsWith("Reader: serial reader " + port.fileName() +
                                 "; HID readers cannot be listed: resolve DLL functions: not found\n"),
              qPrintable(printed));
-    QVERIFY2(printed.contains("HID readers (2047:0301):\n  cannot be listed: resolve DLL functions: not found\n"),
-             qPrintable(printed));
+    QVERIFY2(
+        printed.contains("HID readers (2047:0301):\n  cannot be listed: resolve DLL functions: not found\n"),
+        qPrintable(printed));
   }
 
   // What a person reads comes in Russian with --language ru, from every source of it: the commands, the

@@ -38,7 +38,8 @@ class D2xxHandles {
   using Entry = std::pair<FT_HANDLE, std::unique_ptr<Port>>;
   typename std::vector<Entry>::const_iterator position(FT_HANDLE handle) const {
     if (!handle) return ports_.end();
-    return std::find_if(ports_.begin(), ports_.end(), [handle](const Entry& entry) { return entry.first == handle; });
+    return std::find_if(ports_.begin(), ports_.end(),
+                        [handle](const Entry& entry) { return entry.first == handle; });
   }
 
   std::vector<Entry> ports_;

@@ -23,9 +23,10 @@ using FtWrite = FT_STATUS(WINAPI*)(FT_HANDLE handle, LPVOID buffer, DWORD length
 using FtRead = FT_STATUS(WINAPI*)(FT_HANDLE handle, LPVOID buffer, DWORD length, LPDWORD returned);
 using FtCreateDeviceInfoList = FT_STATUS(WINAPI*)(LPDWORD devices);
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("FtdiDllD2xx", text);
-}
+// The translation context of the driver's texts.
+struct FtdiDriver {
+  Q_DECLARE_TR_FUNCTIONS(FtdiDllD2xx)
+};
 }  // namespace
 
 struct FtdiDllD2xx::Library {
@@ -49,8 +50,9 @@ struct FtdiDllD2xx::Library {
     if (!module) {
       const DWORD error = GetLastError();
       *problem = error == ERROR_MOD_NOT_FOUND || error == ERROR_FILE_NOT_FOUND
-                     ? tr("FTDI's D2XX driver (ftd2xx.dll) is not installed")
-                     : tr("FTDI's D2XX driver (ftd2xx.dll) could not be loaded: %1").arg(windowsErrorText(error));
+                     ? FtdiDriver::tr("FTDI's D2XX driver (ftd2xx.dll) is not installed")
+                     : FtdiDriver::tr("FTDI's D2XX driver (ftd2xx.dll) could not be loaded: %1")
+                           .arg(windowsErrorText(error));
       return nullptr;
     }
     auto library = std::make_unique<Library>();
@@ -60,7 +62,8 @@ struct FtdiDllD2xx::Library {
       const FARPROC found = GetProcAddress(module, name);
       if (!found && !missing) missing = name;
       // Through the generic function pointer type, which converts to any other without a warning.
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(reinterpret_cast<void (*)()>(found));
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(reinterpret_cast<void (*)()>(found));
     };
     resolve(library->open, "FT_Open");
     resolve(library->close, "FT_Close");
@@ -73,7 +76,8 @@ struct FtdiDllD2xx::Library {
     resolve(library->read, "FT_Read");
     resolve(library->createDeviceInfoList, "FT_CreateDeviceInfoList");
     if (missing) {
-      *problem = tr("FTDI's D2XX driver (ftd2xx.dll) has no %1: it is too old").arg(QLatin1String(missing));
+      *problem = FtdiDriver::tr("FTDI's D2XX driver (ftd2xx.dll) has no %1: it is too old")
+                     .arg(QLatin1String(missing));
       return nullptr;
     }
     return library;
@@ -116,7 +120,7 @@ QString FtdiDllD2xx::driverProblem() {
 }
 
 QString FtdiDllD2xx::driverFix() {
-  return tr("install FTDI's D2XX driver (CDM) from ftdichip.com and plug the reader in again");
+  return FtdiDriver::tr("install FTDI's D2XX driver (CDM) from ftdichip.com and plug the reader in again");
 }
 
 DWORD FtdiDllD2xx::deviceCount() {
@@ -128,7 +132,8 @@ DWORD FtdiDllD2xx::deviceCount() {
 }
 
 QString FtdiDllD2xx::deviceName(int index) {
-  return tr("FTDI device %1").arg(index);
+  // Not translated: a record (the journal's reader) names the device by it.
+  return QStringLiteral("FTDI device %1").arg(index);
 }
 
 QString FtdiDllD2xx::lastOpenedPort() const {
@@ -156,9 +161,10 @@ FT_STATUS FtdiDllD2xx::FT_Open(int deviceNumber, FT_HANDLE* handle) {
   }
   // No device there is no reader; one that would not open says why, as far as the driver tells.
   if (status == FT_DEVICE_NOT_OPENED)
-    openError_ = tr("FTDI's driver could not open it (another program may have it open)").toStdString();
+    openError_ =
+        FtdiDriver::tr("FTDI's driver could not open it (another program may have it open)").toStdString();
   else if (status != FT_DEVICE_NOT_FOUND)
-    openError_ = tr("FTDI's driver could not open it (status %1)").arg(status).toStdString();
+    openError_ = FtdiDriver::tr("FTDI's driver could not open it (status %1)").arg(status).toStdString();
   return status == FT_OK ? FT_DEVICE_NOT_OPENED : status;
 }
 

@@ -5,12 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <QDeadlineTimer>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #include "reader/transport/serial_latency.h"

@@ -8,9 +8,8 @@ namespace {
 class LinuxFtdi : public SystemFtdi {
  public:
   explicit LinuxFtdi(QString serialPort)
-      : serialPort_(std::move(serialPort)), serial_([port = serialPort_] {
-          return readerSerialPorts(port, SerialD2xx::ftdiPortNames);
-        }) {}
+      : serialPort_(std::move(serialPort)),
+        serial_([port = serialPort_] { return readerSerialPorts(port, SerialD2xx::ftdiPortNames); }) {}
 
   D2xx& d2xx() override { return serial_; }
   QStringList ports() override { return readerSerialPorts(serialPort_, SerialD2xx::ftdiPortNames); }

@@ -29,7 +29,9 @@ class WindowsFtdi : public SystemFtdi {
     const QString problem = driver_->driverProblem();
     return problem.isEmpty() ? FtdiUnavailable{} : FtdiUnavailable{problem, FtdiDllD2xx::driverFix()};
   }
-  QString lastOpenedPort() const override { return driver_ ? driver_->lastOpenedPort() : port_->lastOpenedPort(); }
+  QString lastOpenedPort() const override {
+    return driver_ ? driver_->lastOpenedPort() : port_->lastOpenedPort();
+  }
 
  private:
   const QString serialPort_;
