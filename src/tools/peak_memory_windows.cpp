@@ -1,5 +1,7 @@
-#include <psapi.h>
+// clang-format off: psapi.h needs the types of windows.h before it.
 #include <windows.h>
+#include <psapi.h>
+// clang-format on
 
 #include "tools/peak_memory.h"
 
