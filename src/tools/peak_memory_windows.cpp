@@ -1,4 +1,5 @@
-// clang-format off: psapi.h needs the types of windows.h before it.
+// psapi.h needs the types of windows.h before it.
+// clang-format off
 #include <windows.h>
 #include <psapi.h>
 // clang-format on
