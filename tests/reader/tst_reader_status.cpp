@@ -100,6 +100,50 @@ class TestReaderStatus : public QObject {
     QCOMPARE(hid.calls.filter("open"), QStringList());
   }
 
+  // What could not be looked for is named: HID devices that cannot be listed (hidapi under Wine) whatever
+  // else is found; why no FTDI device can be looked for (FTDI's driver is missing), with its fix, when no
+  // reader is found, and only then.
+  void namesWhatCouldNotBeLookedFor_data() {
+    QTest::addColumn<bool>("hidReader");
+    QTest::addColumn<bool>("serialReader");
+    QTest::addColumn<QString>("hidListError");
+    QTest::addColumn<QString>("ftdiUnavailable");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fix");
+    const QString plugIn = "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)";
+    const QString noDriver = "FTDI's driver is not installed";
+    const QString noList = "resolve DLL functions: not found";
+    QTest::newRow("HID devices not listed, the FTDI reader usable")
+        << false << true << noList << ""
+        << "serial reader /dev/ttyUSB0; HID readers cannot be listed: " + noList << "";
+    QTest::newRow("no FTDI driver, no reader")
+        << false << false << "" << noDriver << "No reader found: " + noDriver
+        << plugIn + "; for an FTDI reader, install it";
+    QTest::newRow("neither, no reader")
+        << false << false << noList << noDriver
+        << "No reader found: " + noDriver + "; HID readers cannot be listed: " + noList
+        << plugIn + "; for an FTDI reader, install it";
+    QTest::newRow("no FTDI driver, the HID reader usable") << true << false << "" << noDriver << "HID reader"
+                                                           << "";
+  }
+  void namesWhatCouldNotBeLookedFor() {
+    QFETCH(bool, hidReader);
+    QFETCH(bool, serialReader);
+    QFETCH(QString, hidListError);
+    QFETCH(QString, ftdiUnavailable);
+    QFETCH(QString, text);
+    QFETCH(QString, fix);
+    ReaderSighting found;
+    if (hidReader) found.hidDevices = {::hidReader("/dev/hidraw0")};
+    found.hidListError = hidListError.toStdString();
+    if (serialReader) found.serialPorts = {"ttyUSB0"};
+    if (!ftdiUnavailable.isEmpty()) found.ftdiUnavailable = {ftdiUnavailable, "install it"};
+    const ReaderStatus status = readerStatus(found, [](const QString&) { return 0; });
+    QCOMPARE(status.text, text);
+    QCOMPARE(status.fix, fix);
+    QCOMPARE(status.usable(), hidReader || serialReader);
+  }
+
   // On the virtual reader the status says so, whatever real readers there are: the ports made for it
   // give the status source a press goes by.
   void virtualReaderStandsIn_data() {
