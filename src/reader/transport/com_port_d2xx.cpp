@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "reader/transport/windows_error.h"
+#include "os/windows_error.h"
 
 namespace {
 // D2XX reads a time-out of 0 as "wait forever"; a bounded wait stands in for it.

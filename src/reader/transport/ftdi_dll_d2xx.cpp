@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "reader/transport/windows_error.h"
+#include "os/windows_error.h"
 
 namespace {
 // The driver's calls as FTDI documents them; WINAPI (__stdcall, the one convention on x64).
