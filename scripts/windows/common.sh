@@ -121,7 +121,8 @@ wine_env() {
     mkdir -p "$fonts"
     cp /usr/share/fonts/truetype/liberation/Liberation*.ttf "$fonts/"
     local reg; reg=$(mktemp --suffix=.reg)
-    printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n"Arial"="Liberation Sans"\r\n"Arial Narrow"="Liberation Sans Narrow"\r\n' > "$reg"
+    # Wine's replacements are listed as families of their own, as Qt's font database needs.
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Arial"="Liberation Sans"\r\n"Arial Narrow"="Liberation Sans Narrow"\r\n' > "$reg"
     wine regedit "$(winepath -w "$reg")" >/dev/null 2>&1 || true
     wineserver -w || true
     rm -f "$reg"
