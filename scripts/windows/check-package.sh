@@ -41,8 +41,11 @@ installed="$appdata/Programs/ZYQ Rumbel"
 check "the installer put the programs in the user's programs folder" "[ -f '$installed/zyq-rumbel.exe' ] && [ -f '$installed/platforms/qwindows.dll' ]"
 check "the installer made the Start-menu entry" \
   "[ -n \"\$(find '$WINEPREFIX/drive_c/users' -name 'ZYQ Rumbel.lnk' | head -1)\" ]"
-check "the installed apps list the program" \
-  "wine reg query 'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\zyq-rumbel' /v DisplayVersion 2>/dev/null | grep -q '$version\\s*\\$'"
+listed_version() {
+  wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\zyq-rumbel' /v DisplayVersion 2>/dev/null |
+    tr -d '\r' | sed -n 's/.*REG_SZ *//p'
+}
+check "the installed apps list the program at its version" '[ "$(listed_version)" = "$version" ]'
 journal="$appdata/zyq-rumbel"
 check "the installed card tool formats a virtual card and records it in the journal" \
   "wine '$installed/zyq-rumbel-card.exe' --reader virtual-hid format >/dev/null 2>&1 && ls '$journal'/journal-*.csv >/dev/null"
