@@ -398,6 +398,57 @@ Choose another file for the event.</source>
         <source>udev rule 60-zyq-rumbel.rules: installed as %1</source>
         <translation>правило udev 60-zyq-rumbel.rules: установлено как %1</translation>
     </message>
+    <message>
+        <source>cannot be listed: %1</source>
+        <translation>список получить нельзя: %1</translation>
+    </message>
+    <message>
+        <source>FTDI&apos;s D2XX driver (ftd2xx.dll in the system folder):</source>
+        <translation>Драйвер D2XX от FTDI (ftd2xx.dll в системной папке):</translation>
+    </message>
+    <message>
+        <source>none: %1; %2</source>
+        <translation>нет: %1; %2</translation>
+    </message>
+    <message>
+        <source>FTDI devices (D2XX): %1</source>
+        <translation>Устройства FTDI (D2XX): %1</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>есть</translation>
+    </message>
+    <message>
+        <source>not there (%1)</source>
+        <translation>нет (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FtdiDllD2xx</name>
+    <message>
+        <source>FTDI&apos;s D2XX driver (ftd2xx.dll) is not installed</source>
+        <translation>драйвер D2XX от FTDI (ftd2xx.dll) не установлен</translation>
+    </message>
+    <message>
+        <source>FTDI&apos;s D2XX driver (ftd2xx.dll) could not be loaded: %1</source>
+        <translation>драйвер D2XX от FTDI (ftd2xx.dll) не загружается: %1</translation>
+    </message>
+    <message>
+        <source>FTDI&apos;s D2XX driver (ftd2xx.dll) has no %1: it is too old</source>
+        <translation>в драйвере D2XX от FTDI (ftd2xx.dll) нет %1: он слишком старый</translation>
+    </message>
+    <message>
+        <source>install FTDI&apos;s D2XX driver (CDM) from ftdichip.com and plug the reader in again</source>
+        <translation>установите драйвер D2XX (CDM) с сайта ftdichip.com и подключите считыватель заново</translation>
+    </message>
+    <message>
+        <source>FTDI&apos;s driver could not open it (another program may have it open)</source>
+        <translation>драйвер FTDI не смог его открыть (возможно, его заняла другая программа)</translation>
+    </message>
+    <message>
+        <source>FTDI&apos;s driver could not open it (status %1)</source>
+        <translation>драйвер FTDI не смог его открыть (код %1)</translation>
+    </message>
 </context>
 <context>
     <name>JournalReader</name>
@@ -720,6 +771,22 @@ Options:
         <source>virtual reader</source>
         <translation>виртуальный считыватель</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1; for an FTDI reader, %2</source>
+        <translation>%1; для считывателя FTDI: %2</translation>
+    </message>
+    <message>
+        <source>%1; HID readers cannot be listed: %2</source>
+        <translation>%1; список HID-считывателей получить нельзя: %2</translation>
+    </message>
+    <message>
+        <source>ask this computer&apos;s administrator for access to the reader</source>
+        <translation>попросите администратора этого компьютера дать доступ к считывателю</translation>
+    </message>
 </context>
 <context>
     <name>ReaderStatusLine</name>
@@ -738,6 +805,13 @@ Options:
     <message>
         <source>Journal not kept</source>
         <translation>Журнал не ведётся</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: %2. Choose another name.</source>
+        <translation>«%1» не может быть именем файла: %2. Выберите другое имя.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1290,29 @@ Options:
     <message>
         <source>Control %1</source>
         <translation>Контроль %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsFileNames</name>
+    <message>
+        <source>Windows does not take control characters in a name</source>
+        <translation>Windows не допускает в имени управляющих символов</translation>
+    </message>
+    <message>
+        <source>Windows does not take the character %1 in a name</source>
+        <translation>Windows не допускает в имени символ %1</translation>
+    </message>
+    <message>
+        <source>Windows does not take a name that ends in a dot</source>
+        <translation>Windows не допускает имени, оканчивающегося точкой</translation>
+    </message>
+    <message>
+        <source>Windows does not take a name that ends in a space</source>
+        <translation>Windows не допускает имени, оканчивающегося пробелом</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name %1 for a device</source>
+        <translation>Windows оставляет имя %1 за устройством</translation>
     </message>
 </context>
 </TS>

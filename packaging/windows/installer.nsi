@@ -4,7 +4,8 @@
 ; folder, adds a Start-menu entry and an entry in the list of installed apps. The uninstaller removes
 ; exactly the files it installed (UNINSTALL_LIST) and never the preparation journal, which the program
 ; keeps in the user's local application data folder, apart from the program.
-Unicode true
+; A 64-bit installer for a 64-bit program (Windows 10 and 11 x64), Unicode throughout.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

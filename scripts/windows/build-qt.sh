@@ -20,7 +20,8 @@ start=$(date +%s)
 cmake --build . --parallel "$(nproc)"
 rm -rf "$qt_cache.part" && cmake --install .
 # Where its source and Debian's patches come from, for the licence notice of the Windows package.
-echo "$(basename "$src") (Debian's qt6-base source package, apt-get source qt6-base)" > "$qt_cache.part/qt6-mingw/SOURCE"
+echo "qt6-base $(dpkg-parsechangelog -l "$src/debian/changelog" -S Version) (Debian's source package, apt-get source qt6-base)" \
+  > "$qt_cache.part/qt6-mingw/SOURCE"
 rm -rf "$qt_cache" && mv "$qt_cache.part" "$qt_cache"
 echo "MinGW Qt built in $(( $(date +%s) - start )) s into $qt_cache"
 cd "$cache" && rm -rf "$work"

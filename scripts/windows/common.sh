@@ -106,3 +106,29 @@ mingw_runtime_dlls() {
   echo /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll
   echo /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll
 }
+
+# Wine for the cross-built programs: the prefix in the cache (made once, without the Mono and Gecko
+# installers' prompts), Arial and Arial Narrow as the Liberation fonts the Linux run measures with, and the
+# DLL search path (the Qt prefix's bin folder, the MinGW run-time) and Qt's plugins. wine_env QT_PREFIX.
+wine_env() {
+  local qt=$1
+  export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/.zyq-ready" ]; then
+    echo "Preparing the Wine prefix $WINEPREFIX" >&2
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w || true
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    mkdir -p "$fonts"
+    cp /usr/share/fonts/truetype/liberation/Liberation*.ttf "$fonts/"
+    local reg; reg=$(mktemp --suffix=.reg)
+    # Wine's replacements are listed as families of their own, as Qt's font database needs.
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Arial"="Liberation Sans"\r\n"Arial Narrow"="Liberation Sans Narrow"\r\n' > "$reg"
+    wine regedit "$(winepath -w "$reg")" >/dev/null 2>&1 || true
+    wineserver -w || true
+    rm -f "$reg"
+    touch "$WINEPREFIX/.zyq-ready"
+  fi
+  local dirs=("$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib) path=""
+  for d in "${dirs[@]}"; do path+="$(winepath -w "$d" 2>/dev/null);"; done
+  export WINEPATH="$path" QT_PLUGIN_PATH="$(winepath -w "$qt/plugins" 2>/dev/null)"
+}

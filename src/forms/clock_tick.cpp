@@ -21,6 +21,7 @@ void ClockTick::tick() {
   const QString minute = text.left(5);
   if (minute != minuteChecked_) {
     minuteChecked_ = minute;
-    clock_.setFontColor(QColor(clockSynchronised() ? GreyColor : UnsyncedClockColor));
+    // Orange only for a clock known to be off its time source: a system that cannot tell keeps it grey.
+    clock_.setFontColor(QColor(clockSync() == ClockSync::Unsynchronised ? UnsyncedClockColor : GreyColor));
   }
 }

@@ -9,6 +9,25 @@ namespace {
 constexpr int FieldCount = 12;
 const QString Yes = QStringLiteral("yes");
 const QString No = QStringLiteral("no");
+const QString Unknown = QStringLiteral("unknown");
+
+QString clockSyncText(ClockSync sync) {
+  switch (sync) {
+    case ClockSync::Synchronised:
+      return Yes;
+    case ClockSync::Unsynchronised:
+      return No;
+    case ClockSync::Unknown:
+      return Unknown;
+  }
+  return No;
+}
+
+// Any other word reads as "no".
+ClockSync clockSyncOf(const QString& text) {
+  if (text == Yes) return ClockSync::Synchronised;
+  return text == Unknown ? ClockSync::Unknown : ClockSync::Unsynchronised;
+}
 
 // 2026-12-16T10:00:04.123+01:00: Qt's ISO text leaves the offset out for local time and writes Z for a
 // zero offset, so the offset is put on here.
@@ -37,7 +56,7 @@ QString resolvedFolder(const QString& folder) {
 
 QString journalLine(const JournalEntry& entry) {
   QStringList fields = {timeText(entry.time),
-                        entry.clockSynchronised ? Yes : No,
+                        clockSyncText(entry.clockSynchronised),
                         entry.reader,
                         entry.operation,
                         entry.unit,
@@ -59,7 +78,7 @@ std::optional<JournalEntry> parseJournalLine(const QString& line) {
   if (!time.isValid()) return std::nullopt;
   JournalEntry entry;
   entry.time = time.toLocalTime();
-  entry.clockSynchronised = fields->at(1) == Yes;
+  entry.clockSynchronised = clockSyncOf(fields->at(1));
   entry.reader = fields->at(2);
   entry.operation = fields->at(3);
   entry.unit = fields->at(4);

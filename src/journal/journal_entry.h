@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "os/system_clock.h"
+
 // The words of the result column, the same in every language.
 namespace JournalResult {
 inline const QString Ok = QStringLiteral("ok");
@@ -15,7 +17,7 @@ inline const QString Refused = QStringLiteral("refused");
 
 struct JournalEntry {
   QDateTime time;  // local time, milliseconds kept
-  bool clockSynchronised = false;
+  ClockSync clockSynchronised = ClockSync::Unsynchronised;
   QString reader;     // "hid", "serial /dev/ttyUSB0", "virtual-hid", "virtual-ftdi"
   QString operation;  // control, clearing, start, finish, active-on, active-off, check, write, format
   QString unit;       // unit number for control, participant number for write; empty otherwise
@@ -40,8 +42,8 @@ inline constexpr char JournalLineEnd[] = "\r\n";
 // One CSV line (no line terminator) as RFC 4180 says: a field is quoted when it holds a comma or a double
 // quote (quotes doubled inside); a CR or LF in a field becomes a space, so that a record is always one
 // line; UTF-8 when written. time as ISO 8601 local time with
-// milliseconds and UTC offset: 2026-12-16T10:00:04.123+01:00. clock_synchronised "yes"/"no". Every line
-// has all twelve fields.
+// milliseconds and UTC offset: 2026-12-16T10:00:04.123+01:00. clock_synchronised "yes", "no", or
+// "unknown" where the system cannot tell. Every line has all twelve fields.
 QString journalLine(const JournalEntry& entry);
 
 // The entry of one line; nothing for the header or a line that does not have twelve fields / a valid time.

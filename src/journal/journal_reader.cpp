@@ -1,15 +1,10 @@
 #include "journal/journal_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QFile>
-#include <cerrno>
-#include <cstring>
 
 #include "journal/csv_records.h"
+#include "journal/regular_file.h"
 
 namespace {
 constexpr qint64 ChunkSize = 64 * 1024;
@@ -18,24 +13,22 @@ QString cannotRead(const QString& path, const QString& reason) {
   return QCoreApplication::translate("JournalReader", "cannot read %1: %2").arg(path, reason);
 }
 
-// Opens `path` for reading when it is a regular file. Opened without waiting, so that a named pipe
-// with no writer cannot hold the reader. False when the file does not exist (*error empty) or cannot be
-// read (*error says why).
-bool openRegularFile(const QString& path, QFile* file, QString* error) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) *error = cannotRead(path, QString::fromLocal8Bit(std::strerror(errno)));
-    return false;
+// Opens `path` for reading when it is a regular file. False when the file does not exist (*error empty)
+// or cannot be read (*error says why).
+bool openJournalFile(const QString& path, QFile* file, QString* error) {
+  QString reason;
+  switch (openRegularFile(path, file, &reason)) {
+    case RegularFileOpen::Opened:
+      return true;
+    case RegularFileOpen::Missing:
+      return false;
+    case RegularFileOpen::NotRegular:
+      reason = QCoreApplication::translate("JournalReader", "not a regular file");
+      break;
+    case RegularFileOpen::Failed:
+      break;
   }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    *error = cannotRead(path, QCoreApplication::translate("JournalReader", "not a regular file"));
-    return false;
-  }
-  if (file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
-  ::close(fd);
-  *error = cannotRead(path, file->errorString());
+  *error = cannotRead(path, reason);
   return false;
 }
 
@@ -61,7 +54,7 @@ bool readTail(QFile& file, qsizetype lines, QByteArray* tail) {
 JournalDay readJournal(const QString& path, int maxLines) {
   JournalDay day;
   QFile file;
-  if (!openRegularFile(path, &file, &day.error)) return day;
+  if (!openJournalFile(path, &file, &day.error)) return day;
   QByteArray tail;
   // One line more than shown, and one for the header: enough to tell whether a line is left out.
   if (!readTail(file, qsizetype(maxLines) + 2, &tail)) {

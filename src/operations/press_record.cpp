@@ -19,7 +19,7 @@ QString resultName(CardOutcome::Result result) {
 }
 }  // namespace
 
-JournalEntry pressRecord(const CardOutcome& outcome, const QDateTime& time, bool clockSynchronised,
+JournalEntry pressRecord(const CardOutcome& outcome, const QDateTime& time, ClockSync clockSynchronised,
                          const QString& reader) {
   JournalEntry entry;
   entry.time = time;
@@ -42,5 +42,5 @@ JournalEntry pressRecord(const CardOutcome& outcome, const QDateTime& time, bool
 }
 
 void recordPress(JournalWriter& journal, const CardOutcome& outcome, const QString& reader) {
-  journal.append(pressRecord(outcome, currentDateTime(), clockSynchronised(), reader));
+  journal.append(pressRecord(outcome, currentDateTime(), clockSync(), reader));
 }

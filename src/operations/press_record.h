@@ -10,7 +10,7 @@
 
 class JournalWriter;
 
-JournalEntry pressRecord(const CardOutcome& outcome, const QDateTime& time, bool clockSynchronised,
+JournalEntry pressRecord(const CardOutcome& outcome, const QDateTime& time, ClockSync clockSynchronised,
                          const QString& reader);
 
 // Appends the press's line to `journal`, stamped now: one instant for the line and its day's file, so

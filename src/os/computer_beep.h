@@ -1,5 +1,6 @@
 #pragma once
-// The computer's own confirmation beep: a short tone on the sound device, or the bell where there is none.
+// The computer's own confirmation beep: on Linux a short tone on the sound device, or the bell where
+// there is none; on Windows the system's OK sound (MessageBeep), which has its own fallbacks.
 
 #include <atomic>
 #include <functional>
@@ -16,6 +17,7 @@ class ComputerBeep {
   // thread), or an empty function when the device does not open.
   using ToneOpener = std::function<std::function<void()>()>;
 
+  // The tone on the ALSA device `pcmName` (Linux; Windows plays its OK sound and ignores the name).
   explicit ComputerBeep(std::string pcmName = "default");
   // A beep on tones that `openTone` opens instead of the sound device's: for tests.
   explicit ComputerBeep(ToneOpener openTone);

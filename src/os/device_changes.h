@@ -1,6 +1,6 @@
 #pragma once
 // Word from the system that a device came or went, so that whoever lists devices need not look again
-// and again. On Linux udev's monitor says it; another system plugs in its own notification here.
+// and again. On Linux udev's monitor says it, on Windows the system's device notifications.
 
 #include <functional>
 #include <memory>
@@ -12,6 +12,6 @@ class DeviceChanges {
 };
 
 // Calls `changed` on the calling thread, from its event loop, whenever a HID device or a serial port comes
-// or goes. nullptr when the system cannot say (no udev daemon, as in containers): the caller then looks
-// for itself now and then.
+// or goes (Windows: a USB device as well). nullptr when the system cannot say (no udev daemon, as in
+// containers; notifications refused): the caller then looks for itself now and then.
 std::unique_ptr<DeviceChanges> watchDeviceChanges(std::function<void()> changed);

@@ -1,6 +1,7 @@
 #pragma once
 // What the system says of a path: whether a file is there, what kind, how large, when last changed, and
-// which file it is (device and inode), with the system's reason when it cannot say.
+// which file it is (device and inode; on Windows the volume's serial number and the file's index), with
+// the system's reason when it cannot say; and whether the system takes a name for a file.
 
 #include <QString>
 #include <cstdint>
@@ -8,7 +9,8 @@
 struct FileStatus {
   enum class Kind { Missing, Regular, Other, Unknown };  // Unknown: the system refused to say (reason)
   Kind kind = Kind::Unknown;
-  QString reason;  // the system's words for Unknown: "Permission denied", "File name too long" ...
+  QString reason;  // the system's words for Unknown: "Permission denied", "File name too long" ... (in
+                   // English on Windows)
   std::int64_t size = 0;
   std::uint64_t device = 0, inode = 0;
   std::int64_t modifiedNs = 0;
@@ -26,3 +28,7 @@ FileStatus fileStatus(const QString& path);
 // True when a and b name the same file: the same device and inode when both exist, otherwise the same
 // absolute path once the folder's symbolic links and ".." are resolved.
 bool sameFile(const QString& a, const QString& b);
+
+// Why this system does not take `name` (the last part of a path) as a file's name, or an empty string
+// when it does: on Windows what windowsFileNameRefusal says; Linux takes every name a file dialog gives.
+QString fileNameRefusal(const QString& name);

@@ -1,7 +1,6 @@
 #include "os/language.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 
 namespace {
 const QString Russian = QStringLiteral("ru");
@@ -14,7 +13,7 @@ QString environmentLanguage() {
     const QString value = qEnvironmentVariable(name);
     if (!value.isEmpty()) return value.startsWith(Russian) ? Russian : English;
   }
-  return English;
+  return systemLanguage();
 }
 
 QString chosenLanguage(const QStringList& arguments) {
@@ -33,7 +32,8 @@ QString chosenLanguage(const QStringList& arguments) {
 Translations::Translations(const QString& language) {
   if (language != Russian) return;
   (void)program_.load(QStringLiteral(":/i18n/zyq-rumbel_ru.qm"));
-  (void)qt_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  for (const QString& folder : qtTranslationFolders())
+    if (qt_.load(QStringLiteral("qtbase_ru"), folder)) break;
 }
 
 void Translations::install() {

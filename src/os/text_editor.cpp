@@ -58,14 +58,6 @@ bool startWatched(const QString& program, const QStringList& arguments, ProgramE
 }
 }  // namespace
 
-QString textEditorProgram() {
-#ifdef Q_OS_WIN
-  return QStringLiteral("Notepad.exe");
-#else
-  return QStringLiteral("xdg-open");
-#endif
-}
-
 bool openInTextEditor(const QString& path, const QObject* context, std::function<void()> failedSoon) {
   const qint64 startedAt = now();
   ProgramExit exited = [startedAt, alive = QPointer<const QObject>(context),
@@ -73,7 +65,7 @@ bool openInTextEditor(const QString& path, const QObject* context, std::function
     if (succeeded || !alive || now() - startedAt >= EditorStartWindowMs) return;
     failedSoon();
   };
-  return Starter::callOr(startWatched, textEditorProgram(), QStringList{path}, std::move(exited));
+  return Starter::callOr(startWatched, textEditorProgram(), textEditorArguments(path), std::move(exited));
 }
 
 void setProgramStarterForTests(ProgramStarter starter) {

@@ -1,6 +1,6 @@
 #pragma once
 // Opening a saved text file in the desktop's text editor: Notepad on Windows, the desktop's opener
-// (xdg-open) elsewhere. The program is started directly with the path as its one argument, never through
+// (xdg-open) on Linux. The program is started directly with the path as its one argument, never through
 // a shell. Nothing waits for it: its exit is watched from the event loop, and a program that fails soon
 // after its start (no handler for the file, a handler that failed) is reported. The editor outlives this
 // program: ending ours never ends it.
@@ -11,8 +11,12 @@
 
 class QObject;
 
-// The editor program of this platform.
+// The editor program of this platform: "xdg-open", found on PATH; on Windows Notepad by its full path in
+// the system folder (GetSystemDirectoryW), so that no program of that name elsewhere is started instead.
 QString textEditorProgram();
+// The editor's arguments for the file at `path`: the path alone, in the system's own form (backslashes
+// on Windows).
+QStringList textEditorArguments(const QString& path);
 
 // How long after its start a failing exit of the editor program counts as "no editor": a program still
 // running then has opened the file, and how it ends later is its own business.

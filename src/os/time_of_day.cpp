@@ -7,7 +7,7 @@ namespace {
 using TimeOfDaySource = TestHook<struct TimeOfDayTag, QTime()>;
 using MonotonicSource = TestHook<struct MonotonicTag, qint64()>;
 using DateTimeSource = TestHook<struct DateTimeTag, QDateTime()>;
-using SyncSource = TestHook<struct SyncTag, bool()>;
+using SyncSource = TestHook<struct SyncTag, ClockSync()>;
 }  // namespace
 
 QTime currentTimeOfDay() {
@@ -34,10 +34,10 @@ void setDateTimeSource(std::function<QDateTime()> source) {
   DateTimeSource::set(std::move(source));
 }
 
-bool clockSynchronised() {
-  return SyncSource::callOr(systemClockSynchronised);
+ClockSync clockSync() {
+  return SyncSource::callOr(systemClockSync);
 }
 
-void setClockSyncSource(std::function<bool()> source) {
+void setClockSyncSource(std::function<ClockSync()> source) {
   SyncSource::set(std::move(source));
 }

@@ -6,6 +6,8 @@
 #include <QTime>
 #include <functional>
 
+#include "os/system_clock.h"
+
 // The local time of day, with milliseconds.
 QTime currentTimeOfDay();
 // An empty function restores the computer's clock.
@@ -22,7 +24,7 @@ QDateTime currentDateTime();
 // An empty function restores the computer's clock.
 void setDateTimeSource(std::function<QDateTime()> source);
 
-// Whether the computer's clock is synchronised to a time source.
-bool clockSynchronised();
+// Whether the computer's clock is synchronised to a time source, as far as the system can tell.
+ClockSync clockSync();
 // An empty function restores the system's own status.
-void setClockSyncSource(std::function<bool()> source);
+void setClockSyncSource(std::function<ClockSync()> source);

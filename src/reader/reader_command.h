@@ -6,11 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "reader/transport/frame_bytes.h"
 #include "reader/transport/hid_report.h"
-
-inline constexpr std::uint8_t FrameStart = 0xFD;
-inline constexpr std::uint8_t FrameStop = 0xFE;
-inline constexpr std::uint8_t FrameTail = 0x00;
 
 inline constexpr std::uint8_t CommandReadCell = 0x01;
 inline constexpr std::uint8_t CommandWriteCell = 0x02;

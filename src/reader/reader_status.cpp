@@ -1,8 +1,5 @@
 #include "reader/reader_status.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <cerrno>
 #include <optional>
@@ -25,31 +22,9 @@ ReaderStatus notAllowed(const QString& reader, const QString& fix) {
           QCoreApplication::translate("ReaderStatus", "%1 found, but this user may not open it").arg(reader),
           fix};
 }
-}  // namespace
 
-int deviceAccess(const QString& node) {
-  return ::access(node.toLocal8Bit().constData(), R_OK | W_OK) == 0 ? 0 : errno;
-}
-
-QString serialDeviceNode(const QString& port) {
-  return port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
-}
-
-QStringList readerSerialPorts(const QString& namedPort, const std::function<QStringList()>& ftdiPorts) {
-  return namedPort.isEmpty() ? ftdiPorts() : QStringList{namedPort};
-}
-
-QString currentUserName() {
-  const passwd* user = ::getpwuid(::geteuid());
-  return user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("$USER");
-}
-
-ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const DeviceAccess& access) {
-  return readerStatus(hid.enumerate(), serialPorts, access);
-}
-
-ReaderStatus readerStatus(const std::vector<HidDeviceInfo>& hidDevices, const QStringList& serialPorts,
-                          const DeviceAccess& access) {
+ReaderStatus readerFound(const std::vector<HidDeviceInfo>& hidDevices, const QStringList& serialPorts,
+                         const DeviceAccess& access) {
   const QString hidReader = QCoreApplication::translate("ReaderStatus", "HID reader");
   std::optional<ReaderStatus> locked;
   for (const HidDeviceInfo& device : hidDevices) {
@@ -57,12 +32,7 @@ ReaderStatus readerStatus(const std::vector<HidDeviceInfo>& hidDevices, const QS
     // A press tries only the first matching device, and the serial reader when it does not open.
     const int error = access(QString::fromStdString(device.path));
     if (error == 0) return usable(hidReader);
-    if (!missing(error))
-      locked = notAllowed(hidReader, QCoreApplication::translate(
-                                         "ReaderStatus",
-                                         "install the package's udev rule 60-zyq-rumbel.rules and plug the "
-                                         "reader in again (a kiosk user: sudo adduser %1 plugdev)")
-                                         .arg(currentUserName()));
+    if (!missing(error)) locked = notAllowed(hidReader, hidAccessFix());
     break;
   }
   if (!serialPorts.isEmpty()) {
@@ -70,11 +40,7 @@ ReaderStatus readerStatus(const std::vector<HidDeviceInfo>& hidDevices, const QS
     const QString serialReader = QCoreApplication::translate("ReaderStatus", "serial reader %1").arg(node);
     const int error = access(node);
     if (error == 0) return usable(serialReader);
-    if (!locked && !missing(error))
-      locked = notAllowed(
-          serialReader,
-          QCoreApplication::translate("ReaderStatus", "sudo adduser %1 dialout, then log out and in again")
-              .arg(currentUserName()));
+    if (!locked && !missing(error)) locked = notAllowed(serialReader, serialAccessFix());
   }
   if (locked) return *locked;
   return {ReaderStatus::State::NoReader,
@@ -82,6 +48,29 @@ ReaderStatus readerStatus(const std::vector<HidDeviceInfo>& hidDevices, const QS
           QCoreApplication::translate("ReaderStatus", "No reader found"),
           QCoreApplication::translate(
               "ReaderStatus", "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)")};
+}
+}  // namespace
+
+ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const DeviceAccess& access) {
+  ReaderSighting found;
+  found.hidDevices = hid.enumerate();
+  found.hidListError = hid.enumerateError();
+  found.serialPorts = serialPorts;
+  return readerStatus(found, access);
+}
+
+ReaderStatus readerStatus(const ReaderSighting& found, const DeviceAccess& access) {
+  ReaderStatus status = readerFound(found.hidDevices, found.serialPorts, access);
+  if (status.state == ReaderStatus::State::NoReader && !found.ftdiUnavailable.reason.isEmpty()) {
+    status.text =
+        QCoreApplication::translate("ReaderStatus", "%1: %2").arg(status.text, found.ftdiUnavailable.reason);
+    status.fix = QCoreApplication::translate("ReaderStatus", "%1; for an FTDI reader, %2")
+                     .arg(status.fix, found.ftdiUnavailable.fix);
+  }
+  if (!found.hidListError.empty())
+    status.text = QCoreApplication::translate("ReaderStatus", "%1; HID readers cannot be listed: %2")
+                      .arg(status.text, QString::fromStdString(found.hidListError));
+  return status;
 }
 
 ReaderStatus virtualReaderStatus() {

@@ -14,8 +14,6 @@
 namespace {
 // How often the worker looks whether it should stop.
 constexpr int PollMs = 20;
-// A byte on the line at 8N1: a start bit, eight data bits, a stop bit.
-constexpr std::int64_t BitsPerByte = 10;
 
 // `what`, marked with QT_TRANSLATE_NOOP, in the language shown, and the system's reason.
 QString systemError(const char* what) {
@@ -55,7 +53,7 @@ std::unique_ptr<PtyFtdiReader> PtyFtdiReader::create(ReaderResponder& responder,
 }
 
 PtyFtdiReader::PtyFtdiReader(ReaderResponder& responder, int master, int slave, QString devicePath)
-    : responder_(responder), master_(master), slave_(slave), devicePath_(std::move(devicePath)) {
+    : firmware_(responder), master_(master), slave_(slave), devicePath_(std::move(devicePath)) {
   worker_ = std::thread([this] { serve(); });
 }
 
@@ -79,10 +77,8 @@ bool PtyFtdiReader::pause(std::chrono::nanoseconds time) {
 }
 
 bool PtyFtdiReader::pace(std::size_t bytes) {
-  const int baudRate = baudRate_;
-  if (baudRate <= 0 || bytes == 0) return !stopping_;
-  const std::chrono::nanoseconds lineTime(static_cast<std::int64_t>(bytes) * BitsPerByte * 1'000'000'000 /
-                                          baudRate);
+  const std::chrono::nanoseconds lineTime = serialLineTime(bytes, baudRate_);
+  if (lineTime <= std::chrono::nanoseconds::zero()) return !stopping_;
   const auto start = std::chrono::steady_clock::now();
   const bool going = pause(lineTime);
   paced_ +=
@@ -90,19 +86,25 @@ bool PtyFtdiReader::pace(std::size_t bytes) {
   return going;
 }
 
-bool PtyFtdiReader::holdForLatencyTimer() {
-  if (baudRate_ <= 0) return !stopping_;
-  const auto now = FtdiLatencyTimer::Clock::now();
-  FtdiLatencyTimer::Clock::time_point departure;
+bool PtyFtdiReader::passThroughChip(const Bytes& reply, std::uint64_t connection) {
+  if (baudRate_ <= 0) {
+    send(reply, connection);
+    return !stopping_;
+  }
+  std::vector<FtdiChip::Packet> packets;
   {
     std::lock_guard lock(mutex_);
-    departure = latencyTimer_.departure(now);
+    // The whole reply is in the chip now: the line time has been waited.
+    packets = chip_.pass(reply, FtdiChip::Clock::now(), FtdiChip::Clock::duration::zero());
   }
-  return pause(departure - now);
+  for (const FtdiChip::Packet& packet : packets) {
+    if (!pause(packet.sent - FtdiChip::Clock::now())) return false;
+    send(packet.bytes, connection);
+  }
+  return !stopping_;
 }
 
 void PtyFtdiReader::serve() {
-  SerialFrameSplitter splitter;
   std::array<std::uint8_t, 256> buffer{};
   while (!stopping_) {
     pollfd readable{master_, POLLIN, 0};
@@ -115,15 +117,14 @@ void PtyFtdiReader::serve() {
       continue;
     }
     if (!pace(static_cast<std::size_t>(count))) return;
-    splitter.append(buffer.data(), static_cast<std::size_t>(count));
-    while (std::optional<Bytes> frame = splitter.next()) {
+    firmware_.received(buffer.data(), static_cast<std::size_t>(count));
+    for (;;) {
+      // The connection the frame came on: a reply is never sent to a port opened after it.
       const std::uint64_t connection = currentConnection();
-      const ReaderAnswer answer = responder_.answer(*frame);
-      if (!answer.reply) continue;
-      if (!pause(answer.latency + (answer.delayed ? DelayedReplyTime : std::chrono::milliseconds{0})) ||
-          !pace(answer.reply->size()) || !holdForLatencyTimer())
+      const std::optional<VirtualFtdiFirmware::Reply> reply = firmware_.nextReply();
+      if (!reply) break;
+      if (!pause(reply->wait) || !pace(reply->bytes.size()) || !passThroughChip(reply->bytes, connection))
         return;
-      send(*answer.reply, connection);
     }
   }
 }
@@ -134,27 +135,30 @@ std::uint64_t PtyFtdiReader::currentConnection() {
 }
 
 void PtyFtdiReader::setLatencyTimer(std::chrono::milliseconds timer) {
-  if (latencySettingIgnored_) return;
   std::lock_guard lock(mutex_);
-  latencyTimer_.set(timer);
+  chip_.setLatencyTimer(timer);
 }
 
 std::chrono::milliseconds PtyFtdiReader::latencyTimer() {
   std::lock_guard lock(mutex_);
-  return latencyTimer_.timer();
+  return chip_.latencyTimer();
+}
+
+void PtyFtdiReader::setLatencySettingIgnored(bool ignored) {
+  std::lock_guard lock(mutex_);
+  chip_.setLatencySettingIgnored(ignored);
 }
 
 void PtyFtdiReader::connectionClosed() {
   std::lock_guard lock(mutex_);
   ++connection_;
-  latencyTimer_.reset();
+  chip_.portClosed(FtdiChip::Clock::now());
   tcflush(slave_, TCIFLUSH);
 }
 
 void PtyFtdiReader::send(const Bytes& reply, std::uint64_t connection) {
   std::lock_guard lock(mutex_);
   if (connection != connection_) return;
-  latencyTimer_.packetSent(FtdiLatencyTimer::Clock::now());
   std::size_t sent = 0;
   while (sent < reply.size() && !stopping_) {
     const ssize_t count = ::write(master_, reply.data() + sent, reply.size() - sent);

@@ -1,7 +1,8 @@
 #pragma once
-// A virtual FTDI reader on a pseudo-terminal. The serial layer opens the terminal's slave side
-// (devicePath) like a real port; a worker thread reads the frames written to it and writes the
-// virtual reader's replies back. The reply frame goes as it is, without a tail byte.
+// A virtual FTDI reader on a pseudo-terminal (Linux). The serial layer opens the terminal's slave side
+// (devicePath) like a real port; a worker thread reads the frames written to it, has the reader's
+// firmware answer them and writes the replies back through the reader's chip, in real time. The reply
+// frame goes as it is, without a tail byte.
 
 #include <QString>
 #include <atomic>
@@ -11,14 +12,12 @@
 #include <mutex>
 #include <thread>
 
-#include "sim/ftdi_latency_timer.h"
+#include "sim/ftdi_chip.h"
 #include "sim/reader_responder.h"
+#include "sim/virtual_ftdi_firmware.h"
 
 class PtyFtdiReader {
  public:
-  // Past the FTDI reader's 100 ms read time-out, and within the next exchange's.
-  static constexpr std::chrono::milliseconds DelayedReplyTime{150};
-
   // A reader serving a new pseudo-terminal; nullptr with *error set when none can be made.
   static std::unique_ptr<PtyFtdiReader> create(ReaderResponder& responder, QString* error);
   ~PtyFtdiReader();  // stops the worker and waits for it
@@ -41,7 +40,7 @@ class PtyFtdiReader {
   // The timer the chip runs on now: the program's setting, or the chip's default.
   std::chrono::milliseconds latencyTimer();
   // Makes the chip ignore the program's setting and keep its default, as a port that refuses it does.
-  void setLatencySettingIgnored(bool ignored) { latencySettingIgnored_ = ignored; }
+  void setLatencySettingIgnored(bool ignored);
 
   // The serial port has been closed: replies still owed to it are dropped, bytes it did not read are
   // discarded and the latency timer is the chip's default again, as a real reader's are when its port is
@@ -55,14 +54,14 @@ class PtyFtdiReader {
   bool pause(std::chrono::nanoseconds time);
   // Waits the time `bytes` take on the paced line; false when the reader is stopping.
   bool pace(std::size_t bytes);
-  // Paced, holds a reply that is complete now until the latency timer runs out; false when the reader is
-  // stopping.
-  bool holdForLatencyTimer();
+  // Sends a reply that is complete in the chip now to the connection it answers, paced as the chip passes
+  // it on; unpaced at once. False when the reader is stopping.
+  bool passThroughChip(const Bytes& reply, std::uint64_t connection);
   std::uint64_t currentConnection();
-  // Sends the reply unless the connection it answers has been closed since.
-  void send(const Bytes& reply, std::uint64_t connection);
+  // Sends the bytes unless the connection they answer has been closed since.
+  void send(const Bytes& bytes, std::uint64_t connection);
 
-  ReaderResponder& responder_;
+  VirtualFtdiFirmware firmware_;  // the worker's alone
   const int master_;
   // Held open so that the terminal stays up while no serial port has it open.
   const int slave_;
@@ -72,8 +71,7 @@ class PtyFtdiReader {
   std::atomic<bool> stopping_{false};
   std::atomic<int> baudRate_{0};
   std::atomic<std::chrono::nanoseconds::rep> paced_{0};
-  std::uint64_t connection_ = 0;  // counts closed connections; guarded by mutex_
-  FtdiLatencyTimer latencyTimer_{FtdiLatencyTimer::Clock::now()};  // guarded by mutex_
-  std::atomic<bool> latencySettingIgnored_{false};
+  std::uint64_t connection_ = 0;           // counts closed connections; guarded by mutex_
+  FtdiChip chip_{FtdiChip::Clock::now()};  // guarded by mutex_
   std::thread worker_;
 };

@@ -23,11 +23,9 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
       return nullptr;
     }
     ports->realHid_ = std::make_unique<HidapiPort>();
-    ports->serialPort_ = options.serialPort;
-    ports->realD2xx_ = std::make_unique<SerialD2xx>(
-        [port = options.serialPort] { return readerSerialPorts(port, SerialD2xx::ftdiPortNames); });
+    ports->realFtdi_ = makeSystemFtdi(options.serialPort);
     ports->hid_ = ports->realHid_.get();
-    ports->d2xx_ = ports->realD2xx_.get();
+    ports->d2xx_ = &ports->realFtdi_->d2xx();
   }
   if (options.trace) {
     ports->tracedHid_ = std::make_unique<TracingHidPort>(*ports->hid_, options.trace);
@@ -41,9 +39,9 @@ std::unique_ptr<ReaderPorts> ReaderPorts::create(const ReaderPortOptions& option
     ports->transports_.push_back(
         std::make_unique<HidTransport>(*ports->hid_, kind.virtualReader ? virtualName : QStringLiteral("hid")));
   if (kind.ftdi)
-    ports->transports_.push_back(std::make_unique<FtdiTransport>(
-        *ports->d2xx_, [virtualName, d2xx = ports->realD2xx_.get()] {
-          return d2xx ? QStringLiteral("serial ") + serialDeviceNode(d2xx->lastOpenedPort()) : virtualName;
+    ports->transports_.push_back(
+        std::make_unique<FtdiTransport>(*ports->d2xx_, [virtualName, ftdi = ports->realFtdi_.get()] {
+          return ftdi ? QStringLiteral("serial ") + serialDeviceNode(ftdi->lastOpenedPort()) : virtualName;
         }));
   return ports;
 }
@@ -54,9 +52,17 @@ std::function<ReaderStatus()> ReaderPorts::statusSource() {
     // The untraced ports: looking for the reader sends nothing to it. Only the kinds a press looks for.
     const ReaderKindEntry& kind = readerKindEntry(kind_);
     statusWatch_ = std::make_unique<ReaderStatusWatch>(
-        [hid = kind.hid ? realHid_.get() : nullptr, ftdi = kind.ftdi, port = serialPort_] {
-          return readerStatus(hid ? hid->enumerate() : std::vector<HidDeviceInfo>{},
-                              ftdi ? readerSerialPorts(port, SerialD2xx::ftdiPortNames) : QStringList{});
+        [hid = kind.hid ? realHid_.get() : nullptr, ftdi = kind.ftdi ? realFtdi_.get() : nullptr] {
+          ReaderSighting found;
+          if (hid) {
+            found.hidDevices = hid->enumerate();
+            found.hidListError = hid->enumerateError();
+          }
+          if (ftdi) {
+            found.serialPorts = ftdi->ports();
+            found.ftdiUnavailable = ftdi->unavailable();
+          }
+          return readerStatus(found);
         });
   }
   return [watch = statusWatch_.get()] { return watch->current(); };

@@ -1,17 +1,18 @@
 #pragma once
-// The reader ports a program runs on, and the transports over them: the real readers (hidapi, the FTDI
-// serial layer, both or one kind) or the virtual reader, optionally traced. The one place that turns a
-// reader kind into transports.
+// The reader ports a program runs on, and the transports over them: the real readers (hidapi, the
+// system's FTDI layer, both or one kind) or the virtual reader, optionally traced. The one place that
+// turns a reader kind into transports.
 
 #include <QString>
 #include <memory>
 #include <optional>
 
 #include "reader/reader_link.h"
-#include "reader/transport/hidapi_port.h"
 #include "reader/reader_status.h"
 #include "reader/reader_status_watch.h"
 #include "reader/reader_trace.h"
+#include "reader/transport/hidapi_port.h"
+#include "reader/transport/system_ftdi.h"
 #include "sim/reader_fault.h"
 #include "sim/reader_kind.h"
 #include "sim/virtual_reader.h"
@@ -56,11 +57,10 @@ class ReaderPorts {
   ReaderPorts() = default;
 
   std::unique_ptr<HidapiPort> realHid_;
-  std::unique_ptr<SerialD2xx> realD2xx_;
+  std::unique_ptr<SystemFtdi> realFtdi_;
   std::unique_ptr<VirtualReader> virtual_;
   ReaderKind kind_ = ReaderKind::Auto;
   QString cardImagePath_;
-  QString serialPort_;
   std::unique_ptr<TracingHidPort> tracedHid_;
   std::unique_ptr<TracingD2xx> tracedD2xx_;
   HidPort* hid_ = nullptr;

@@ -34,6 +34,12 @@ FT_STATUS VirtualFtdiPort::FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) {
   return FT_OK;
 }
 
+FT_STATUS VirtualFtdiPort::FT_SetChars(FT_HANDLE handle, UCHAR eventChar, UCHAR eventEnabled, UCHAR errorChar,
+                                       UCHAR errorEnabled) {
+  if (reader_.unplugged()) return FT_IO_ERROR;
+  return serial_.FT_SetChars(handle, eventChar, eventEnabled, errorChar, errorEnabled);
+}
+
 FT_STATUS VirtualFtdiPort::FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) {
   const auto* bytes = static_cast<const std::uint8_t*>(buffer);
   if (reader_.unplugsBefore(bytes ? Bytes(bytes, bytes + length) : Bytes())) {

@@ -1,7 +1,8 @@
 #pragma once
-// The D2XX calls of the virtual FTDI reader: the real serial layer on the reader's pseudo-terminal, with
-// the reader pulled out on demand (every call then fails), a closed port's late replies dropped, and the
-// latency timer the program sets passed to the virtual chip.
+// The D2XX calls of the virtual FTDI reader over the layer that reaches it (the real serial layer on the
+// reader's pseudo-terminal, or the reader in this process), with the reader pulled out on demand (every
+// call then fails), a close told to the reader, which drops the replies still owed, and the latency timer
+// the program sets passed to the virtual chip.
 
 #include <chrono>
 #include <functional>
@@ -12,7 +13,7 @@
 class VirtualFtdiPort : public D2xx {
  public:
   // serial and reader outlive the port; closed runs after every port closed, latencySet with every
-  // latency timer the program sets on an open port.
+  // latency timer the program sets on an open port (either may be empty: the layer sees to it itself).
   VirtualFtdiPort(D2xx& serial, ReaderResponder& reader, std::function<void()> closed,
                   std::function<void(std::chrono::milliseconds)> latencySet)
       : serial_(serial), reader_(reader), closed_(std::move(closed)), latencySet_(std::move(latencySet)) {}
@@ -26,6 +27,10 @@ class VirtualFtdiPort : public D2xx {
   // The virtual chip takes the timer, which the pseudo-terminal itself refuses: FT_OK, as from a real
   // chip, unless the handle or the timer is wrong.
   FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) override;
+  // The layer's answer: the serial layer cannot set the event character (as Linux's FTDI driver cannot), the
+  // reader in this process takes it.
+  FT_STATUS FT_SetChars(FT_HANDLE handle, UCHAR eventChar, UCHAR eventEnabled, UCHAR errorChar,
+                        UCHAR errorEnabled) override;
   // FT_IO_ERROR with nothing written once unplugged, or when this frame is the one it unplugs at.
   FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override;
   FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWORD* returned) override;

@@ -1,5 +1,7 @@
 #include "sim/virtual_reader.h"
 
+#include "sim/in_process_ftdi_reader.h"
+
 std::unique_ptr<VirtualReader> VirtualReader::create(Kind kind, const VirtualReaderOptions& options,
                                                      QString* error) {
   std::unique_ptr<VirtualReader> reader(new VirtualReader(kind));
@@ -12,15 +14,16 @@ std::unique_ptr<VirtualReader> VirtualReader::create(Kind kind, const VirtualRea
   if (kind == Kind::Hid) {
     reader->hid_.setDevices(
         {{HidDevicePath, HidReaderVendorId, HidReaderProductId, true, &reader->responder_}});
+  } else if (options.inProcessFtdi) {
+    reader->ftdi_ = std::make_unique<InProcessFtdiReader>(reader->responder_);
   } else {
-    reader->pty_ = PtyFtdiReader::create(reader->responder_, error);
-    if (!reader->pty_) return nullptr;
+    reader->ftdi_ = createSystemVirtualFtdiReader(reader->responder_, error);
+    if (!reader->ftdi_) return nullptr;
   }
   return reader;
 }
 
-VirtualReader::VirtualReader(Kind kind)
-    : kind_(kind), d2xx_([this] { return pty_ ? QStringList{pty_->devicePath()} : QStringList{}; }) {}
+VirtualReader::VirtualReader(Kind kind) : kind_(kind) {}
 
 VirtualReader::~VirtualReader() = default;
 
@@ -52,17 +55,21 @@ void VirtualReader::releaseCardHeld() {
 
 void VirtualReader::setLineTiming(std::chrono::microseconds hidReportTime, int serialBaudRate) {
   hid_.setReportTime(hidReportTime);
-  if (pty_) pty_->setPacing(serialBaudRate);
+  if (ftdi_) ftdi_->setPacing(serialBaudRate);
 }
 
 std::chrono::nanoseconds VirtualReader::lineWaitTime() const {
-  return pty_ ? pty_->pacedTime() : hid_.sleptTime();
+  return ftdi_ ? ftdi_->pacedTime() : hid_.sleptTime();
 }
 
 std::chrono::milliseconds VirtualReader::ftdiLatencyTimer() const {
-  return pty_ ? pty_->latencyTimer() : FtdiLatencyTimer::ChipDefault;
+  return ftdi_ ? ftdi_->latencyTimer() : FtdiLatencyTimer::ChipDefault;
 }
 
 void VirtualReader::setFtdiLatencySettingIgnored(bool ignored) {
-  if (pty_) pty_->setLatencySettingIgnored(ignored);
+  if (ftdi_) ftdi_->setLatencySettingIgnored(ignored);
+}
+
+void VirtualReader::setFtdiEventCharIgnored(bool ignored) {
+  if (ftdi_) ftdi_->setEventCharIgnored(ignored);
 }

@@ -1,19 +1,19 @@
 #pragma once
 // The virtual reader: a simulated reader with a card on it, standing in for the real readers behind the
 // same ports. As a HID reader it is a virtual HID device (vendor 2047, product 0301) and the serial side
-// finds no device; as an FTDI reader it serves a pseudo-terminal that the real serial layer opens as
-// device index 0, and the HID side lists no device.
+// finds no device; as an FTDI reader it is device index 0 of its D2XX calls (the system's virtual FTDI
+// reader: on Linux a pseudo-terminal that the real serial layer opens, on Windows the reader in this
+// process), and the HID side lists no device.
 
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "reader/transport/serial_d2xx.h"
-#include "sim/pty_ftdi_reader.h"
+#include "sim/no_ftdi_device.h"
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"
-#include "sim/virtual_ftdi_port.h"
+#include "sim/virtual_ftdi_reader.h"
 #include "sim/virtual_hid_port.h"
 
 struct VirtualReaderOptions {
@@ -21,6 +21,9 @@ struct VirtualReaderOptions {
   bool noCard = false;    // the reader starts with no card on it
   // The trainer's second card, a competitor's, in hand at the start; empty: in memory only.
   QString competitorCardImagePath;
+  // The FTDI reader in this process (in_process_ftdi_reader.h) instead of the system's; on Windows they
+  // are one.
+  bool inProcessFtdi = false;
 };
 
 class VirtualReader {
@@ -28,8 +31,8 @@ class VirtualReader {
   enum class Kind { Hid, Ftdi };
   static constexpr char HidDevicePath[] = "virtual:hid-reader";
 
-  // nullptr with *error set when the card image cannot be read or is malformed, or no pseudo-terminal
-  // can be made.
+  // nullptr with *error set when the card image cannot be read or is malformed, or the system's virtual
+  // FTDI reader cannot be made (no pseudo-terminal).
   static std::unique_ptr<VirtualReader> create(Kind kind, const VirtualReaderOptions& options,
                                                QString* error);
   ~VirtualReader();
@@ -39,7 +42,7 @@ class VirtualReader {
   Kind kind() const { return kind_; }
   // The ports the reader code is given. hidPort() can be given further devices (setDevices).
   VirtualHidPort& hidPort() { return hid_; }
-  D2xx& d2xx() { return ftdi_; }
+  D2xx& d2xx() { return ftdi_ ? ftdi_->d2xx() : noFtdi_; }
   // The card the reader starts with (the trainer's service card).
   VirtualCard& card() { return card_; }
   // The trainer's second card, a competitor's, in hand until laid on the reader.
@@ -61,15 +64,17 @@ class VirtualReader {
   int beepCount() const { return responder_.beepCount(); }
 
   // The line's timing, for the benchmark: over HID each report takes `hidReportTime` each way, over the
-  // pseudo-terminal each byte takes its time at `serialBaudRate` 8N1. Zero for none, the default.
+  // FTDI reader's line each byte takes its time at `serialBaudRate` 8N1. Zero for none, the default.
   void setLineTiming(std::chrono::microseconds hidReportTime, int serialBaudRate);
   // The time the reader has spent waiting on its line so far, as it measured it: the HID reader's sleeps,
   // the FTDI reader's pacing.
   std::chrono::nanoseconds lineWaitTime() const;
   // The FTDI chip's latency timer now (its default until the program sets one on an open port), and
-  // whether the chip ignores the program's setting. FTDI only; the chip's timer counts only when paced.
+  // whether the chip ignores the program's setting, or its event character (which only the reader in
+  // this process takes). FTDI only; the chip's timer counts only when paced.
   std::chrono::milliseconds ftdiLatencyTimer() const;
   void setFtdiLatencySettingIgnored(bool ignored);
+  void setFtdiEventCharIgnored(bool ignored);
 
  private:
   explicit VirtualReader(Kind kind);
@@ -81,13 +86,6 @@ class VirtualReader {
   std::function<void()> cardReleased_;
   ReaderResponder responder_{card_};
   VirtualHidPort hid_;
-  std::unique_ptr<PtyFtdiReader> pty_;
-  SerialD2xx d2xx_;  // after pty_: its ports close before the terminal goes
-  VirtualFtdiPort ftdi_{d2xx_, responder_,
-                        [this] {
-                          if (pty_) pty_->connectionClosed();
-                        },
-                        [this](std::chrono::milliseconds timer) {
-                          if (pty_) pty_->setLatencyTimer(timer);
-                        }};
+  std::unique_ptr<VirtualFtdiReader> ftdi_;  // the FTDI kind's
+  NoFtdiDevice noFtdi_;                      // the HID kind's serial side
 };

@@ -5,11 +5,19 @@
 //                        the reader's close; the confirmation beep's wait that follows is left out.
 //   format_hid_press_ms  the same whole press; its floor adds the beep's wait as it passed, from the beep
 //                        report written to the reader's close.
-//   format_ftdi_low_latency_ms    a whole "Format Card" press over the FTDI reader on the pty, paced at
-//                        19,200 baud, its chip on the latency timer the program sets (1 ms).
-//   format_ftdi_chip_default_ms   the same with the chip ignoring the program's setting: it holds every
+//   format_ftdi_low_latency_ms    a whole "Format Card" press over the system's virtual FTDI reader (on
+//                        Linux the pty, on Windows the reader in this process), paced at 19,200 baud, its
+//                        chip on the settings the program makes: the latency timer (1 ms), and on Windows
+//                        the event character too.
+//   format_ftdi_chip_default_ms   the same with the chip ignoring the program's settings: it holds every
 //                        reply until its default 16 ms timer runs out.
-//   format_*_no_line_time_ms  the same with no line time: what the program adds (FTDI: with the pty).
+//   format_*_no_line_time_ms  the same with no line time: what the program adds (FTDI: with the
+//                        virtual reader's round trips).
+//   format_ftdi_event_char_ms     a whole "Format Card" press over the virtual FTDI reader in this
+//                        process, paced at 19,200 baud, its chip passing each reply on at its stop byte
+//                        (the event character the program sets) ...
+//   format_ftdi_timer_only_ms     ... and the same with the chip ignoring the event character, on the
+//                        program's 1 ms latency timer alone.
 //   check_hid_ms, check_ftdi_ms   a "Check" press over a full log of 121 entries, paced as the Format
 //                        (the HID beep's wait left out), twice each: "replies": "pass", the virtual
 //                        reader's own replies, which pass the checksum test; "replies": "fail", the
@@ -25,14 +33,13 @@
 //                        its floor is a bare window of the same size shown the same way (median of 5 each,
 //                        after one of each unmeasured). The pages the window builds once the loop is idle
 //                        after its first paint are not in it.
-//   peak_rss_kib         the peak resident memory of the run.
+//   peak_rss_kib         the peak resident memory of the run (Windows: peak_working_set_kib, its peak
+//                        working set).
 // A figure whose run failed is printed as its name and the reason ("failed"), with no value, and the next
 // figure is timed; the exit status is then 1. It asserts nothing else. With --soak N it instead reads N
 // random replies on each reader kind and prints one JSON object per kind; it exits 1 when a read left
 // anything but nothing or the value the reply was made to carry, or the checksum test judged a reply
 // otherwise than it was made.
-
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -48,14 +55,15 @@
 #include "forms/main_window.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
-#include "reader/transport/serial_d2xx.h"
-#include "reader/transport/hidapi_port.h"
 #include "reader/reader_link.h"
 #include "reader/reader_status.h"
+#include "reader/transport/hidapi_port.h"
+#include "reader/transport/system_ftdi.h"
 #include "sim/virtual_reader.h"
 #include "tools/card_commands.h"
 #include "tools/check_timing.h"
 #include "tools/format_timing.h"
+#include "tools/peak_memory.h"
 #include "tools/random_replies.h"
 
 namespace {
@@ -140,9 +148,11 @@ void timeExchange(int rounds) {
 // One reader status refresh on the real sources; it opens no device, so it runs on any computer.
 void timeStatusRefresh(int rounds) {
   HidapiPort hid;
+  const std::unique_ptr<SystemFtdi> ftdi = makeSystemFtdi({});
   QElapsedTimer timer;
   timer.start();
-  for (int i = 0; i < rounds; ++i) readerStatus(hid, SerialD2xx::ftdiPortNames());
+  for (int i = 0; i < rounds; ++i)
+    readerStatus({hid.enumerate(), hid.enumerateError(), ftdi->ports(), ftdi->unavailable()});
   printFigure(QStringLiteral("status_refresh_ms"), double(timer.nsecsElapsed()) / 1e6 / rounds, std::nullopt,
               {{QStringLiteral("refreshes"), rounds}});
 }
@@ -239,6 +249,24 @@ void timeFormat(VirtualReader::Kind kind, int runs) {
   printRun(noLineTimeName, timings->withoutLineTimeFailure, timings->withoutLineTimeMs, std::nullopt, {});
 }
 
+// The event character against the latency timer alone, on the FTDI reader in this process.
+void timeFtdiEventChar(int runs) {
+  const QString eventCharName = QStringLiteral("format_ftdi_event_char_ms");
+  const QString timerOnlyName = QStringLiteral("format_ftdi_timer_only_ms");
+  QString error;
+  const std::optional<FormatTimings> timings = timeFormats(VirtualReader::Kind::Ftdi, runs, &error, {}, true);
+  if (!timings) {
+    for (const QString& name : {eventCharName, timerOnlyName})
+      printFailure(name, QStringLiteral("Format: ") + error);
+    return;
+  }
+  for (const auto& [name, timed] :
+       {std::pair{eventCharName, &timings->runs}, std::pair{timerOnlyName, &timings->timerOnlyRuns}})
+    for (const FormatTiming& timing : *timed)
+      printRun(name, timing.failure, timing.pressMs, timing.pressFloorMs,
+               {{QStringLiteral("cells"), timing.cells}});
+}
+
 void timeCheck(VirtualReader::Kind kind, int runs) {
   const QString name =
       kind == VirtualReader::Kind::Hid ? QStringLiteral("check_hid_ms") : QStringLiteral("check_ftdi_ms");
@@ -323,6 +351,7 @@ int main(int argc, char* argv[]) {
   using std::chrono::milliseconds;
   timeFormat(VirtualReader::Kind::Hid, runs);
   timeFormat(VirtualReader::Kind::Ftdi, runs);
+  timeFtdiEventChar(runs);
   timeCheck(VirtualReader::Kind::Hid, runs);
   timeCheck(VirtualReader::Kind::Ftdi, runs);
   timeExchange(20000);
@@ -332,8 +361,7 @@ int main(int argc, char* argv[]) {
   timeStatusRefresh(100);
   timeJournalLine(50);
   timeWindowStart(5);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  printFigure(QStringLiteral("peak_rss_kib"), double(usage.ru_maxrss));
+  const PeakMemory memory = peakMemory();
+  printFigure(memory.name, memory.kib);
   return failedFigures == 0 ? 0 : 1;
 }

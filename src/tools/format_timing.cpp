@@ -68,10 +68,11 @@ bool showHardwareSetup(TForm1& form, QString* error) {
 }
 
 std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error,
-                                         const std::vector<ReaderFault>& faults) {
+                                         const std::vector<ReaderFault>& faults, bool inProcessFtdi) {
   ReaderPortOptions options;
   options.reader = virtualReaderKind(kind);
   options.faults = faults;
+  options.card.inProcessFtdi = inProcessFtdi;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, error);
   if (!ports) return std::nullopt;
   VirtualReader& reader = *ports->virtualReader();
@@ -143,8 +144,12 @@ std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QSt
     }
   };
   timeRuns(timings.runs);
-  if (kind == VirtualReader::Kind::Ftdi) {
+  if (kind == VirtualReader::Kind::Ftdi && inProcessFtdi) {
+    reader.setFtdiEventCharIgnored(true);
+    timeRuns(timings.timerOnlyRuns);
+  } else if (kind == VirtualReader::Kind::Ftdi) {
     reader.setFtdiLatencySettingIgnored(true);
+    reader.setFtdiEventCharIgnored(true);
     timeRuns(timings.chipDefaultRuns);
   }
   return timings;

@@ -10,8 +10,8 @@
 #include "sim/reader_fault.h"
 #include "sim/virtual_reader.h"
 
-// The line time of the timed presses: over HID every report takes this long each way, over FTDI the pty
-// is paced at this baud rate.
+// The line time of the timed presses: over HID every report takes this long each way, over FTDI the
+// reader's line is paced at this baud rate.
 inline constexpr std::chrono::microseconds HidReportTime{1000};
 inline constexpr int SerialBaudRate = 19200;
 
@@ -30,21 +30,28 @@ struct FormatTiming {
 };
 
 struct FormatTimings {
-  // A press with no line time, what the program adds (over FTDI with the pty's round trips): over HID
-  // to the reader's close, before the beep's wait; over FTDI the whole press.
+  // A press with no line time, what the program adds (over FTDI with the virtual reader's round trips):
+  // over HID to the reader's close, before the beep's wait; over FTDI the whole press.
   double withoutLineTimeMs = 0;
   QString withoutLineTimeFailure;  // why that press failed; empty when it did not
-  std::vector<FormatTiming> runs;  // over HID every report takes 1 ms each way, over FTDI 19,200 baud
-  // FTDI only: the same runs with the chip ignoring the program's latency timer, so that it holds every
-  // reply up to its default 16 ms.
+  // Over HID every report takes 1 ms each way, over FTDI 19,200 baud with the chip on the program's
+  // settings: its latency timer, and its event character where the reader takes one (in this process).
+  std::vector<FormatTiming> runs;
+  // FTDI on the system's virtual reader: the same runs with the chip ignoring the program's settings, so
+  // that it holds every reply up to its default 16 ms.
   std::vector<FormatTiming> chipDefaultRuns;
+  // FTDI in this process: the same runs with the chip ignoring the event character, on the program's
+  // latency timer alone.
+  std::vector<FormatTiming> timerOnlyRuns;
 };
 
 // One untimed press comes first, so that fonts and the first paint are not timed. A press that fails is
 // kept with its failure and the next goes on. nullopt with *error set when the reader cannot be made or
-// the window does not show. The virtual reader is given `faults`.
+// the window does not show. The virtual reader is given `faults`. inProcessFtdi: the FTDI reader in this
+// process instead of the system's, timed with its event character and without.
 std::optional<FormatTimings> timeFormats(VirtualReader::Kind kind, int runs, QString* error,
-                                         const std::vector<ReaderFault>& faults = {});
+                                         const std::vector<ReaderFault>& faults = {},
+                                         bool inProcessFtdi = false);
 
 class QWidget;
 class TForm1;

@@ -165,6 +165,7 @@ class RandomSerial : public D2xx {
   FT_STATUS FT_SetDataCharacteristics(FT_HANDLE, UCHAR, UCHAR, UCHAR) override { return FT_OK; }
   FT_STATUS FT_SetBaudRate(FT_HANDLE, DWORD) override { return FT_OK; }
   FT_STATUS FT_SetLatencyTimer(FT_HANDLE, UCHAR) override { return FT_OK; }
+  FT_STATUS FT_SetChars(FT_HANDLE, UCHAR, UCHAR, UCHAR, UCHAR) override { return FT_OK; }
   FT_STATUS FT_Write(FT_HANDLE, const void* buffer, DWORD length, DWORD* written) override {
     cell_ = static_cast<const std::uint8_t*>(buffer)[2];
     *written = length;

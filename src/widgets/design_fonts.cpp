@@ -1,12 +1,6 @@
 #include "widgets/design_fonts.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QFontInfo>
-
-namespace {
-const char* const WineTahoma[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
-}
 
 QFont designFont(const QString& family, int height, Weight weight) {
   QFont font(family);
@@ -33,10 +27,4 @@ QFont largestFittingFont(QFont font, const std::function<bool(const QFontMetrics
 QFont fontForTextWidth(const QFont& font, const QString& text, int width) {
   return largestFittingFont(
       font, [&](const QFontMetrics& metrics) { return metrics.horizontalAdvance(text) <= width; });
-}
-
-void addDesignFonts() {
-  for (const char* file : WineTahoma) {
-    if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
-  }
 }

@@ -30,7 +30,8 @@ QFont largestFittingFont(QFont font, const std::function<bool(const QFontMetrics
 // `font` when `text` fits `width` pixels in it, otherwise at the largest pixel size at which it fits.
 QFont fontForTextWidth(const QFont& font, const QString& text, int width);
 
-// Makes the Tahoma clone (regular and bold) that Wine installs outside fontconfig's folders known to the
-// application, when it is there; otherwise Tahoma falls back to fontconfig's substitute. Call after the
+// Linux: makes the Tahoma clone (regular and bold) that Wine installs outside fontconfig's folders known
+// to the application, when it is there; otherwise Tahoma falls back to fontconfig's substitute. Windows:
+// nothing, as Tahoma, Arial and Arial Narrow are the system's own fonts there. Call after the
 // application object.
 void addDesignFonts();

@@ -1,9 +1,13 @@
 #include "widgets/save_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "os/file_status.h"
+#include "widgets/message_box.h"
 
 namespace {
 // "Text files|*.txt|All|*.*" becomes "Text files (*.txt);;All (*.*)".
@@ -28,7 +32,36 @@ QString withDefaultSuffix(const QString& fileName, const QString& suffix) {
   if (suffix.isEmpty() || QFileInfo(fileName).fileName().contains('.')) return fileName;
   return fileName + '.' + suffix;
 }
+
+// True when `rule` refuses the name of `fileName`, which is then told over `parent`.
+bool refused(const SaveDialog::NameRule& rule, QWidget* parent, const QString& fileName) {
+  const QString name = QFileInfo(fileName).fileName();
+  const QString reason = rule(name);
+  if (reason.isEmpty()) return false;
+  showMessage(parent, QCoreApplication::translate("SaveDialog",
+                                                  "\"%1\" cannot be a file name: %2. Choose another name.")
+                          .arg(name, reason));
+  return true;
+}
+
+// Qt's own file dialog, which holds the chosen name to the rule before it takes it: a refused name is
+// told, and the dialog stays open with the name in its entry. A folder typed into it is still opened.
+class RuledFileDialog : public QFileDialog {
+ public:
+  RuledFileDialog(QWidget* parent, SaveDialog::NameRule rule) : QFileDialog(parent), rule_(std::move(rule)) {}
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty() && !QFileInfo(files.first()).isDir() && refused(rule_, this, files.first())) return;
+    QFileDialog::accept();
+  }
+
+ private:
+  const SaveDialog::NameRule rule_;
+};
 }  // namespace
+
+SaveDialog::SaveDialog(Settings settings) : settings_(std::move(settings)), nameRule_(fileNameRefusal) {}
 
 QString SaveDialog::proposedFolder() const {
   if (!lastFolder_.isEmpty()) return lastFolder_;
@@ -44,10 +77,15 @@ bool SaveDialog::execute(QWidget* parent) {
   const QString suffix = qtSuffix(settings_.defaultExt);
   QString chosen;
   if (!nextAnswers_.isEmpty()) {
-    chosen = nextAnswers_.takeFirst();
-    if (!chosen.isEmpty()) chosen = withDefaultSuffix(chosen, suffix);
+    while (!nextAnswers_.isEmpty()) {
+      chosen = nextAnswers_.takeFirst();
+      if (chosen.isEmpty()) break;
+      chosen = withDefaultSuffix(chosen, suffix);
+      if (!refused(nameRule_, parent, chosen)) break;
+      chosen.clear();
+    }
   } else {
-    QFileDialog dialog(parent);
+    RuledFileDialog dialog(parent, nameRule_);
     // Qt's own dialog asks about the file it returns, its default extension included; a native one may
     // ask about the name typed and then have the extension added.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -1,5 +1,6 @@
 #pragma once
-// A file save dialog that keeps its settings and the file name last chosen in it.
+// A file save dialog that keeps its settings and the file name last chosen in it, and takes only a name
+// the system takes.
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ class SaveDialog {
     bool overwritePrompt;
   };
 
-  explicit SaveDialog(Settings settings) : settings_(std::move(settings)) {}
+  explicit SaveDialog(Settings settings);
 
   const Settings& settings() const { return settings_; }
   // Asks for a file name (the dialog has no read-only box and can be resized). It opens in
@@ -34,8 +35,17 @@ class SaveDialog {
 
   // Tests answer the next execute() with this file name instead of showing the dialog, completed with
   // the default extension as the dialog completes a typed name; an empty name answers as a cancel.
-  // Answers set one after the other answer the executes that follow in their order.
+  // Answers set one after the other answer the executes that follow in their order; an answer the name
+  // rule refuses is told as the dialog tells it, and the next answer is the name typed next into the
+  // same dialog (none left: a cancel).
   void setNextAnswer(const QString& fileName) { nextAnswers_.append(fileName); }
+
+  // Why a file's name (the last part of its path) is refused, or an empty string when it is taken.
+  using NameRule = std::function<QString(const QString& name)>;
+  // The rule a chosen name is held to: the system's own unless set (fileNameRefusal: Windows's rules on
+  // Windows, none on Linux). A refused name is told in a message naming it and the reason, not changed,
+  // and the dialog stays open for another name.
+  void setNameRule(NameRule rule) { nameRule_ = std::move(rule); }
 
  private:
   Settings settings_;
@@ -43,4 +53,5 @@ class SaveDialog {
   QString lastFolder_;
   QString fileName_;
   QStringList nextAnswers_;
+  NameRule nameRule_;
 };

@@ -164,6 +164,8 @@ class TestUnitCheck : public QObject, UnitCheck {
     QCOMPARE(form().Memo2->document()->blockCount(), ResultRows);
   }
 
+  // The list saved to the file chosen, and the editor started on it (a name ending in ".", which Windows
+  // does not take: tst_unit_check_linux).
   void saveToFile_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("answer");  // the file chosen, in the temporary folder; empty: cancelled
@@ -176,7 +178,6 @@ class TestUnitCheck : public QObject, UnitCheck {
     QTest::newRow("two rows") << two << "list.txt" << true << twoSaved << true << "";
     QTest::newRow("empty grid: an empty file")
         << QStringList{} << "list.txt" << true << QByteArray() << true << "";
-    QTest::newRow("name ending in .: no .txt added") << two << "list." << true << twoSaved << true << "";
     QTest::newRow("cancelled") << two << "" << true << QByteArray("(no file)") << false << "";
     QTest::newRow("folder that does not exist")
         << two << "missing/list.txt" << true << QByteArray("(no file)") << false << "could not be saved";
@@ -190,28 +191,7 @@ class TestUnitCheck : public QObject, UnitCheck {
     QFETCH(QByteArray, saved);
     QFETCH(bool, editorAsked);
     QFETCH(QString, message);
-    open(VirtualReader::Kind::Ftdi);
-    this->editorStarts = editorStarts;
-    setRows(rows);
-    const QString path = answer.isEmpty() ? dir.filePath("list.txt") : dir.filePath(answer);
-    QFile::remove(path);
-    form().SaveDialog2.setNextAnswer(answer.isEmpty() ? QString() : path);
-    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
-
-    QCOMPARE(contents(path), saved);
-    QCOMPARE(starts.size(), editorAsked ? 1 : 0);
-    if (editorAsked) {
-      QCOMPARE(starts[0].program, textEditorProgram());
-      QCOMPARE(starts[0].arguments, QStringList{path});
-    }
-    if (message.isEmpty()) {
-      QCOMPARE(messages, QStringList{});
-    } else {
-      QCOMPARE(messages.size(), 1);
-      QVERIFY2(messages[0].contains(QDir::toNativeSeparators(path)) && messages[0].contains(message),
-               qPrintable(messages[0]));
-    }
-    QCOMPARE(window->responder().exchangeCount(), 0);
+    saveThroughTheWindow(rows, answer, editorStarts, saved, editorAsked, message);
   }
 
   void editorThatFailsSoonIsTold_data() {

@@ -1,5 +1,6 @@
-// "Check"'s export on a disk that fills (a file size limit, which Linux has): the old file stays as it
-// was, the operator is told, and no editor starts. The rest is in tst_unit_check.cpp.
+// "Check"'s export on what Linux has and Windows has not: a file name ending in ".", and a disk that
+// fills (a file size limit), which leaves the old file as it was, says so and starts no editor. The rest
+// is in tst_unit_check.cpp.
 
 #include <optional>
 
@@ -12,6 +13,12 @@ class TestUnitCheckLinux : public QObject, UnitCheck {
  private slots:
   void init() { setUp(); }
   void cleanup() { tearDown(); }
+
+  // No .txt is added to a name that has a ".".
+  void saveToANameEndingInADot() {
+    const QStringList two = {"31|10:30:15", "   Finish|10:45:00"};
+    saveThroughTheWindow(two, "list.", true, "31\t10:30:15\r\n   Finish\t10:45:00\r\n", true, "");
+  }
 
   void saveOnAFullDiskKeepsTheOldFile() {
     open(VirtualReader::Kind::Hid);

@@ -2,6 +2,7 @@
 // What the unit check's test programs share: the main window on a virtual reader, the result grid's rows,
 // and the messages and programs the export gives, caught.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,35 @@ class UnitCheck {
   static QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+  }
+
+  // "Save to file" with `rows` in the grid, the dialog answered with `answer` in the temporary folder
+  // (empty: cancelled) and the editor starting or not: the file holds `saved` ("(no file)": none), the
+  // editor was asked for it or not, and the message says `message` besides the path (empty: none).
+  void saveThroughTheWindow(const QStringList& rows, const QString& answer, bool editorStarts,
+                            const QByteArray& saved, bool editorAsked, const QString& message) {
+    open(VirtualReader::Kind::Ftdi);
+    this->editorStarts = editorStarts;
+    setRows(rows);
+    const QString path = answer.isEmpty() ? dir.filePath("list.txt") : dir.filePath(answer);
+    QFile::remove(path);
+    form().SaveDialog2.setNextAnswer(answer.isEmpty() ? QString() : path);
+    QTest::mouseClick(form().SaveCUgrid, Qt::LeftButton);
+
+    QCOMPARE(contents(path), saved);
+    QCOMPARE(starts.size(), editorAsked ? 1 : 0);
+    if (editorAsked) {
+      QCOMPARE(starts[0].program, textEditorProgram());
+      QCOMPARE(starts[0].arguments, QStringList{QDir::toNativeSeparators(path)});
+    }
+    if (message.isEmpty()) {
+      QCOMPARE(messages, QStringList{});
+    } else {
+      QCOMPARE(messages.size(), 1);
+      QVERIFY2(messages[0].contains(QDir::toNativeSeparators(path)) && messages[0].contains(message),
+               qPrintable(messages[0]));
+    }
+    QCOMPARE(window->responder().exchangeCount(), 0);
   }
 
   // Each test function's init and cleanup: messages and started programs caught, the editor's clock

@@ -53,15 +53,16 @@ class TestClockTick : public QObject {
     QVERIFY(timer2.bindableInterval().hasBinding());
   }
 
-  // The status is asked on the first tick and once a minute of the clock after that.
+  // The status is asked on the first tick and once a minute of the clock after that. A system that
+  // cannot tell (Windows without the time service slewing the clock) leaves the digits grey.
   void digitsTurnOrangeWhileTheClockIsUnsynchronised() {
     QTime now(10, 0, 0);
-    bool synchronised = false;
+    ClockSync sync = ClockSync::Unsynchronised;
     int asked = 0;
     setTimeOfDaySource([&now] { return now; });
     setClockSyncSource([&] {
       ++asked;
-      return synchronised;
+      return sync;
     });
     Panel clock(nullptr);
     QTimer timer2;
@@ -70,7 +71,7 @@ class TestClockTick : public QObject {
 
     tick.tick();
     QCOMPARE(digits(), QColor(UnsyncedClockColor));
-    synchronised = true;
+    sync = ClockSync::Synchronised;
     now = QTime(10, 0, 59);
     tick.tick();
     QCOMPARE(asked, 1);
@@ -80,6 +81,14 @@ class TestClockTick : public QObject {
     QCOMPARE(asked, 2);
     QCOMPARE(digits(), QColor(GreyColor));
     QCOMPARE(clock.caption(), QString("10:01:00"));
+    sync = ClockSync::Unsynchronised;
+    now = QTime(10, 2, 0);
+    tick.tick();
+    QCOMPARE(digits(), QColor(UnsyncedClockColor));
+    sync = ClockSync::Unknown;
+    now = QTime(10, 3, 0);
+    tick.tick();
+    QCOMPARE(digits(), QColor(GreyColor));
   }
 };
 

@@ -11,9 +11,11 @@
 
 inline const QByteArray Header = QByteArray(JournalHeader) + "\r\n";
 inline const QDate Day(2026, 12, 16);
+inline constexpr ClockSync Synced = ClockSync::Synchronised;
+inline constexpr ClockSync Unsynced = ClockSync::Unsynchronised;
 
 // The fields in the order of the line.
-inline JournalEntry entry(const QDateTime& time, bool clockSynchronised, const QString& reader,
+inline JournalEntry entry(const QDateTime& time, ClockSync clockSynchronised, const QString& reader,
                           const QString& operation, const QString& unit, const QString& cardTime,
                           int cellsPlanned, int cellsVerified, const QString& result, const QString& reason = {},
                           const QString& entryCount = {}, const QString& entries = {}) {
@@ -22,7 +24,7 @@ inline JournalEntry entry(const QDateTime& time, bool clockSynchronised, const Q
 }
 
 inline JournalEntry controlEntry(const QString& unit, const QString& reader = QStringLiteral("hid")) {
-  return entry(QDateTime(Day, QTime(10, 0, 4, 123)), true, reader, QStringLiteral("control"), unit,
+  return entry(QDateTime(Day, QTime(10, 0, 4, 123)), Synced, reader, QStringLiteral("control"), unit,
                QStringLiteral("10:00:04"), 3, 3, QStringLiteral("ok"));
 }
 

@@ -84,42 +84,45 @@ class TestJournal : public QObject {
     QTest::addColumn<JournalEntry>("entry");
     QTest::addColumn<QString>("line");
     const QDateTime winter = QDateTime(Day, QTime(10, 0, 4, 123));
-    QTest::newRow("control ok") << entry(winter, true, "hid", "control", "31", "10:00:04", 3, 3, "ok")
+    QTest::newRow("control ok") << entry(winter, Synced, "hid", "control", "31", "10:00:04", 3, 3, "ok")
                                 << "2026-12-16T10:00:04.123+01:00,yes,hid,control,31,10:00:04,3,3,ok,,,";
     QTest::newRow("clearing failed, a comma in the reason")
-        << entry(winter, false, "serial /dev/ttyUSB0", "clearing", "", "", 3, 1, "failed",
+        << entry(winter, Unsynced, "serial /dev/ttyUSB0", "clearing", "", "", 3, 1, "failed",
                  "no reply at cell 05, 1 cell rewritten")
         << "2026-12-16T10:00:04.123+01:00,no,serial /dev/ttyUSB0,clearing,,,3,1,failed,"
            "\"no reply at cell 05, 1 cell rewritten\",,";
     QTest::newRow("start in summer time")
-        << entry(QDateTime(QDate(2026, 7, 1), QTime(9, 5, 0, 7)), true, "virtual-hid", "start", "",
+        << entry(QDateTime(QDate(2026, 7, 1), QTime(9, 5, 0, 7)), Synced, "virtual-hid", "start", "",
                  "09:05:00", 3, 3, "ok")
         << "2026-07-01T09:05:00.007+02:00,yes,virtual-hid,start,,09:05:00,3,3,ok,,,";
     QTest::newRow("finish at midnight")
-        << entry(QDateTime(Day, QTime(0, 0)), false, "virtual-ftdi", "finish", "", "", 3, 2, "failed",
+        << entry(QDateTime(Day, QTime(0, 0)), Unsynced, "virtual-ftdi", "finish", "", "", 3, 2, "failed",
                  "card removed")
         << "2026-12-16T00:00:00.000+01:00,no,virtual-ftdi,finish,,,3,2,failed,card removed,,";
     QTest::newRow("active-on refused")
-        << entry(winter, true, "hid", "active-on", "", "", 2, 0, "refused", "another operation is running")
+        << entry(winter, Synced, "hid", "active-on", "", "", 2, 0, "refused", "another operation is running")
         << "2026-12-16T10:00:04.123+01:00,yes,hid,active-on,,,2,0,refused,another operation is running,,";
-    QTest::newRow("active-off") << entry(winter, true, "hid", "active-off", "", "", 2, 2, "ok")
+    QTest::newRow("active-off") << entry(winter, Synced, "hid", "active-off", "", "", 2, 2, "ok")
                                 << "2026-12-16T10:00:04.123+01:00,yes,hid,active-off,,,2,2,ok,,,";
+    QTest::newRow("active-off, clock state unknown")
+        << entry(winter, ClockSync::Unknown, "hid", "active-off", "", "", 2, 2, "ok")
+        << "2026-12-16T10:00:04.123+01:00,unknown,hid,active-off,,,2,2,ok,,,";
     QTest::newRow("check with its entries")
-        << entry(winter, true, "hid", "check", "", "", 0, 0, "ok", "", "2", "31 10:30:15; Finish 10:45:00")
+        << entry(winter, Synced, "hid", "check", "", "", 0, 0, "ok", "", "2", "31 10:30:15; Finish 10:45:00")
         << "2026-12-16T10:00:04.123+01:00,yes,hid,check,,,0,0,ok,,2,31 10:30:15; Finish 10:45:00";
     QTest::newRow("write, double quotes in the reason")
-        << entry(winter, true, "hid", "write", "10239999", "", 2, 1, "failed", "card says \"busy\"")
+        << entry(winter, Synced, "hid", "write", "10239999", "", 2, 1, "failed", "card says \"busy\"")
         << "2026-12-16T10:00:04.123+01:00,yes,hid,write,10239999,,2,1,failed,\"card says \"\"busy\"\"\",,";
     QTest::newRow("format, Cyrillic reason")
-        << entry(winter, true, "hid", "format", "", "", 127, 40, "failed", "Карта убрана с ридера")
+        << entry(winter, Synced, "hid", "format", "", "", 127, 40, "failed", "Карта убрана с ридера")
         << "2026-12-16T10:00:04.123+01:00,yes,hid,format,,,127,40,failed,Карта убрана с ридера,,";
     // 02:30:16 comes twice on the night summer time ends: first at +02:00, an hour later at +01:00.
     QTest::newRow("02:30:16 before the clocks go back")
-        << entry(QDateTime(QDate(2026, 10, 25), QTime(0, 30, 16), Qt::UTC), true, "hid", "start", "", "", 3,
+        << entry(QDateTime(QDate(2026, 10, 25), QTime(0, 30, 16), Qt::UTC), Synced, "hid", "start", "", "", 3,
                  3, "ok")
         << "2026-10-25T02:30:16.000+02:00,yes,hid,start,,,3,3,ok,,,";
     QTest::newRow("02:30:16 after the clocks go back")
-        << entry(QDateTime(QDate(2026, 10, 25), QTime(1, 30, 16), Qt::UTC), true, "hid", "start", "", "", 3,
+        << entry(QDateTime(QDate(2026, 10, 25), QTime(1, 30, 16), Qt::UTC), Synced, "hid", "start", "", "", 3,
                  3, "ok")
         << "2026-10-25T02:30:16.000+01:00,yes,hid,start,,,3,3,ok,,,";
   }
@@ -134,7 +137,7 @@ class TestJournal : public QObject {
 
   // A CR or LF in any field becomes a space, so that a record is always one line; quotes are kept.
   void lineBreaksBecomeSpaces() {
-    const JournalEntry broken = entry(QDateTime(Day, QTime(10, 0, 4, 123)), true, "hid", "check", "", "", 0,
+    const JournalEntry broken = entry(QDateTime(Day, QTime(10, 0, 4, 123)), Synced, "hid", "check", "", "", 0,
                                       0, "failed", "first\r\nsecond \"x\"\nthird", "1", "31\r10:30:15");
     QCOMPARE(journalLine(broken),
              "2026-12-16T10:00:04.123+01:00,yes,hid,check,,,0,0,failed,"
@@ -260,7 +263,7 @@ class TestJournal : public QObject {
       JournalWriter writer(folder);
       QVERIFY(!QFile::exists(dir.filePath("days")));
       writer.append(controlEntry("1"));
-      writer.append(entry(QDateTime(july, QTime(0, 59, 59, 999)), false, "hid", "format", "", "", 127, 0,
+      writer.append(entry(QDateTime(july, QTime(0, 59, 59, 999)), Unsynced, "hid", "format", "", "", 127, 0,
                           "failed", "Карта убрана"));
       writer.append(controlEntry("2"));
     }

@@ -251,7 +251,7 @@ class TestOperations : public QObject {
     const CardOutcome outcome = checkUnit(*bench.link, *bench.cells);
     QCOMPARE(outcome.reason.english, reason);
     QCOMPARE(unitLogLines(outcome.entries), lines);
-    const JournalEntry entry = pressRecord(outcome, QDateTime(), true, "virtual-hid");
+    const JournalEntry entry = pressRecord(outcome, QDateTime(), ClockSync::Synchronised, "virtual-hid");
     QCOMPARE(entry.entries, recorded);
     QCOMPARE(entry.entryCount, QString::number(lines.size()));
     QCOMPARE(bench.beeps(), reason.isEmpty() ? 1 : 0);

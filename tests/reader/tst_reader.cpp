@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 #include "cards/card_cells.h"
@@ -19,13 +20,36 @@ const QString Zeros53 = QStringLiteral(" 00").repeated(53);
 QByteArray bytes(const char* hex) {
   return QByteArray::fromHex(hex);
 }
+
+// The scripted FTDI port with the chip's settings logged too: each latency timer asked, answered as
+// latencyAnswers says (latencyStatus for one it does not name), and the event character.
+class ChipD2xx : public FakeD2xx {
+ public:
+  std::map<int, FT_STATUS> latencyAnswers;
+  FT_STATUS charsStatus = FT_OK;
+
+  FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) override {
+    const FT_STATUS status = FakeD2xx::FT_SetLatencyTimer(handle, timerMs);
+    const auto answer = latencyAnswers.find(timerMs);
+    return answer == latencyAnswers.end() ? status : answer->second;
+  }
+  FT_STATUS FT_SetChars(FT_HANDLE, UCHAR eventChar, UCHAR eventEnabled, UCHAR errorChar,
+                        UCHAR errorEnabled) override {
+    calls << QString("chars %1 %2 %3 %4")
+                 .arg(hexBytes(&eventChar, 1))
+                 .arg(eventEnabled)
+                 .arg(hexBytes(&errorChar, 1))
+                 .arg(errorEnabled);
+    return charsStatus;
+  }
+};
 }  // namespace
 
 class TestReader : public QObject {
   Q_OBJECT
 
   FakeHidPort hid;
-  FakeD2xx d2xx;
+  ChipD2xx d2xx;
   int computerBeeps = 0;
   std::unique_ptr<HidTransport> hidTransport;
   std::unique_ptr<FtdiTransport> ftdiTransport;
@@ -40,7 +64,7 @@ class TestReader : public QObject {
  private slots:
   void init() {
     hid = FakeHidPort();
-    d2xx = FakeD2xx();
+    d2xx = ChipD2xx();
     computerBeeps = 0;
     hidTransport = std::make_unique<HidTransport>(hid);
     ftdiTransport = std::make_unique<FtdiTransport>(d2xx);
@@ -212,8 +236,10 @@ class TestReader : public QObject {
     QTest::addColumn<QStringList>("expectedCalls");
     QTest::addColumn<bool>("expectHid");
     QTest::addColumn<bool>("expectFtdi");
-    // The latency timer right after the baud rate: the chip would hold every short reply 16 ms otherwise.
-    const QStringList ftdiOpen = {"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200", "latency 1"};
+    // The chip's settings right after the baud rate: it would hold every short reply 16 ms otherwise. The
+    // event character is the replies' stop byte.
+    const QStringList ftdiOpen = {"open 0",     "timeouts 100 0", "data 8 0 0",
+                                  "baud 19200", "latency 1",      "chars FE 1 00 0"};
     QTest::newRow("HID preferred over FTDI")
         << std::vector<HidDeviceInfo>{hidReader("hid-1")} << QStringList() << true
         << QStringList{"enumerate", "open hid-1", "nonblocking 1"} << true << false;
@@ -265,16 +291,33 @@ class TestReader : public QObject {
     QCOMPARE(link->openFailure().ftdiError, std::string(""));
   }
 
-  // A port that cannot take the latency timer (another driver, a pseudo-terminal) is used as it is.
-  void refusedLatencyTimerKeepsTheReader_data() {
-    QTest::addColumn<FT_STATUS>("status");
-    QTest::newRow("not supported") << FT_STATUS(FT_NOT_SUPPORTED);
-    QTest::newRow("I/O error") << FT_STATUS(FT_IO_ERROR);
+  // The lowest latency timer the chip takes: 1 ms, else 2 ms, which every chip takes. A port that takes
+  // neither, or no event character (another driver, a pseudo-terminal, a plain serial port), is used as
+  // it is.
+  void chipSettingsTakenOrRefused_data() {
+    QTest::addColumn<FT_STATUS>("oneMs");
+    QTest::addColumn<FT_STATUS>("twoMs");
+    QTest::addColumn<FT_STATUS>("eventChar");
+    QTest::addColumn<QStringList>("latencyCalls");
+    const FT_STATUS ok = FT_OK;
+    QTest::newRow("1 ms taken") << ok << ok << ok << QStringList{"latency 1"};
+    QTest::newRow("1 ms out of the chip's range, 2 ms taken")
+        << FT_STATUS(FT_INVALID_PARAMETER) << ok << ok << QStringList{"latency 1", "latency 2"};
+    QTest::newRow("no latency timer") << FT_STATUS(FT_NOT_SUPPORTED) << FT_STATUS(FT_NOT_SUPPORTED) << ok
+                                      << QStringList{"latency 1", "latency 2"};
+    QTest::newRow("I/O error") << FT_STATUS(FT_IO_ERROR) << FT_STATUS(FT_IO_ERROR) << ok
+                               << QStringList{"latency 1", "latency 2"};
+    QTest::newRow("no event character")
+        << ok << ok << FT_STATUS(FT_NOT_SUPPORTED) << QStringList{"latency 1"};
   }
-  void refusedLatencyTimerKeepsTheReader() {
-    QFETCH(FT_STATUS, status);
+  void chipSettingsTakenOrRefused() {
+    QFETCH(FT_STATUS, oneMs);
+    QFETCH(FT_STATUS, twoMs);
+    QFETCH(FT_STATUS, eventChar);
+    QFETCH(QStringList, latencyCalls);
     d2xx.present = true;
-    d2xx.latencyStatus = status;
+    d2xx.latencyAnswers = {{1, oneMs}, {2, twoMs}};
+    d2xx.charsStatus = eventChar;
     d2xx.reads = {{FT_OK, bytes("FD01041122334405FE")}};
     link->OpenReader();
     QCOMPARE(ftdiTransport->FtHandle, d2xx.handle);
@@ -282,8 +325,10 @@ class TestReader : public QObject {
     QCOMPARE(link->openFailure().ftdiError, std::string());
     QCOMPARE(exchange("0104", 9), QString("FD 01 04 11 22 33 44 05 FE "));
     link->CloseReader();
-    QCOMPARE(d2xx.calls, (QStringList{"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200", "latency 1",
-                                      "write FD 01 04 05 FE 00", "read 9", "close"}));
+    const QStringList expected = QStringList{"open 0", "timeouts 100 0", "data 8 0 0", "baud 19200"} +
+                                 latencyCalls +
+                                 QStringList{"chars FE 1 00 0", "write FD 01 04 05 FE 00", "read 9", "close"};
+    QCOMPARE(d2xx.calls, expected);
   }
 
   void closedFtdiHandleIsClearedAndNoReaderClosesHandleZero() {
@@ -328,8 +373,9 @@ class TestReader : public QObject {
   void beepWithoutHidSoundsTheComputer_data() {
     QTest::addColumn<bool>("ftdiPresent");
     QTest::addColumn<QStringList>("expectedCalls");
-    QTest::newRow("FTDI reader") << true << QStringList{"open 0",     "timeouts 100 0", "data 8 0 0",
-                                                        "baud 19200", "latency 1",      "close"};
+    QTest::newRow("FTDI reader") << true
+                                 << QStringList{"open 0",    "timeouts 100 0",  "data 8 0 0", "baud 19200",
+                                                "latency 1", "chars FE 1 00 0", "close"};
     QTest::newRow("no reader") << false << QStringList{"open 0", "close 0"};
   }
   void beepWithoutHidSoundsTheComputer() {

@@ -1,11 +1,9 @@
-// The reader status on injected enumerations and access checks: which reader a press would use, and a
-// reader this user may not open told apart from one that is not there. Tests run as root, who may open
-// any device file, so the access rights come from the test. The real check on Linux's device files is
-// in tst_reader_status_linux.cpp.
+// The reader status: the virtual reader standing in for the real ones, the transports of each reader
+// kind, and the watch that looks for the readers. Which reader a press would use, on Linux's device
+// files and with their fixes, is in tst_reader_status_linux.cpp.
 
 #include <QTest>
 #include <atomic>
-#include <cerrno>
 #include <thread>
 
 #include "fakes/fake_ports.h"
@@ -13,94 +11,10 @@
 #include "reader/reader_status_watch.h"
 #include "sim/reader_ports.h"
 
-Q_DECLARE_METATYPE(ReaderStatus::State)
-
 class TestReaderStatus : public QObject {
   Q_OBJECT
 
  private slots:
-  void states_data() {
-    QTest::addColumn<QStringList>("hidPaths");  // 2047:0301 devices; "other:" paths have product 0302
-    QTest::addColumn<QStringList>("serialPorts");
-    QTest::addColumn<QStringList>("allowed");  // device files this user may open
-    QTest::addColumn<QStringList>("locked");   // device files this user may not open; all others are gone
-    QTest::addColumn<ReaderStatus::State>("state");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("fix");  // a part of the fix; empty: no fix
-
-    using S = ReaderStatus::State;
-    const QString user = currentUserName();
-    const QString udev = "install the package's udev rule 60-zyq-rumbel.rules";
-    const QString dialout = QString("sudo adduser %1 dialout, then log out and in again").arg(user);
-    const QString plugIn = "plug the reader in";
-    const QStringList hid0{"/dev/hidraw0"};
-    const QStringList usb0{"ttyUSB0"};
-    QTest::newRow("HID usable") << hid0 << usb0 << hid0 << QStringList{"/dev/ttyUSB0"} << S::Usable
-                                << "HID reader"
-                                << "";
-    QTest::newRow("HID not allowed") << hid0 << QStringList() << QStringList() << hid0 << S::NotAllowed
-                                     << "HID reader found, but this user may not open it" << udev;
-    QTest::newRow("HID not allowed, serial usable")
-        << hid0 << usb0 << QStringList{"/dev/ttyUSB0"} << hid0 << S::Usable << "serial reader /dev/ttyUSB0"
-        << "";
-    QTest::newRow("serial usable") << QStringList() << usb0 << QStringList{"/dev/ttyUSB0"} << QStringList()
-                                   << S::Usable << "serial reader /dev/ttyUSB0"
-                                   << "";
-    QTest::newRow("serial port given as a path")
-        << QStringList() << QStringList{"/dev/pts/7"} << QStringList{"/dev/pts/7"} << QStringList()
-        << S::Usable << "serial reader /dev/pts/7"
-        << "";
-    QTest::newRow("serial not allowed")
-        << QStringList() << usb0 << QStringList() << QStringList{"/dev/ttyUSB0"} << S::NotAllowed
-        << "serial reader /dev/ttyUSB0 found, but this user may not open it" << dialout;
-    QTest::newRow("only the first serial port counts")
-        << QStringList() << QStringList{"ttyUSB0", "ttyUSB1"} << QStringList{"/dev/ttyUSB1"} << QStringList()
-        << S::NoReader << "No reader found" << plugIn;
-    QTest::newRow("HID and serial not allowed: the HID reader is named")
-        << hid0 << usb0 << QStringList() << QStringList{"/dev/hidraw0", "/dev/ttyUSB0"} << S::NotAllowed
-        << "HID reader found, but this user may not open it" << udev;
-    QTest::newRow("nothing") << QStringList() << QStringList() << QStringList() << QStringList()
-                             << S::NoReader << "No reader found" << plugIn;
-    QTest::newRow("another product id")
-        << QStringList{"other:/dev/hidraw0"} << QStringList() << QStringList{"/dev/hidraw0"} << QStringList()
-        << S::NoReader << "No reader found" << plugIn;
-    QTest::newRow("HID device file gone") << hid0 << QStringList() << QStringList() << QStringList()
-                                          << S::NoReader << "No reader found" << plugIn;
-    QTest::newRow("second HID reader is never tried")
-        << QStringList{"/dev/hidraw0", "/dev/hidraw1"} << QStringList() << QStringList{"/dev/hidraw1"}
-        << QStringList() << S::NoReader << "No reader found" << plugIn;
-  }
-  void states() {
-    QFETCH(QStringList, hidPaths);
-    QFETCH(QStringList, serialPorts);
-    QFETCH(QStringList, allowed);
-    QFETCH(QStringList, locked);
-    QFETCH(ReaderStatus::State, state);
-    QFETCH(QString, text);
-    QFETCH(QString, fix);
-    FakeHidPort hid;
-    for (const QString& path : hidPaths) {
-      const bool other = path.startsWith("other:");
-      hid.devices.push_back(
-          {path.mid(other ? 6 : 0).toStdString(), 0x2047, std::uint16_t(other ? 0x0302 : 0x0301)});
-    }
-    const DeviceAccess access = [&](const QString& node) {
-      return allowed.contains(node) ? 0 : locked.contains(node) ? EACCES : ENOENT;
-    };
-    const ReaderStatus status = readerStatus(hid, serialPorts, access);
-    QCOMPARE(status.state, state);
-    QCOMPARE(status.text, text);
-    if (fix.isEmpty())
-      QCOMPARE(status.fix, QString());
-    else
-      QVERIFY2(status.fix.contains(fix), qPrintable(status.fix));
-    QCOMPARE(status.reader.isEmpty(), state == ReaderStatus::State::NoReader);
-    QVERIFY2(text.startsWith(status.reader), qPrintable(status.reader));
-    // Nothing is opened to find out.
-    QCOMPARE(hid.openDevices, 0);
-    QCOMPARE(hid.calls.filter("open"), QStringList());
-  }
-
   // On the virtual reader the status says so, whatever real readers there are: the ports made for it
   // give the status source a press goes by.
   void virtualReaderStandsIn_data() {

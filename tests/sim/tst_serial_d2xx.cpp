@@ -137,6 +137,10 @@ class TestSerialD2xx : public QObject {
     QCOMPARE(serial.FT_SetLatencyTimer(own, 1), FT_STATUS(FT_NOT_SUPPORTED));
     QCOMPARE(serial.FT_SetLatencyTimer(own, 0), FT_STATUS(FT_INVALID_PARAMETER));
     QCOMPARE(serial.FT_SetLatencyTimer(nullptr, 1), FT_STATUS(FT_INVALID_HANDLE));
+    // Nor has Linux's FTDI driver an event character to set, so the virtual chip gets none either.
+    QCOMPARE(serial.FT_SetChars(own, 0xFE, 1, 0, 0), FT_STATUS(FT_NOT_SUPPORTED));
+    QCOMPARE(serial.FT_SetChars(nullptr, 0xFE, 1, 0, 0), FT_STATUS(FT_INVALID_HANDLE));
+    QCOMPARE(d2xx().FT_SetChars(handle, 0xFE, 1, 0, 0), FT_STATUS(FT_NOT_SUPPORTED));
     const std::uint8_t frame[] = {0xFD, CommandReadCell, 0x04, 0x05, 0xFE, 0x00};
     DWORD written = 0;
     QCOMPARE(serial.FT_Write(own, frame, sizeof frame, &written), FT_STATUS(FT_OK));

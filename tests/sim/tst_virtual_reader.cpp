@@ -408,11 +408,14 @@ class TestVirtualReader : public QObject {
   // The reader link finds each kind of virtual reader as it finds a real one, and reads the card.
   void readerLinkReadsTheCard_data() {
     QTest::addColumn<bool>("hid");
-    QTest::newRow("hid") << true;
-    QTest::newRow("ftdi") << false;
+    QTest::addColumn<bool>("inProcess");  // FTDI: the reader in this process, not the system's
+    QTest::newRow("hid") << true << false;
+    QTest::newRow("ftdi") << false << false;
+    QTest::newRow("ftdi in process") << false << true;
   }
   void readerLinkReadsTheCard() {
     QFETCH(bool, hid);
+    QFETCH(bool, inProcess);
     const VirtualReader::Kind kind = hid ? VirtualReader::Kind::Hid : VirtualReader::Kind::Ftdi;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("card.txt"));
@@ -420,7 +423,7 @@ class TestVirtualReader : public QObject {
     lines[0x04] = QStringLiteral("05020000");
     writeFile(path, imageOf(lines));
     QString error;
-    const auto reader = VirtualReader::create(kind, {path, false, {}}, &error);
+    const auto reader = VirtualReader::create(kind, {path, false, {}, inProcess}, &error);
     QVERIFY2(reader, qPrintable(error));
     QCOMPARE(reader->hidPort().enumerate().empty(), !hid);
     FT_HANDLE handle = nullptr;
@@ -533,13 +536,21 @@ class TestVirtualReader : public QObject {
   // and 05, the reader beeps, a second action reads cell 06: exchanges 1, 2 and 3, the beep uncounted.
   void faultsThroughTheLink_data() {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("inProcess");  // FTDI: the reader in this process, not the system's
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QStringList>("values");
     const QStringList whole = {"05020000", "11111111", "22222222"};
-    for (const auto& [kind, name] :
-         {std::pair{VirtualReader::Kind::Hid, "HID"}, std::pair{VirtualReader::Kind::Ftdi, "FTDI"}}) {
+    struct Reader {
+      VirtualReader::Kind kind;
+      bool inProcess;
+      const char* name;
+    };
+    for (const Reader& reader :
+         {Reader{VirtualReader::Kind::Hid, false, "HID"}, Reader{VirtualReader::Kind::Ftdi, false, "FTDI"},
+          Reader{VirtualReader::Kind::Ftdi, true, "FTDI in process"}}) {
       const auto row = [&](const char* what, const QStringList& faults, const QStringList& values) {
-        QTest::addRow("%s, %s", name, what) << int(kind) << faults << values;
+        QTest::addRow("%s, %s", reader.name, what)
+            << int(reader.kind) << reader.inProcess << faults << values;
       };
       row("no fault", {}, whole);
       row("latency", {"latency=20"}, whole);
@@ -561,10 +572,11 @@ class TestVirtualReader : public QObject {
   }
   void faultsThroughTheLink() {
     QFETCH(int, kind);
+    QFETCH(bool, inProcess);
     QFETCH(QStringList, faults);
     QFETCH(QStringList, values);
     QString error;
-    const auto reader = VirtualReader::create(VirtualReader::Kind(kind), {}, &error);
+    const auto reader = VirtualReader::create(VirtualReader::Kind(kind), {{}, false, {}, inProcess}, &error);
     QVERIFY2(reader, qPrintable(error));
     reader->card().write(0x04, {0x05, 0x02, 0x00, 0x00});
     reader->card().write(0x05, {0x11, 0x11, 0x11, 0x11});

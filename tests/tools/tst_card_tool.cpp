@@ -493,6 +493,30 @@ class TestCardTool : public QObject {
     QCOMPARE(hid.openDevices, 0);
   }
 
+  // HID devices that hidapi cannot list (under Wine) are named in the status and in the list; the serial
+  // reader still serves.
+  void doctorNamesHidReadersThatCannotBeListed() {
+    struct UnlistedHidPort : FakeHidPort {
+      std::string enumerateError() override { return "resolve DLL functions: not found"; }
+    } hid;
+    QTemporaryDir devices;
+    QFile port(devices.filePath("ttyUSB0"));
+    QVERIFY(port.open(QIODevice::WriteOnly));
+    DoctorSources sources;
+    sources.ftdiPorts = {port.fileName()};
+    sources.access = [](const QString&) { return 0; };
+    sources.terminal = [](const QString&) { return 0; };
+    QString printed;
+    QTextStream out(&printed);
+    QCOMPARE(runDoctor(hid, sources, out), int(ExitOk));
+    QVERIFY2(printed.startsWith("Reader: serial reader " + port.fileName() +
+                                "; HID readers cannot be listed: resolve DLL functions: not found\n"),
+             qPrintable(printed));
+    QVERIFY2(
+        printed.contains("HID readers (2047:0301):\n  cannot be listed: resolve DLL functions: not found\n"),
+        qPrintable(printed));
+  }
+
   // What a person reads comes in Russian with --language ru, from every source of it: the commands, the
   // doctor and the reader status, the virtual reader's description, the card image and the fault option.
   void humanMessagesInRussian_data() {

@@ -10,6 +10,7 @@ class ForwardingHidPort : public HidPort {
   explicit ForwardingHidPort(HidPort& inner) : inner_(inner) {}
 
   std::vector<HidDeviceInfo> enumerate() override { return inner_.enumerate(); }
+  std::string enumerateError() override { return inner_.enumerateError(); }
   Device openPath(const std::string& path) override { return inner_.openPath(path); }
   std::string openError() override { return inner_.openError(); }
   int setNonblocking(Device device, int nonblock) override { return inner_.setNonblocking(device, nonblock); }
@@ -45,6 +46,10 @@ class ForwardingD2xx : public D2xx {
   }
   FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) override {
     return inner_.FT_SetLatencyTimer(handle, timerMs);
+  }
+  FT_STATUS FT_SetChars(FT_HANDLE handle, UCHAR eventChar, UCHAR eventEnabled, UCHAR errorChar,
+                        UCHAR errorEnabled) override {
+    return inner_.FT_SetChars(handle, eventChar, eventEnabled, errorChar, errorEnabled);
   }
   FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override {
     return inner_.FT_Write(handle, buffer, length, written);

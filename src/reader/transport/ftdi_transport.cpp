@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "reader/transport/frame_bytes.h"
+
 namespace {
 constexpr int FtdiDevice = 0;
 constexpr DWORD FtdiReadTimeoutMs = 100;
 constexpr DWORD FtdiWriteTimeoutMs = 0;
 constexpr DWORD FtdiBaudRate = 19200;
 // The chip holds a short reply until its latency timer runs out, 16 ms unless set: every exchange would
-// wait for it.
+// wait for it. The lowest timer, and the lowest that every chip and driver takes.
 constexpr UCHAR FtdiLatencyTimerMs = 1;
+constexpr UCHAR FtdiLatencyTimerFallbackMs = 2;
+constexpr UCHAR Enabled = 1;
+constexpr UCHAR Disabled = 0;
 }  // namespace
 
 FtdiTransport::FtdiTransport(D2xx& d2xx, std::function<QString()> name) : d2xx_(d2xx), name_(std::move(name)) {}
@@ -31,8 +36,12 @@ bool FtdiTransport::open() {
   d2xx_.FT_SetTimeouts(handle, FtdiReadTimeoutMs, FtdiWriteTimeoutMs);
   d2xx_.FT_SetDataCharacteristics(handle, FT_BITS_8, FT_STOP_BITS_1, FT_PARITY_NONE);
   d2xx_.FT_SetBaudRate(handle, FtdiBaudRate);
-  // A port that refuses (another driver, a pseudo-terminal) is used at the timer it has.
-  d2xx_.FT_SetLatencyTimer(handle, FtdiLatencyTimerMs);
+  // A port that refuses both (another driver, a pseudo-terminal) is used at the timer it has.
+  if (d2xx_.FT_SetLatencyTimer(handle, FtdiLatencyTimerMs) != FT_OK)
+    d2xx_.FT_SetLatencyTimer(handle, FtdiLatencyTimerFallbackMs);
+  // Every reply ends with the stop byte: the chip passes it on there and then, not at the timer. A port
+  // that cannot set it (Linux's driver, a plain serial port) keeps to the timer.
+  d2xx_.FT_SetChars(handle, FrameStop, Enabled, 0, Disabled);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The FTDI reader through the D2XX-shaped serial layer: device index 0 at 19200 baud 8N1, read time-out
-// 100 ms, latency timer 1 ms where the port takes it; a command frame written as it is, the reply read
-// byte for byte. It has no beep of its own.
+// 100 ms, latency timer 1 ms where the port takes it (2 ms where it takes no less), and the reply's stop
+// byte as the chip's event character where the port can set one; a command frame written as it is, the
+// reply read byte for byte. It has no beep of its own.
 
 #include <functional>
 

@@ -17,8 +17,12 @@ class HidPort {
  public:
   using Device = void*;
   virtual ~HidPort() = default;
-  // Every present HID device, in enumeration order (hid_enumerate(0, 0) walked and freed); empty when none.
+  // Every present HID device, in enumeration order (hid_enumerate(0, 0) walked and freed); empty when none,
+  // and when the devices cannot be listed (enumerateError() then says why).
   virtual std::vector<HidDeviceInfo> enumerate() = 0;
+  // Why enumerate() cannot list the HID devices, as hidapi says it (hid_init failed: under Wine, which
+  // lacks a call hidapi needs); empty when it can, whether or not it finds any.
+  virtual std::string enumerateError() { return {}; }
   // An open device, or nullptr on failure.
   virtual Device openPath(const std::string& path) = 0;
   // Why the last openPath failed, as hidapi says it (hid_error(NULL)); empty when nothing says why.

@@ -1,18 +1,15 @@
 #include "reader/transport/serial_d2xx.h"
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
-#endif
-
 #include <QDeadlineTimer>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #include "reader/transport/serial_latency.h"
@@ -24,7 +21,7 @@ constexpr UCHAR LowLatencyTimerMs = 1;
 
 // D2XX reads a time-out of 0 as "wait forever"; a bounded wait stands in for it.
 int waitMs(DWORD timeoutMs) {
-  if (timeoutMs == 0) return SerialD2xx::LongestWaitMs;
+  if (timeoutMs == 0) return D2xxLongestWaitMs;
   return static_cast<int>(std::min<DWORD>(timeoutMs, std::numeric_limits<int>::max()));
 }
 
@@ -35,7 +32,6 @@ bool portFailed(const QSerialPort& serial) {
 }  // namespace
 
 struct SerialD2xx::Port {
-  FT_HANDLE handle = nullptr;
   QSerialPort serial;
   DWORD readTimeoutMs = 0;
   DWORD writeTimeoutMs = 0;
@@ -59,14 +55,10 @@ QStringList SerialD2xx::ftdiPortNames() {
 }
 
 SerialD2xx::Port* SerialD2xx::find(FT_HANDLE handle) const {
-  const auto it = std::find_if(ports_.begin(), ports_.end(), [handle](const std::unique_ptr<Port>& port) {
-    return port->handle == handle;
-  });
-  return it == ports_.end() ? nullptr : it->get();
+  return ports_.find(handle);
 }
 
 int SerialD2xx::terminalCheck(const QString& node) {
-#ifdef Q_OS_UNIX
   const QByteArray path = node.toLocal8Bit();
   struct stat info {};
   if (::stat(path.constData(), &info) != 0) return errno;
@@ -78,10 +70,6 @@ int SerialD2xx::terminalCheck(const QString& node) {
   const int error = ::tcgetattr(fd, &settings) == 0 ? 0 : errno;
   ::close(fd);
   return error;
-#else
-  Q_UNUSED(node);
-  return 0;
-#endif
 }
 
 FT_STATUS SerialD2xx::FT_Open(int deviceNumber, FT_HANDLE* handle) {
@@ -96,11 +84,7 @@ FT_STATUS SerialD2xx::FT_Open(int deviceNumber, FT_HANDLE* handle) {
     openError_ = port->serial.errorString().toStdString();
     return FT_DEVICE_NOT_OPENED;
   }
-  // A number never handed out before, not the port's address: a handle kept after its close would reach a
-  // port opened later at the same address.
-  port->handle = reinterpret_cast<FT_HANDLE>(++handlesIssued_);
-  *handle = port->handle;
-  ports_.push_back(std::move(port));
+  *handle = ports_.add(std::move(port));
   lastOpenedPort_ = names[deviceNumber];
   return FT_OK;
 }
@@ -180,6 +164,10 @@ FT_STATUS SerialD2xx::FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) {
   return setSerialLowLatency(port->serial.handle(), timerMs <= LowLatencyTimerMs) ? FT_OK : FT_NOT_SUPPORTED;
 }
 
+FT_STATUS SerialD2xx::FT_SetChars(FT_HANDLE handle, UCHAR, UCHAR, UCHAR, UCHAR) {
+  return find(handle) ? FT_NOT_SUPPORTED : FT_INVALID_HANDLE;
+}
+
 FT_STATUS SerialD2xx::FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) {
   if (written) *written = 0;
   Port* port = find(handle);
@@ -224,8 +212,5 @@ FT_STATUS SerialD2xx::FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWOR
 }
 
 FT_STATUS SerialD2xx::FT_Close(FT_HANDLE handle) {
-  const Port* open = find(handle);
-  if (!open) return FT_INVALID_HANDLE;
-  std::erase_if(ports_, [open](const std::unique_ptr<Port>& port) { return port.get() == open; });
-  return FT_OK;
+  return ports_.remove(handle) ? FT_OK : FT_INVALID_HANDLE;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The D2XX calls on Qt SerialPort: device index n is the n-th FTDI serial port. Every call is
+// The D2XX calls on Qt SerialPort (Linux): device index n is the n-th FTDI serial port. Every call is
 // synchronous on the calling thread (no event loop needed); use one SerialD2xx from one thread.
 
 #include <QStringList>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reader/transport/d2xx.h"
+#include "reader/transport/d2xx_handles.h"
 
 class SerialD2xx : public D2xx {
  public:
@@ -34,7 +35,7 @@ class SerialD2xx : public D2xx {
   std::string openError() override { return openError_; }
   // The port name or device path the last FT_Open that succeeded opened; empty before one has.
   QString lastOpenedPort() const { return lastOpenedPort_; }
-  // A time-out of 0 means "no time-out": the wait is then bounded by LongestWaitMs.
+  // A time-out of 0 means "no time-out": the wait is then bounded by D2xxLongestWaitMs.
   FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readTimeoutMs, DWORD writeTimeoutMs) override;
   FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, UCHAR wordLength, UCHAR stopBits,
                                       UCHAR parity) override;
@@ -43,14 +44,16 @@ class SerialD2xx : public D2xx {
   // timer (16 ms unless changed through sysfs). FT_NOT_SUPPORTED when the port refuses (a pseudo-terminal,
   // another driver).
   FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, UCHAR timerMs) override;
+  // FT_NOT_SUPPORTED for an open port: Linux's FTDI driver has no call that sets the chip's event
+  // character. FT_OK would let the caller count on replies that come at their stop byte; the refusal
+  // says they come at the latency timer.
+  FT_STATUS FT_SetChars(FT_HANDLE handle, UCHAR eventChar, UCHAR eventEnabled, UCHAR errorChar,
+                        UCHAR errorEnabled) override;
   // On the write time-out the bytes not yet sent are dropped, and *written counts those that went.
   FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, DWORD length, DWORD* written) override;
   // Bytes that come after the read returned stay for the next FT_Read.
   FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, DWORD length, DWORD* returned) override;
   FT_STATUS FT_Close(FT_HANDLE handle) override;
-
-  // The bound on a wait whose time-out is 0, so that a silent device never hangs the caller.
-  static constexpr int LongestWaitMs = 5000;
 
  private:
   struct Port;
@@ -58,8 +61,7 @@ class SerialD2xx : public D2xx {
   Port* find(FT_HANDLE handle) const;
 
   PortLister listPorts_;
-  std::vector<std::unique_ptr<Port>> ports_;
-  std::uintptr_t handlesIssued_ = 0;
+  D2xxHandles<Port> ports_;
   std::string openError_;
   QString lastOpenedPort_;
 };

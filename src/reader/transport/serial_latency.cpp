@@ -1,14 +1,9 @@
 #include "reader/transport/serial_latency.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_LINUX
 #include <linux/serial.h>
 #include <sys/ioctl.h>
-#endif
 
 bool setSerialLowLatency(int fd, bool lowLatency) {
-#ifdef Q_OS_LINUX
   serial_struct settings{};
   if (::ioctl(fd, TIOCGSERIAL, &settings) != 0) return false;
   if (lowLatency)
@@ -17,9 +12,4 @@ bool setSerialLowLatency(int fd, bool lowLatency) {
     settings.flags &= ~ASYNC_LOW_LATENCY;
   // Set even when the flag is already as asked: the FTDI driver writes the timer to the chip again.
   return ::ioctl(fd, TIOCSSERIAL, &settings) == 0;
-#else
-  Q_UNUSED(fd);
-  Q_UNUSED(lowLatency);
-  return false;
-#endif
 }

@@ -1,4 +1,4 @@
-#include "journal/journal_files.h"
+// The journal's file calls on Linux: POSIX files, flock, fsync of the file and of its folder.
 
 #include <fcntl.h>
 #include <locale.h>
@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+
+#include "journal/journal_files.h"
 
 namespace {
 // In English whatever the user's language: the reason goes into the journal and its notices as it is.
