@@ -14,6 +14,9 @@ export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 # Wine makes this machine's file names from Windows's in LC_CTYPE's character set: UTF-8, so that a name
 # beyond ASCII can be made whatever the test's language (LANG, LC_MESSAGES) is.
 export LC_CTYPE=C.UTF-8
+# What a program logs outside its test functions (a fatal error before they start) goes to stderr, which
+# Wine passes on, instead of the debugger's channel of a program without a console.
+export QT_FORCE_STDERR_LOGGING=1
 # Wine keeps QT_* variables from Windows programs, and hands them WINEQT_* under the QT_* names instead.
 for name in $(compgen -e); do
   case "$name" in QT_*) export "WINE$name=${!name}" ;; esac
