@@ -12,7 +12,8 @@ case "$kind" in
   tests) dir="$root/build/windows"; tests=ON ;;
   *) echo "usage: build.sh release|tests [TARGET...]" >&2; exit 2 ;;
 esac
-export CCACHE_DIR="$cache/ccache"
+# Paths relative to the checkout, so that another clone (CI's) reuses the cache.
+export CCACHE_DIR="$cache/ccache" CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 if [ ! -f "$dir/build.ninja" ] || [ "$dir/CMakeCache.txt" -ot "$0" ]; then
   "$qt/bin/qt-cmake" -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYQ_TESTS=$tests \
     -DZYQ_WERROR="${ZYQ_WERROR:-OFF}" \

@@ -109,7 +109,7 @@ mingw_runtime_dlls() {
 
 # Wine for the cross-built programs: the prefix in the cache (made once, without the Mono and Gecko
 # installers' prompts), Arial and Arial Narrow as the Liberation fonts the Linux run measures with, and the
-# DLL search path (the Qt prefix's bin folder, the MinGW run-time) and Qt's plugins. wine_env QT_PREFIX.
+# DLL search path (the Qt prefix's bin folder, the MinGW run-time). wine_env QT_PREFIX.
 wine_env() {
   local qt=$1
   export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -130,5 +130,6 @@ wine_env() {
   fi
   local dirs=("$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib) path=""
   for d in "${dirs[@]}"; do path+="$(winepath -w "$d" 2>/dev/null);"; done
-  export WINEPATH="$path" QT_PLUGIN_PATH="$(winepath -w "$qt/plugins" 2>/dev/null)"
+  # Qt's plugins are found beside its DLLs (the prefix is relocatable); Wine hands no QT_* variable on.
+  export WINEPATH="$path"
 }
