@@ -3,11 +3,6 @@
 # under Wine, through CTest (scripts/windows/wine-test.sh is its emulator). test.sh [CTEST ARGUMENTS...]
 # No display is needed: the tests draw on Qt's offscreen platform, and the prefix is made without one.
 source "$(dirname "$0")/common.sh"
-# CI asks for the Windows tests only where the MinGW Qt needs no building.
-if [ -n "${ZYQ_WINDOWS_TESTS_IF_QT_READY:-}" ] && ! mingw_qt_ready; then
-  echo "Windows tests skipped: no MinGW Qt built in $cache or given in ZYQ_QT_MINGW (scripts/windows/build-qt.sh builds it)"
-  exit 0
-fi
 start=$(date +%s)
 "$windows_scripts/build.sh" tests
 built=$(date +%s)
