@@ -34,8 +34,8 @@ check "the zip's card tool prints Russian as UTF-8 into a pipe" \
 check "the doctor finds no reader and exits 1" "! wine '$card' doctor >/dev/null"
 check "the zip's window program starts and shows its help" "wine '$work/$name/zyq-rumbel.exe' --version | grep -q '^zyq-rumbel '"
 
+# Wine returns when the installer has ended.
 wine "$setup_file" /S
-wineserver -w
 appdata=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
 installed="$appdata/Programs/ZYQ Rumbel"
 check "the installer put the programs in the user's programs folder" "[ -f '$installed/zyq-rumbel.exe' ] && [ -f '$installed/platforms/qwindows.dll' ]"
@@ -49,9 +49,10 @@ check "the installed apps list the program at its version" '[ "$(listed_version)
 journal="$appdata/zyq-rumbel"
 check "the installed card tool formats a virtual card and records it in the journal" \
   "wine '$installed/zyq-rumbel-card.exe' --reader virtual-hid format >/dev/null 2>&1 && ls '$journal'/journal-*.csv >/dev/null"
+# The uninstaller runs a copy of itself and returns at once: its end is the last file gone.
 wine "$installed/uninstall.exe" /S
-wineserver -w
-sleep 2  # the uninstaller runs a copy of itself, which ends after the one waited for
+for _ in $(seq 100); do [ -e "$installed/uninstall.exe" ] || break; sleep 0.3; done
+sleep 1
 check "the uninstaller removed every installed file" "[ ! -e '$installed' ] || [ -z \"\$(find '$installed' -type f)\" ]"
 check "the uninstaller removed the Start-menu entry" \
   "[ -z \"\$(find '$WINEPREFIX/drive_c/users' -name 'ZYQ Rumbel.lnk' | head -1)\" ]"
