@@ -30,7 +30,8 @@ QString touchedName(Touched touched) {
 VirtualCard::Cell cellValue(const QString& hex) {
   const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
   VirtualCard::Cell cell{};
-  std::copy(bytes.begin(), bytes.end(), cell.begin());
+  // At most a cell's bytes: a longer value in a case would otherwise write past the cell.
+  std::copy_n(bytes.begin(), std::min<qsizetype>(bytes.size(), qsizetype(cell.size())), cell.begin());
   return cell;
 }
 
