@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "sim/virtual_card.h"
 #include "sim/virtual_unit.h"
