@@ -107,6 +107,11 @@ mingw_runtime_dlls() {
   echo /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll
 }
 
+# The Windows name of a path on this machine: Wine's drive Z: is the root of its file system. Made here
+# rather than by winepath, which starts Wine for every name and, with several programs starting at once,
+# can answer with nothing.
+wine_path() { local path; path=$(realpath -m "$1"); echo "Z:${path//\//\\}"; }
+
 # Wine for the cross-built programs: the prefix in the cache (made once, without the Mono and Gecko
 # installers' prompts), Arial and Arial Narrow as the Liberation fonts the Linux run measures with, and the
 # DLL search path (the Qt prefix's bin folder, the MinGW run-time). wine_env QT_PREFIX.
@@ -123,13 +128,13 @@ wine_env() {
     local reg; reg=$(mktemp --suffix=.reg)
     # Wine's replacements are listed as families of their own, as Qt's font database needs.
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Arial"="Liberation Sans"\r\n"Arial Narrow"="Liberation Sans Narrow"\r\n' > "$reg"
-    wine regedit "$(winepath -w "$reg")" >/dev/null 2>&1 || true
+    wine regedit "$(wine_path "$reg")" >/dev/null 2>&1 || true
     wineserver -w || true
     rm -f "$reg"
     touch "$WINEPREFIX/.zyq-ready"
   fi
   local dirs=("$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib) path=""
-  for d in "${dirs[@]}"; do path+="$(winepath -w "$d" 2>/dev/null);"; done
+  for d in "${dirs[@]}"; do path+="$(wine_path "$d");"; done
   # Qt's plugins are found beside its DLLs (the prefix is relocatable); Wine hands no QT_* variable on.
   export WINEPATH="$path"
 }

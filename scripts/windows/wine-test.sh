@@ -25,7 +25,7 @@ done
 results=$(mktemp --suffix=.txt)
 trap 'rm -f "$results"' EXIT
 status=0
-wine "$program" -o "$(winepath -w "$results"),txt" "$@" || status=$?
+wine "$program" -o "$(wine_path "$results"),txt" "$@" || status=$?
 cat "$results"
 [ -s "$results" ] || echo "$(basename "$program") wrote no results (exit status $status)" >&2
 exit "$status"
