@@ -51,12 +51,16 @@ ReaderStatus readerFound(const std::vector<HidDeviceInfo>& hidDevices, const QSt
 }
 }  // namespace
 
-ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const DeviceAccess& access) {
+ReaderSighting sighting(HidPort& hid, const QStringList& serialPorts) {
   ReaderSighting found;
   found.hidDevices = hid.enumerate();
   found.hidListError = hid.enumerateError();
   found.serialPorts = serialPorts;
-  return readerStatus(found, access);
+  return found;
+}
+
+ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const DeviceAccess& access) {
+  return readerStatus(sighting(hid, serialPorts), access);
 }
 
 ReaderStatus readerStatus(const ReaderSighting& found, const DeviceAccess& access) {

@@ -52,6 +52,10 @@ struct ReaderSighting {
   FtdiUnavailable ftdiUnavailable;        // why no FTDI device could be looked for
 };
 
+// What `hid`'s enumeration lists (or why it cannot), with the serial ports FTDI device indices 0, 1, ...
+// open.
+ReaderSighting sighting(HidPort& hid, const QStringList& serialPorts);
+
 // The real readers as a press would find them: the first HID device 2047:0301 of `hid`'s enumeration,
 // otherwise serialPorts[0] (the port FTDI device index 0 opens). A reader whose device file this user may
 // not open is named with its fix; a device file that is gone counts as no reader.

@@ -53,11 +53,7 @@ std::function<ReaderStatus()> ReaderPorts::statusSource() {
     const ReaderKindEntry& kind = readerKindEntry(kind_);
     statusWatch_ = std::make_unique<ReaderStatusWatch>(
         [hid = kind.hid ? realHid_.get() : nullptr, ftdi = kind.ftdi ? realFtdi_.get() : nullptr] {
-          ReaderSighting found;
-          if (hid) {
-            found.hidDevices = hid->enumerate();
-            found.hidListError = hid->enumerateError();
-          }
+          ReaderSighting found = hid ? sighting(*hid, {}) : ReaderSighting{};
           if (ftdi) {
             found.serialPorts = ftdi->ports();
             found.ftdiUnavailable = ftdi->unavailable();

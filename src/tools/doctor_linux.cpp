@@ -83,10 +83,8 @@ DoctorSources systemDoctorSources(QString serialPort) {
 }
 
 int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
-  ReaderSighting found;
-  found.hidDevices = hid.enumerate();
-  found.hidListError = hid.enumerateError();
-  found.serialPorts = readerSerialPorts(sources.serialPort, [&sources] { return sources.ftdiPorts; });
+  ReaderSighting found =
+      sighting(hid, readerSerialPorts(sources.serialPort, [&sources] { return sources.ftdiPorts; }));
   QStringList serialNodes;
   for (const QString& port : sources.ftdiPorts + found.serialPorts) serialNodes << serialDeviceNode(port);
   // A serial port the user may open must also be a terminal: /dev/null opens, but the serial layer can

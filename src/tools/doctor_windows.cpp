@@ -21,10 +21,8 @@ DoctorSources systemDoctorSources(QString serialPort) {
 }
 
 int runDoctor(HidPort& hid, const DoctorSources& sources, QTextStream& out) {
-  ReaderSighting found;
-  found.hidDevices = hid.enumerate();
-  found.hidListError = hid.enumerateError();
-  found.serialPorts = readerSerialPorts(sources.serialPort, [&sources] { return sources.ftdiPorts; });
+  ReaderSighting found =
+      sighting(hid, readerSerialPorts(sources.serialPort, [&sources] { return sources.ftdiPorts; }));
   // A port named is opened with the serial calls: FTDI's driver plays no part then.
   if (sources.serialPort.isEmpty()) found.ftdiUnavailable = sources.ftdiUnavailable;
   const ReaderStatus status = readerStatus(found, sources.access);
