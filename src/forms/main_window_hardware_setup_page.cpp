@@ -92,9 +92,10 @@ void TForm1::buildSetCardColumn() {
   NumberWrite =
       dock(buttonPanel(column, "NumberWrite", tr("Write"), arial(23)), Dock::Top, ButtonHeight, ButtonMargins);
   Panel4 = dock(plainPanel(column, "Panel4"), Dock::Top, 120, ButtonMargins);
-  IncNumToWrite = placeAt(themedCheckBox(Panel4, "IncNumToWrite", tr("Increment"), arial(13)), 20, 6, 84, 17);
+  // The tick boxes line up with the buttons' left edge, which keeps their captions clear of the list.
+  IncNumToWrite = placeAt(themedCheckBox(Panel4, "IncNumToWrite", tr("Increment"), arial(13)), 0, 6, 108, 17);
   WriteNumberClear =
-      placeAt(themedCheckBox(Panel4, "WriteNumberClear", tr("Clearing card"), arial(13)), 21, 33, 108, 17);
+      placeAt(themedCheckBox(Panel4, "WriteNumberClear", tr("Clearing card"), arial(13)), 0, 33, 108, 17);
   WrNumHist = dock(named(new ListBox(Panel4, 19), "WrNumHist"), Dock::Right, 89, {3, 5, 10, 5});
   FormatCard = dock(buttonPanel(column, "FormatCard", tr("Format Card"), arial(23)), Dock::Top, ButtonHeight,
                     ButtonMargins);

@@ -24,8 +24,10 @@ CardOutcome StationSettingPress::SAcontClick(const QObject* Sender) {
   if (!station.card.ok()) return station.card;
 
   const auto* button = static_cast<const Panel*>(Sender);
+  // A control's number as typed; an empty field wrote unit 31 and says so.
+  const QString shownNumber = request.unitNumber.isEmpty() ? station.card.unit : request.unitNumber;
   countdown_.Panel1->setCaption(Sender == controls_.SAcont
-                                    ? controls_.SAcont->caption() + QLatin1Char(' ') + request.unitNumber
+                                    ? controls_.SAcont->caption() + QLatin1Char(' ') + shownNumber
                                     : button->caption());
   countdown_.Panel2->setCaption(QString::number(Countdown::FirstSecondShown));
   countdown_.Panel2->setFontColor(Qt::red);

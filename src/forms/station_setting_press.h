@@ -44,7 +44,8 @@ class StationSettingPress {
       : reader_(reader), cells_(cells), controls_(controls), countdown_(countdown) {}
 
   // Writes the card for the button pressed and, when every cell reads back as written, shows the
-  // countdown and steps the unit number on when "Increment" is ticked. A refused number marks the field.
+  // countdown and, after a control, steps the unit number on when "Increment" is ticked. A refused number
+  // marks the field.
   CardOutcome SAcontClick(const QObject* Sender);
 
   // The countdown step of a clock tick, while the countdown window is shown: the seconds, red, a yellow

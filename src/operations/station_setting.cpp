@@ -62,7 +62,10 @@ StationOutcome setStation(ReaderLink& reader, CardCells& cells, const StationReq
   const QString unit = QString::number(decimalOr(unitNumber, DefaultUnitNumber));
   const QString kind = stationKind(request.role);
   StationOutcome station;
-  station.nextUnitNumber = QString::number(std::int64_t{decimalOr(unitNumber, DefaultUnitNumber)} + 1);
+  // Only a control's number counts on: a start, finish or clearing unit set between two controls leaves
+  // the next control's number alone.
+  station.nextUnitNumber =
+      control ? QString::number(std::int64_t{decimalOr(unitNumber, DefaultUnitNumber)} + 1) : unitNumber;
   const CardOutcome named = control ? namedOutcome(operationCaption(kind, unit), kind, unit)
                                     : namedOutcome(operationCaption(kind), kind);
   if (control && !isControlNumber(unitNumber)) {

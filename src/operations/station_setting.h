@@ -26,7 +26,8 @@ struct StationOutcome {
   CardOutcome card;  // its cardTime is the countdown's target, once cell 05 read back
   // Running from the moment cell 05 read back as written; of use once every cell did.
   Countdown countdown;
-  // The unit number after the one written: what "Increment" steps the field on to.
+  // What "Increment" steps the field on to: the control number after the one written; for the other
+  // roles the number as it was.
   QString nextUnitNumber;
 };
 

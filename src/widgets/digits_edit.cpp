@@ -10,6 +10,8 @@ namespace {
 // The line edit keeps this many pixels free right of its text, and one more for the cursor.
 constexpr int LineEditTextMargin = 2;
 constexpr int CursorWidth = 1;
+// A number that takes the field's whole width still keeps this much blank left of its first digit.
+constexpr int LeftClearance = 4;
 }  // namespace
 
 DigitsEdit::DigitsEdit(QWidget* parent) : QLineEdit(parent) {
@@ -56,5 +58,5 @@ int DigitsEdit::inkRoom() const {
   initStyleOption(&option);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
   const QMargins margins = textMargins();
-  return contents.width() - margins.left() - margins.right() - LineEditTextMargin - CursorWidth;
+  return contents.width() - margins.left() - margins.right() - LineEditTextMargin - CursorWidth - LeftClearance;
 }

@@ -85,21 +85,21 @@ class TestStationCards : public QObject {
                            << "31"
                            << "F1100004"
                            << "   Start"
-                           << "32";
+                           << "31";
     QTest::newRow("Clearing") << Ftdi << "SAclear"
                               << "5"
                               << "F3100004"
                               << "   Clearing"
-                              << "6";
+                              << "5";
     QTest::newRow("Finish") << Hid << "SAfinish"
                             << "5"
                             << "F0100004"
                             << "   Finish"
-                            << "6";
+                            << "5";
     QTest::newRow("empty field") << Ftdi << "SAcont"
                                  << ""
                                  << "1F100004"
-                                 << "   Control "
+                                 << "   Control 31"
                                  << "32";
     QTest::newRow("007") << Hid << "SAcont"
                          << "007"
@@ -115,7 +115,7 @@ class TestStationCards : public QObject {
                                     << "256"
                                     << "F1100004"
                                     << "   Start"
-                                    << "257";
+                                    << "256";
     QTest::newRow("Control 256 refused") << Hid << "SAcont"
                                          << "256"
                                          << ""
@@ -161,7 +161,24 @@ class TestStationCards : public QObject {
                                   << "0"
                                   << "F1100004"
                                   << "   Start"
-                                  << "1";
+                                  << "0";
+  }
+  // The start set between controls 33 and 34: the next control is still 34.
+  void startBetweenControlsLeavesTheNextNumber() {
+    auto w = window(Hid);
+    TForm1& form = *w->form;
+    form.UNedit->setText("33");
+
+    QTest::mouseClick(form.SAcont, Qt::LeftButton);
+    QCOMPARE(form.UNedit->text(), QString("34"));
+    for (Panel* role : {form.SAstart, form.SAfinish, form.SAclear}) {
+      QTest::mouseClick(role, Qt::LeftButton);
+      QCOMPARE(w->cell(5).left(2), QString(role == form.SAstart ? "F1" : role == form.SAfinish ? "F0" : "F3"));
+      QCOMPARE(form.UNedit->text(), QString("34"));
+    }
+    QTest::mouseClick(form.SAcont, Qt::LeftButton);
+    QCOMPARE(w->cell(5).left(2), QString("22"));
+    QCOMPARE(form.UNedit->text(), QString("35"));
   }
   void stationSetting() {
     QFETCH(VirtualReader::Kind, kind);

@@ -23,6 +23,7 @@
 #include "trainer/trainer_window.h"
 #include "widgets/string_grid.h"
 #include "widgets/colors.h"
+#include "widgets/digits_edit.h"
 #include "fakes/fake_ports.h"
 #include "os/language.h"
 #include "widgets/page_control.h"
@@ -33,6 +34,8 @@
 namespace {
 // Room kept free on either side of a key's caption.
 constexpr int KeyCaptionMargin = 4;
+// Room kept free between a text and the controls beside it.
+constexpr int ControlClearance = 4;
 }  // namespace
 
 class TestScreenshots : public QObject {
@@ -78,8 +81,23 @@ class TestScreenshots : public QObject {
     for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
       const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
                             box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
-      if (shown(box) && indicator + box->fontMetrics().horizontalAdvance(box->text()) > box->width())
-        misfit(box, box->text());
+      const int textRight = box->x() + indicator + box->fontMetrics().horizontalAdvance(box->text());
+      if (shown(box) && textRight > box->x() + box->width()) misfit(box, box->text());
+      // The caption keeps clear of the controls beside it.
+      const QRect text(box->x(), box->y(), textRight - box->x() + ControlClearance, box->height());
+      for (QWidget* sibling : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling != box && shown(box) && shown(sibling) && sibling->geometry().intersects(text))
+          misfit(box, box->text() + " touches " + sibling->objectName());
+    }
+    // A number field's digits keep clear of its left edge, however long the number.
+    for (DigitsEdit* field : window->findChildren<DigitsEdit*>()) {
+      if (!shown(field) || field->text().isEmpty()) continue;
+      const QImage image = field->grab().toImage();
+      int ink = image.width();
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < ink; ++x)
+          if (qGray(image.pixel(x, y)) < 128) ink = x;
+      if (ink < ControlClearance) misfit(field, field->text());
     }
     for (QToolButton* button : window->findChildren<QToolButton*>())
       if (shown(button) && button->fontMetrics().horizontalAdvance(button->text()) > button->contentsRect().width())
@@ -127,6 +145,9 @@ class TestScreenshots : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
+    // The longest numbers an operator types: a mistyped control number, the largest participant number.
+    form.UNedit->setText("1234567");
+    form.NumToWrite->setText("10239999");
     for (int i = 0; i < form.PageControl1->pageCount(); ++i) {
       QWidget* page = form.PageControl1->page(i);
       form.ShowPage(page);

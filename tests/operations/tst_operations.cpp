@@ -71,17 +71,17 @@ class TestOperations : public QObject {
                                              << "F1100004"
                                              << "Start"
                                              << ""
-                                             << "257";
+                                             << "256";
     QTest::newRow("Finish") << StationRole::Finish << "5"
                             << "F0100004"
                             << "Finish"
                             << ""
-                            << "6";
+                            << "5";
     QTest::newRow("Clearing") << StationRole::Clearing << "0"
                               << "F3100004"
                               << "Clearing"
                               << ""
-                              << "1";
+                              << "0";
     QTest::newRow("0 refused") << StationRole::Control << "000"
                                << ""
                                << "Control 000"
