@@ -106,15 +106,15 @@
     </message>
     <message>
         <source>reply cut short at cell %1 — is the card on the reader?</source>
-        <translation>ответ оборван на ячейке %1 — чип на считывателе?</translation>
+        <translation>Прервано на ячейке %1: ответ оборвался. Положите чип и нажмите снова.</translation>
     </message>
     <message>
         <source>the reader finds no card at cell %1 — is the card on the reader?</source>
-        <translation>считыватель не видит чип на ячейке %1 — чип на считывателе?</translation>
+        <translation>Прервано на ячейке %1: считыватель не видит чип. Положите чип и нажмите снова.</translation>
     </message>
     <message>
         <source>no answer at cell %1 — is the card on the reader?</source>
-        <translation>нет ответа на ячейке %1 — чип на считывателе?</translation>
+        <translation>Прервано на ячейке %1: считыватель не ответил. Положите чип и нажмите снова.</translation>
     </message>
     <message>
         <source>cell %1 reads back %2, written %3</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>Cell %1 rewritten</source>
-        <translation>Ячейка %1 перезаписана</translation>
+        <translation>Ячейка %1 уже перезаписана</translation>
     </message>
     <message>
         <source>Cells %1–%2 rewritten</source>
-        <translation>Ячейки %1–%2 перезаписаны</translation>
+        <translation>Ячейки %1–%2 уже перезаписаны</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -248,7 +248,7 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
     </message>
     <message>
         <source>Show the start page&apos;s hidden &quot;Start new event&quot; entry, to make an event file.</source>
-        <translation>Показать на стартовой странице скрытый пункт «Start new event» для создания файла соревнования.</translation>
+        <translation>Показать на стартовой странице скрытый пункт «Новое соревнование» для создания файла соревнования.</translation>
     </message>
     <message>
         <source>Keep the preparation journal (journal-YYYY-MM-DD.csv) in DIR instead of the application&apos;s data folder.</source>
@@ -465,7 +465,7 @@ Choose another file for the event.</source>
     <name>JournalView</name>
     <message>
         <source>No unit set on a real reader</source>
-        <translation>Станций на настоящем считывателе не настроено</translation>
+        <translation>Сегодня станции на настоящем считывателе не настраивались</translation>
     </message>
     <message>
         <source>Units set: </source>
@@ -505,15 +505,15 @@ Choose another file for the event.</source>
     </message>
     <message>
         <source>ok</source>
-        <translation>успех</translation>
+        <translation>успешно</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation>сбой</translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation>отказ</translation>
+        <translation>отклонено</translation>
     </message>
     <message>
         <source>Reading the journal...</source>
@@ -554,7 +554,7 @@ Choose another file for the event.</source>
     <name>Operation</name>
     <message>
         <source>Control</source>
-        <translation>Контроль</translation>
+        <translation>КП</translation>
     </message>
     <message>
         <source>Clearing</source>
@@ -570,11 +570,11 @@ Choose another file for the event.</source>
     </message>
     <message>
         <source>Active Mode On</source>
-        <translation>Актив вкл.</translation>
+        <translation>Активный режим: вкл.</translation>
     </message>
     <message>
         <source>Active Mode Off</source>
-        <translation>Актив выкл.</translation>
+        <translation>Активный режим: выкл.</translation>
     </message>
     <message>
         <source>Check</source>
@@ -586,14 +586,14 @@ Choose another file for the event.</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Стирание</translation>
+        <translation>Форматирование</translation>
     </message>
 </context>
 <context>
     <name>ParticipantCard</name>
     <message>
         <source>a card holds a number from 0 to %1</source>
-        <translation>на чип пишется номер от 0 до %1</translation>
+        <translation>допустимо от 0 до %1</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@ Options:
     </message>
     <message>
         <source>Set Unit</source>
-        <translation>Станция</translation>
+        <translation>Настройка станций</translation>
     </message>
     <message>
         <source>Check Units</source>
@@ -977,7 +977,7 @@ Options:
     </message>
     <message>
         <source>   Control</source>
-        <translation>   Контроль</translation>
+        <translation>   КП</translation>
     </message>
     <message>
         <source>Increment</source>
@@ -997,11 +997,11 @@ Options:
     </message>
     <message>
         <source>   Active Mode On</source>
-        <translation>   Актив вкл.</translation>
+        <translation>   Активный режим: вкл.</translation>
     </message>
     <message>
         <source>   Active Mode Off</source>
-        <translation>   Актив выкл.</translation>
+        <translation>   Активный режим: выкл.</translation>
     </message>
     <message>
         <source>Check</source>
@@ -1009,11 +1009,11 @@ Options:
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>Копировать</translation>
+        <translation>Копировать в буфер</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation>В файл</translation>
+        <translation>Сохранить в файл</translation>
     </message>
     <message>
         <source>Write</source>
@@ -1021,11 +1021,11 @@ Options:
     </message>
     <message>
         <source>Clearing card</source>
-        <translation>Очистить чип</translation>
+        <translation>с очисткой</translation>
     </message>
     <message>
         <source>Format Card</source>
-        <translation>Стереть чип</translation>
+        <translation>Форматировать чип</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1053,11 +1053,11 @@ Options:
     </message>
     <message>
         <source>Previous day</source>
-        <translation>День назад</translation>
+        <translation>Предыдущий день</translation>
     </message>
     <message>
         <source>Next day</source>
-        <translation>День вперёд</translation>
+        <translation>Следующий день</translation>
     </message>
     <message>
         <source>Hardware setup</source>
@@ -1108,7 +1108,7 @@ Options:
     <message>
         <source>Back</source>
         <comment>number pad</comment>
-        <translation>Стер.</translation>
+        <translation>⌫</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -1116,7 +1116,7 @@ Options:
     </message>
     <message>
         <source>Back</source>
-        <translation>Стереть</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Shift</source>
@@ -1154,7 +1154,7 @@ Options:
     </message>
     <message>
         <source>Code</source>
-        <translation>Код</translation>
+        <translation>Роль</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -1162,11 +1162,11 @@ Options:
     </message>
     <message>
         <source>Offset</source>
-        <translation>Сдвиг</translation>
+        <translation>Расхождение</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Актив</translation>
+        <translation>Акт. режим</translation>
     </message>
     <message>
         <source>Punches</source>
@@ -1273,7 +1273,7 @@ Options:
     <name>VirtualUnit</name>
     <message>
         <source>unset</source>
-        <translation>не задан</translation>
+        <translation>не настроена</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1289,7 +1289,7 @@ Options:
     </message>
     <message>
         <source>Control %1</source>
-        <translation>Контроль %1</translation>
+        <translation>КП %1</translation>
     </message>
 </context>
 <context>

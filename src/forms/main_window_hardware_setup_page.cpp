@@ -7,6 +7,7 @@
 #include "forms/main_window.h"
 #include "forms/reader_status_line.h"
 #include "widgets/colors.h"
+#include "widgets/caption_fit.h"
 #include "widgets/controls.h"
 #include "widgets/design_fonts.h"
 #include "widgets/digits_edit.h"
@@ -63,6 +64,7 @@ void TForm1::buildSetUnitColumn() {
   SAfinish = button("SAfinish", tr("   Finish"), ButtonMargins);
   SAactON = button("SAactON", tr("   Active Mode On"), {10, 25, 10, 5});
   SAactOff = button("SAactOff", tr("   Active Mode Off"), ButtonMargins);
+  new CaptionFit(column, {SAactON, SAactOff}, arial(23));
   Clock = dock(captionPanel(column, "Clock", "00:00:00", arial(37), QColor(), QColor(GreyColor)),
                Dock::Bottom, 47, {3, 3, 3, 10});
 }
@@ -74,6 +76,7 @@ void TForm1::buildCheckUnitsColumn() {
                     ButtonHeight, ButtonMargins);
   SaveCUgrid = dock(buttonPanel(column, "SaveCUgrid", tr("Save to file"), arial(23)), Dock::Bottom, ButtonHeight,
                     ButtonMargins);
+  new CaptionFit(column, {CheckU, SaveCUgrid, CopyCUgrid}, arial(23));
   CUgrid = fill(withFont(named(new StringGrid(column, 2, 122, 1), "CUgrid"), arial(19)), ButtonMargins);
   CUgrid->setDefaultColWidth(70);
   CUgrid->setDefaultRowHeight(30);
@@ -99,6 +102,7 @@ void TForm1::buildSetCardColumn() {
   WrNumHist = dock(named(new ListBox(Panel4, 19), "WrNumHist"), Dock::Right, 89, {3, 5, 10, 5});
   FormatCard = dock(buttonPanel(column, "FormatCard", tr("Format Card"), arial(23)), Dock::Top, ButtonHeight,
                     ButtonMargins);
+  new CaptionFit(column, {NumberWrite, FormatCard}, arial(23));
   buildSimpleCommandsPanel();
   Memo1 = dock(memo(column, "Memo1", {tr("Number"), tr("Time")}, WordWrap::Yes), Dock::Bottom, 29, NoMargins);
   Memo1->hide();

@@ -6,6 +6,7 @@
 #include "journal/journal_writer.h"
 #include "operations/press_record.h"
 #include "forms/reader_status_line.h"
+#include "widgets/caption_fit.h"
 #include "widgets/controls.h"
 #include "widgets/design_fonts.h"
 #include "widgets/dock_layout.h"
@@ -32,6 +33,7 @@ void TForm1::buildJournalPage() {
   PreviousDay = button("PreviousDay", tr("Previous day"), Dock::Top, JournalButtonHeight);
   NextDay = button("NextDay", tr("Next day"), Dock::Top, JournalButtonHeight);
   SaveJournal = button("SaveJournal", tr("Save to file"), Dock::Top, JournalButtonHeight);
+  new CaptionFit(JournalKeys, {PreviousDay, NextDay, SaveJournal}, arial(23));
   JournalReturn = dock(buttonPanel(JournalKeys, "JournalReturn", tr("Return"), arial(27), Caption::Centred,
                                    Bevel::Raised),
                        Dock::Bottom, 80, margins(10));

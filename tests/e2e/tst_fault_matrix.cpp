@@ -162,7 +162,8 @@ class TestFaultMatrix : public QObject {
     const bool success = w.beeps() > beepsBefore || colorOf(button) == QColor(SuccessColor) || numbered ||
                          form.UNedit->text() != unitNumber || form2->isVisible();
     if (form2->isVisible()) {
-      QVERIFY2(form.UNedit->text() != unitNumber, qPrintable(where));
+      // Only a control steps the unit number on.
+      QVERIFY2((form.UNedit->text() != unitNumber) == (op.button == "SAcont"), qPrintable(where));
       // The countdown's zero gives the beep; the tick after it hides the window.
       for (int second = 1; second <= 5; ++second) {
         now = QTime(10, 0, second);

@@ -45,9 +45,9 @@ class TestJournalWindow : public QObject, JournalWindow {
     QTest::addColumn<QString>("noUnitSet");
     QTest::newRow("en") << "en" << QStringList{"Write", "Format", "Start", "Control"}
                         << QStringList{"refused", "ok", "failed", "ok"} << "No unit set on a real reader";
-    QTest::newRow("ru") << "ru" << QStringList{"Запись", "Стирание", "Старт", "Контроль"}
-                        << QStringList{"отказ", "успех", "сбой", "успех"}
-                        << "Станций на настоящем считывателе не настроено";
+    QTest::newRow("ru") << "ru" << QStringList{"Запись", "Форматирование", "Старт", "КП"}
+                        << QStringList{"отклонено", "успешно", "ошибка", "успешно"}
+                        << "Сегодня станции на настоящем считывателе не настраивались";
   }
   void recordsEachPressAndListsTheDay() {
     QFETCH(QString, language);

@@ -251,7 +251,8 @@ class TestParticipantCards : public QObject {
   void longNumbersAreShownWhole_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("smallerInField");
-    QTest::newRow("five digits") << "12345" << false;
+    QTest::newRow("four digits") << "1234" << false;
+    QTest::newRow("five digits") << "12345" << true;
     QTest::newRow("six digits") << "123456" << true;
     QTest::newRow("the highest") << "10239999" << true;
   }
@@ -276,8 +277,8 @@ class TestParticipantCards : public QObject {
     QCOMPARE(field->font().family(), QString("Arial Narrow"));
     QVERIFY(field->font().bold());
     // Right-aligned in the field: from the ink of the first digit to the end, within the frame (1 px
-    // each side), the field's right margin (2 px) and the cursor.
-    check(field->font(), 96, field->contentsRect().width() - 5, smallerInField,
+    // each side), the field's right margin (2 px), the cursor and the 4 px kept blank before the number.
+    check(field->font(), 96, field->contentsRect().width() - 9, smallerInField,
           [&number](const QFontMetrics& m) {
             return m.horizontalAdvance(number) - qMax(0, m.leftBearing(number.front()));
           });

@@ -69,7 +69,8 @@ class TestScreenshots : public QObject {
     for (Panel* panel : window->findChildren<Panel*>()) {
       const QRect caption = panel->captionRect();
       if (!shown(panel) || caption.isEmpty()) continue;
-      bool fits = panel->rect().contains(caption);
+      // A caption keeps clear of its panel's right side (a centred one of both; a left one starts with blanks).
+      bool fits = panel->rect().adjusted(0, 0, -ControlClearance / 2, 0).contains(caption);
       for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         fits = fits && !(child->isVisibleTo(panel) && child->geometry().intersects(caption));
       if (!fits) misfit(panel, panel->caption());
@@ -172,7 +173,7 @@ class TestScreenshots : public QObject {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
     QTest::newRow("en") << "en" << "   Control 31";
-    QTest::newRow("ru") << "ru" << "   Контроль 31";
+    QTest::newRow("ru") << "ru" << "   КП 31";
   }
   void countdownWindow() {
     QFETCH(QString, language);
