@@ -48,7 +48,9 @@ int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, con
   form1.setReaderStatusSource(ports.statusSource());
   // A reader plugged in or out shows at once, not only at the line's next look.
   ports.setStatusChangedObserver([&form1] { form1.StatusLine->refresh(); });
-  form1.setJournal(&journal, folder, [&ports](OpenedReader opened) { return ports.recordName(opened); });
+  form1.setJournal(
+      &journal, folder, [&ports](OpenedReader opened) { return ports.recordName(opened); },
+      ports.virtualReader() != nullptr);
   std::vector<VirtualCard*> cards;
   if (VirtualReader* virtualReader = ports.virtualReader())
     cards = {&virtualReader->card(), &virtualReader->competitorCard()};

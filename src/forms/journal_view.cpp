@@ -2,24 +2,31 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
 #include <QThread>
+#include <cstdlib>
 
+#include "forms/outcome_sign.h"
+#include "operations/operation_names.h"
 #include "os/file_status.h"
+#include "os/time_of_day.h"
+#include "os/whole_file.h"
+#include "widgets/colors.h"
 #include "widgets/message_box.h"
+#include "widgets/panel.h"
 #include "widgets/save_dialog.h"
 #include "widgets/string_grid.h"
-#include "os/whole_file.h"
-#include "operations/operation_names.h"
 
 namespace {
 enum Column { TimeColumn, OperationColumn, UnitColumn, ResultColumn, ReasonColumn };
 constexpr int TextIndent = 4;
-constexpr QRgb VirtualLineColor = qRgb(0x80, 0x80, 0x80);
-constexpr QRgb SetColor = qRgb(0, 160, 0);
-constexpr QRgb FailedColor = qRgb(200, 0, 0);
-constexpr QRgb UnreadableLineColor = FailedColor;
+// The background of the line shown whole under the list.
+constexpr QRgb TouchedLineColor = qRgb(0xCC, 0xE0, 0xF8);
 
 // The result in the window's language; the file keeps it in English. Any other word shows as the file
 // has it.
@@ -30,36 +37,52 @@ QString resultCaption(const QString& result) {
   return result;
 }
 
-bool onVirtualReader(const JournalLine& line) {
-  return line.entry && line.entry->reader.startsWith(QLatin1String("virtual"));
+bool onVirtualReader(const JournalEntry& entry) {
+  return entry.reader.startsWith(QLatin1String("virtual"));
 }
 
-// The units set on a real reader, each once in the order first set, with whether its last setting
-// succeeded. A refused press set nothing.
-QString unitsSetText(const std::vector<JournalLine>& oldestFirst) {
+// A press on a real reader names it ("hid", "serial /dev/ttyUSB0"); one that found no reader names none.
+bool onRealReader(const JournalEntry& entry) {
+  return !entry.reader.isEmpty() && !onVirtualReader(entry);
+}
+
+bool failedOrRefused(const JournalEntry& entry) {
+  return entry.result == JournalResult::Failed || entry.result == JournalResult::Refused;
+}
+
+// The units whose setting succeeded on the reader kind the program runs with, each once in the order
+// first set; or that the day has no press, or no unit set.
+QString unitsSetText(const std::vector<JournalLine>& oldestFirst, bool virtualReader, QDate day) {
+  if (oldestFirst.empty()) return JournalView::tr("No presses recorded on %1").arg(day.toString(Qt::ISODate));
   static const QStringList roles = {OperationKind::Control, OperationKind::Clearing, OperationKind::Start,
                                     OperationKind::Finish};
   QStringList units;
-  QList<bool> succeeded;
   for (const JournalLine& line : oldestFirst) {
-    if (!line.entry || onVirtualReader(line)) continue;
+    if (!line.entry) continue;
     const JournalEntry& entry = *line.entry;
-    if (!roles.contains(entry.operation) || entry.result == JournalResult::Refused) continue;
+    if (virtualReader ? !onVirtualReader(entry) : !onRealReader(entry)) continue;
+    if (!roles.contains(entry.operation) || entry.result != JournalResult::Ok) continue;
     const QString unit = entry.operation == OperationKind::Control ? entry.unit : operationCaption(entry.operation);
-    qsizetype at = units.indexOf(unit);
-    if (at < 0) {
-      units << unit;
-      succeeded << false;
-      at = units.size() - 1;
-    }
-    succeeded[at] = entry.result == JournalResult::Ok;
+    if (!units.contains(unit)) units << unit;
   }
-  if (units.isEmpty()) return JournalView::tr("No unit set on a real reader");
-  QString text = JournalView::tr("Units set: ");
-  for (qsizetype i = 0; i < units.size(); ++i)
+  if (units.isEmpty())
+    return virtualReader ? JournalView::tr("No unit set on the virtual reader")
+                         : JournalView::tr("No unit set on a real reader");
+  QString text =
+      virtualReader ? JournalView::tr("Units set on the virtual reader: ") : JournalView::tr("Units set: ");
+  for (const QString& unit : units)
     text += QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;&nbsp; ")
-                .arg(QColor(succeeded[i] ? SetColor : FailedColor).name(), units[i].toHtmlEscaped());
+                .arg(QColor(SuccessColor).name(), unit.toHtmlEscaped());
   return text;
+}
+
+// The line under the list: the touched line, or the hint in grey.
+void showWholeLine(QLabel& label, const QString& text, bool hint) {
+  QPalette colors = label.palette();
+  colors.setColor(QPalette::WindowText,
+                  hint ? QColor(GreyColor) : label.parentWidget()->palette().color(QPalette::WindowText));
+  label.setPalette(colors);
+  label.setText(text);
 }
 }  // namespace
 
@@ -67,6 +90,12 @@ JournalView::JournalView(JournalPageControls controls) : QObject(controls.window
   StringGrid& grid = *controls_.JournalGrid;
   const QStringList headings = {tr("Time"), tr("Operation"), tr("Unit / number"), tr("Result"), tr("Reason")};
   for (int col = 0; col < headings.size(); ++col) grid.setCell(col, 0, headings[col]);
+  // A file's text, never markup.
+  controls_.JournalLine->setTextFormat(Qt::PlainText);
+  controls_.SaveDialog3->setProposedName([this] { return journalFileName(day_); });
+
+  // The grid's own selection is not used: the page marks the line it shows whole.
+  grid.viewport()->installEventFilter(this);
 }
 
 JournalView::~JournalView() {
@@ -82,6 +111,7 @@ QString JournalView::dayFile() const {
 void JournalView::showDay(QDate day) {
   day_ = day;
   controls_.JournalDay->setText(day_.toString(Qt::ISODate));
+  controls_.NextDay->setEnabled(day_ < currentDateTime().date());
   const quint64 read = ++reads_;
   if (folder_.isEmpty()) {
     showLines({{}, false, tr("The journal is not kept")});
@@ -107,12 +137,20 @@ void JournalView::showDay(QDate day) {
   reading->start();
 }
 
+void JournalView::NextDayClick() {
+  if (day_ < currentDateTime().date()) showDay(day_.addDays(1));
+}
+
 void JournalView::showLines(const JournalDay& read) {
-  QString units = read.error.isEmpty() ? unitsSetText(read.lines) : read.error.toHtmlEscaped();
+  QString units =
+      read.error.isEmpty() ? unitsSetText(read.lines, onVirtualReader_, day_) : read.error.toHtmlEscaped();
   if (read.earlierLinesLeftOut)
     units += QStringLiteral("<br>") + tr("Only the day's last %1 lines are shown.").arg(JournalReadLines);
   controls_.JournalUnits->setText(units);
   shown_.assign(read.lines.rbegin(), read.lines.rend());
+  touched_ = 0;
+  showWholeLine(*controls_.JournalLine, shown_.empty() ? QString() : tr("Touch a line to read it whole."),
+                true);
   StringGrid& grid = *controls_.JournalGrid;
   grid.setRowCount(1 + int(shown_.size()));
   for (int row = 1; row < grid.rowCount(); ++row) {
@@ -133,6 +171,56 @@ void JournalView::showLines(const JournalDay& read) {
   }
 }
 
+void JournalView::touchRow(int row) {
+  if (row < 1 || row > int(shown_.size())) return;
+  touched_ = row;
+  showWholeLine(*controls_.JournalLine, shown_[row - 1].text, false);
+  controls_.JournalGrid->viewport()->update();
+}
+
+// The grid's row of the line at `point` in the viewport, or 0 where there is none.
+int JournalView::rowAt(QPoint point) const {
+  const StringGrid& grid = *controls_.JournalGrid;
+  if (!grid.viewport()->rect().contains(point)) return 0;
+  for (int row = 1 + grid.verticalScrollBar()->value(); row < grid.rowCount(); ++row) {
+    const QRect rect = grid.cellRect(TimeColumn, row);
+    if (rect.isEmpty()) break;
+    if (point.y() >= rect.top() && point.y() <= rect.bottom()) return row;
+  }
+  return 0;
+}
+
+bool JournalView::eventFilter(QObject* watched, QEvent* event) {
+  StringGrid& grid = *controls_.JournalGrid;
+  if (watched != grid.viewport()) return false;
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return false;
+  const auto& mouse = static_cast<const QMouseEvent&>(*event);
+  const QPoint at = mouse.position().toPoint();
+  QScrollBar& bar = *grid.verticalScrollBar();
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      if (mouse.button() != Qt::LeftButton) return true;
+      press_ = Press{at, bar.value(), false};
+      return true;
+    case QEvent::MouseMove: {
+      if (!press_ || !(mouse.buttons() & Qt::LeftButton)) return true;
+      const int moved = at.y() - press_->at.y();
+      press_->dragging =
+          press_->dragging || std::abs(moved) >= QGuiApplication::styleHints()->startDragDistance();
+      // The scroll bar counts rows; the journal's grid draws no lines between them.
+      if (press_->dragging) bar.setValue(press_->firstRow - qRound(double(moved) / grid.rowHeight()));
+      return true;
+    }
+    default:
+      if (mouse.button() != Qt::LeftButton || !press_) return true;
+      if (!press_->dragging) touchRow(rowAt(at));
+      press_.reset();
+      return true;
+  }
+}
+
 QString JournalView::refusedTarget(const QString& path) const {
   if (folder_.isEmpty() || !isJournalDayFile(path, folder_)) return {};
   return tr("it is a day's file of the preparation journal");
@@ -140,20 +228,19 @@ QString JournalView::refusedTarget(const QString& path) const {
 
 void JournalView::paintCell(QPainter& canvas, int col, int row, const QRect& rect) const {
   if (row == 0) return;
-  QColor pen = controls_.JournalGrid->palette().color(QPalette::Text);
+  const StringGrid& grid = *controls_.JournalGrid;
+  QColor pen = grid.palette().color(QPalette::Text);
   if (row - 1 < int(shown_.size())) {
     const JournalLine& line = shown_[row - 1];
-    if (!line.entry)
-      pen = QColor(UnreadableLineColor);
-    else if (onVirtualReader(line))
-      pen = QColor(VirtualLineColor);
+    if (!line.entry || failedOrRefused(*line.entry))
+      pen = QColor(FailureColor);
+    else if (onVirtualReader(*line.entry))
+      pen = QColor(GreyColor);
   }
-  // No line is selected: each shows as the file holds it.
-  canvas.fillRect(rect, controls_.JournalGrid->palette().color(QPalette::Base));
+  canvas.fillRect(rect, row == touched_ ? QColor(TouchedLineColor) : grid.palette().color(QPalette::Base));
   canvas.setPen(pen);
   const QRect inner = rect.adjusted(TextIndent, 0, -TextIndent, 0);
-  const QString text = canvas.fontMetrics().elidedText(controls_.JournalGrid->cell(col, row), Qt::ElideRight,
-                                                       inner.width());
+  const QString text = canvas.fontMetrics().elidedText(grid.cell(col, row), Qt::ElideRight, inner.width());
   canvas.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 

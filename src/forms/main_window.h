@@ -56,8 +56,9 @@ class TForm1 : public QWidget {
   void setReaderStatusSource(std::function<ReaderStatus()> source);
   // Records every card press in `journal`, whose day files are in `folder`, naming the reader with
   // `readerName`. Without it nothing is recorded and the journal page shows `folder`'s files only.
+  // `onVirtualReader`: the program runs on the virtual reader, whose lines the journal page then counts.
   void setJournal(JournalWriter* journal, const QString& folder,
-                  std::function<QString(OpenedReader)> readerName);
+                  std::function<QString(OpenedReader)> readerName, bool onVirtualReader);
   // Timer2's tick: the clock, then the countdown step.
   void Timer2Timer();
 
@@ -169,7 +170,9 @@ class TForm1 : public QWidget {
   Panel* JournalTop;
   QLabel* JournalDay;
   QLabel* JournalUnits;
+  Panel* JournalBody;
   StringGrid* JournalGrid;
+  QLabel* JournalLine;
   Panel* JournalKeys;
   Panel* PreviousDay;
   Panel* NextDay;

@@ -1,5 +1,5 @@
-// The journal page: the day shown and the units set that day above the day's lines; the day buttons,
-// "Save to file" and "Return" in a column at the right.
+// The journal page: the day shown and the units set that day above the day's lines, the line touched
+// whole under them; the day buttons, "Save to file" and "Return" in a column at the right.
 
 #include "forms/journal_view.h"
 #include "forms/main_window.h"
@@ -20,6 +20,8 @@ namespace {
 constexpr int JournalButtonHeight = 60;
 constexpr QMargins JournalButtonMargins{10, 5, 10, 5};
 constexpr int RowHeight = 30;
+// Three lines of the line touched.
+constexpr int WholeLineHeight = 76;
 // Time, operation, unit or number, result; the reason takes the rest.
 constexpr int ColumnWidths[] = {95, 160, 130, 85};
 }  // namespace
@@ -44,10 +46,14 @@ void TForm1::buildJournalPage() {
   JournalUnits->setWordWrap(true);
   JournalUnits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   JournalUnits->setTextFormat(Qt::RichText);
-  JournalGrid = fill(withFont(named(new StringGrid(page, 5, 1, 1), "JournalGrid"), arial(19)), margins(5));
+  JournalBody = fill(plainPanel(page, "JournalBody"), NoMargins);
+  JournalLine = dock(withFont(label(JournalBody, "JournalLine", {}), arial(19)), Dock::Bottom,
+                     WholeLineHeight, {10, 0, 10, 5});
+  JournalLine->setWordWrap(true);
+  JournalGrid =
+      fill(withFont(named(new StringGrid(JournalBody, 5, 1, 1), "JournalGrid"), arial(19)), margins(5));
   JournalGrid->setDefaultRowHeight(RowHeight);
   JournalGrid->setGridLineWidth(0);
-  JournalGrid->setRowSelect(true);
   JournalGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
@@ -61,8 +67,8 @@ void TForm1::fitJournalColumns() {
 }
 
 void TForm1::connectJournalHandlers() {
-  journalView_ =
-      std::make_unique<JournalView>(JournalPageControls{JournalDay, JournalUnits, JournalGrid, &SaveDialog3, this});
+  journalView_ = std::make_unique<JournalView>(
+      JournalPageControls{JournalDay, JournalUnits, JournalGrid, JournalLine, NextDay, &SaveDialog3, this});
   JournalGrid->setCellPainter([this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
     journalView_->paintCell(canvas, col, row, rect);
   });
@@ -80,10 +86,10 @@ void TForm1::connectJournalHandlers() {
 }
 
 void TForm1::setJournal(JournalWriter* journal, const QString& folder,
-                        std::function<QString(OpenedReader)> readerName) {
+                        std::function<QString(OpenedReader)> readerName, bool onVirtualReader) {
   journal_ = journal;
   readerName_ = std::move(readerName);
-  journalView_->setFolder(folder);
+  journalView_->setFolder(folder, onVirtualReader);
   // "Save to file" of a Check's list never replaces a day's file under the journal's writer.
   unitExport_->setRefusedTarget([this](const QString& path) { return journalView_->refusedTarget(path); });
   if (!journal_) return;

@@ -207,7 +207,7 @@ void timeWindowStart(int rounds) {
   const double window = medianMs(rounds, [&] {
     JournalWriter journal(folder.path());
     TForm1 form(link);
-    form.setJournal(&journal, folder.path(), {});
+    form.setJournal(&journal, folder.path(), {}, true);
     form.show();
     form.grab();
   });

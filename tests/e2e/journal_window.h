@@ -44,17 +44,21 @@ class JournalWindow {
 
   TForm1& form() { return *window->form; }
 
-  // The window on the virtual HID reader, its journal in `folder`, the reader named `readerName` in it.
+  // The reader the window's presses are recorded as made on, and whose lines its journal page counts:
+  // the virtual one it runs on, or a real HID reader that it stands in for.
+  enum class Recorded { OnTheVirtualReader, OnARealReader };
+
+  // The window on the virtual HID reader, its journal in `folder`.
   void open(const QString& folder, const QStringList& faults = {},
-            std::function<QString(OpenedReader)> readerName = {}) {
+            Recorded recorded = Recorded::OnTheVirtualReader) {
     ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
     options.faults = *parseReaderFaults(faults, nullptr);
     window = std::make_unique<WindowOnVirtualReader>(options);
     journal = std::make_unique<JournalWriter>(folder);
-    if (!readerName) readerName = [ports = window->ports.get()](OpenedReader opened) {
-      return ports->recordName(opened);
-    };
-    form().setJournal(journal.get(), folder, readerName);
+    std::function<QString(OpenedReader)> readerName = [](OpenedReader) { return QStringLiteral("hid"); };
+    if (recorded == Recorded::OnTheVirtualReader)
+      readerName = [ports = window->ports.get()](OpenedReader opened) { return ports->recordName(opened); };
+    form().setJournal(journal.get(), folder, readerName, recorded == Recorded::OnTheVirtualReader);
     form().Timer2.stop();
     form().Clock->setCaption("10:00:00");
     window->showHardwareSetup();

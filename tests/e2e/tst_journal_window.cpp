@@ -1,10 +1,13 @@
 // The preparation journal through the window on the virtual reader: each press leaves its line after
-// its signs, the journal page shows the day's file (units set only from a real reader), and a journal
-// that cannot be written leaves the card operations working with a red line in the title bar. A named
-// pipe as the day's file is in tst_journal_window_linux.cpp.
+// its signs, the journal page shows the day's file (units set only by settings that succeeded on the
+// reader kind the window runs with), a touched line whole and the list dragged by a finger, and a
+// journal that cannot be written leaves the card operations working with a red line in the title bar. A
+// named pipe as the day's file and the real save dialog are in tst_journal_window_linux.cpp.
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include "e2e/journal_window.h"
@@ -12,6 +15,7 @@
 #include "forms/journal_view.h"
 #include "forms/outcome_sign.h"
 #include "forms/reader_status_line.h"
+#include "widgets/colors.h"
 #include "widgets/digits_edit.h"
 #include "widgets/page_control.h"
 #include "widgets/string_grid.h"
@@ -27,6 +31,28 @@ QStringList pressFields(const JournalEntry& entry) {
 // The line of the Start whose read-back is spoilt by the fault flip@8:3, in English in any language.
 const QStringList SpoiltStart = {"start", "", "", "3", "0", "failed",
                                  "cell 04 reads back FF010000, written 00010000. No cell rewritten."};
+
+// A line of the test day made on `reader`.
+QByteArray pressLine(const QByteArray& reader, const QByteArray& operation, const QByteArray& unit,
+                     const QByteArray& result) {
+  return "2026-12-16T10:00:04.123+01:00,yes," + reader + "," + operation + "," + unit + ",,3,3," + result +
+         ",,,\r\n";
+}
+
+// The page's header for units set: `heading`, then each unit in green.
+QString unitsSet(const QString& heading, const QStringList& units) {
+  QString text = heading;
+  for (const QString& unit : units) text += "<span style=\"color:#00a000\">" + unit + "</span>&nbsp;&nbsp; ";
+  return text;
+}
+
+// Whether `color` is painted somewhere in `rect` of `image`.
+bool painted(const QImage& image, const QRect& rect, QRgb color) {
+  for (int x = rect.left(); x <= rect.right(); ++x)
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      if (image.pixel(x, y) == color) return true;
+  return false;
+}
 }  // namespace
 
 class TestJournalWindow : public QObject, JournalWindow {
@@ -42,18 +68,15 @@ class TestJournalWindow : public QObject, JournalWindow {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("operations");  // the page's lines, newest first
     QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QString>("noUnitSet");
     QTest::newRow("en") << "en" << QStringList{"Write", "Format", "Start", "Control"}
-                        << QStringList{"refused", "ok", "failed", "ok"} << "No unit set on a real reader";
+                        << QStringList{"refused", "ok", "failed", "ok"};
     QTest::newRow("ru") << "ru" << QStringList{"Запись", "Форматирование", "Старт", "КП"}
-                        << QStringList{"отклонено", "успешно", "ошибка", "успешно"}
-                        << "Сегодня станции на настоящем считывателе не настраивались";
+                        << QStringList{"отклонено", "успешно", "ошибка", "успешно"};
   }
   void recordsEachPressAndListsTheDay() {
     QFETCH(QString, language);
     QFETCH(QStringList, operations);
     QFETCH(QStringList, results);
-    QFETCH(QString, noUnitSet);
     translations = std::make_unique<Translations>(language);
     translations->install();
     const QString folder = dir.filePath("virtual-" + language);
@@ -86,14 +109,15 @@ class TestJournalWindow : public QObject, JournalWindow {
     QCOMPARE(shownResults, results);
     QCOMPARE(grid.cell(2, 4), "31");
     QCOMPARE(grid.cell(4, 3), lines[1].reason);
-    // Training on the virtual reader never counts as a unit set; its lines are grey.
-    QCOMPARE(form().JournalUnits->text(), noUnitSet);
+    // The refused Write and the failed Start in the red of a failed press, the virtual reader's other
+    // lines in grey.
     const QImage image = form().JournalGrid->viewport()->grab().toImage();
-    const QRect cell = grid.cellRect(1, 1);
-    bool grey = false;
-    for (int x = cell.left(); x < cell.right() && !grey; ++x)
-      for (int y = cell.top(); y < cell.bottom() && !grey; ++y) grey = image.pixel(x, y) == qRgb(0x80, 0x80, 0x80);
-    QVERIFY(grey);
+    const QList<QRgb> colors = {FailureColor, GreyColor, FailureColor, GreyColor};
+    for (int row = 1; row <= 4; ++row) {
+      const QRgb other = colors[row - 1] == FailureColor ? GreyColor : FailureColor;
+      QVERIFY2(painted(image, grid.cellRect(1, row), colors[row - 1]), qPrintable(QString::number(row)));
+      QVERIFY2(!painted(image, grid.cellRect(1, row), other), qPrintable(QString::number(row)));
+    }
   }
 
   // A window in Russian tells the reason in Russian and records it, with the operation and result, in
@@ -113,35 +137,134 @@ class TestJournalWindow : public QObject, JournalWindow {
     QCOMPARE(pressFields(lines[1]), SpoiltStart);
   }
 
-  // The same presses on a real reader: unit 31 green, Start red; a restart (a new window on the same
-  // folder) shows the same, and the day before holds nothing.
+  // The same presses recorded on a real reader: unit 31 set, the failed Start not; a restart (a new
+  // window on the same folder) shows the same. The days go back, and forward no further than today;
+  // "Save to file" proposes the shown day's file name, outside the journal's folder.
   void unitsSetOnARealReader() {
     const QString folder = dir.filePath("real");
-    open(folder, {"flip@8:3"}, [](OpenedReader) { return QStringLiteral("hid"); });
+    open(folder, {"flip@8:3"}, Recorded::OnARealReader);
     pressThree();
     today(folder);
     window.reset();
-    open(folder);
+    open(folder, {}, Recorded::OnARealReader);
     QTest::mouseClick(form().HWreturn, Qt::LeftButton);
     QTest::mouseClick(form().JournalGo, Qt::LeftButton);
-    QTRY_COMPARE(form().JournalUnits->text(),
-                 "Units set: <span style=\"color:#00a000\">31</span>&nbsp;&nbsp; <span "
-                 "style=\"color:#c80000\">Start</span>&nbsp;&nbsp; ");
+    QTRY_COMPARE(form().JournalUnits->text(), unitsSet("Units set: ", {"31"}));
     QCOMPARE(form().JournalGrid->rowCount(), 4);
+    const QDate today = QDate::currentDate();
+    const auto proposed = [this] { return QFileInfo(form().SaveDialog3.proposedFileName()); };
+    QCOMPARE(proposed().fileName(), journalFileName(today));
+    QVERIFY(proposed().absolutePath() != QFileInfo(folder).absoluteFilePath());
+    QVERIFY(!form().NextDay->isEnabled());
+    QTest::mouseClick(form().NextDay, Qt::LeftButton);
+    QCOMPARE(form().JournalDay->text(), today.toString(Qt::ISODate));
+
     QTest::mouseClick(form().PreviousDay, Qt::LeftButton);
-    QTRY_COMPARE(form().JournalUnits->text(), "No unit set on a real reader");
+    const QString yesterday = today.addDays(-1).toString(Qt::ISODate);
+    QTRY_COMPARE(form().JournalUnits->text(), "No presses recorded on " + yesterday);
     QCOMPARE(form().JournalGrid->rowCount(), 1);
-    QCOMPARE(form().JournalDay->text(), QDate::currentDate().addDays(-1).toString(Qt::ISODate));
+    QCOMPARE(form().JournalDay->text(), yesterday);
+    QCOMPARE(proposed().fileName(), journalFileName(today.addDays(-1)));
+    QVERIFY(form().NextDay->isEnabled());
     QTest::mouseClick(form().NextDay, Qt::LeftButton);
     QTRY_COMPARE(form().JournalGrid->rowCount(), 4);
+    QVERIFY(!form().NextDay->isEnabled());
     // "Save to file" copies the day's file as it stands.
     const QString copy = dir.filePath("evening");
     form().SaveDialog3.setNextAnswer(copy);
     QTest::mouseClick(form().SaveJournal, Qt::LeftButton);
     QFile saved(copy + ".csv");
-    QFile original(QDir(folder).filePath(journalFileName(QDate::currentDate())));
+    QFile original(QDir(folder).filePath(journalFileName(today)));
     QVERIFY(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), original.readAll());
+  }
+
+  // A unit counts as set by a setting that succeeded on the reader kind the window runs with: the real
+  // readers' lines, or the virtual reader's; never a failed or refused press, nor one that found no
+  // reader. Each unit once, in the order first set.
+  void unitsSetBySettingsThatSucceeded_data() {
+    QTest::addColumn<QByteArray>("lines");  // none: no file
+    QTest::addColumn<int>("recorded");
+    QTest::addColumn<QString>("header");
+    const int real = int(Recorded::OnARealReader);
+    const int onVirtual = int(Recorded::OnTheVirtualReader);
+    QTest::newRow("no file") << QByteArray() << real << "No presses recorded on 2026-12-16";
+    QTest::newRow("failed with no reader")
+        << pressLine("", "control", "31", "failed") << real << "No unit set on a real reader";
+    QTest::newRow("a line naming no reader")
+        << pressLine("", "control", "31", "ok") << real << "No unit set on a real reader";
+    QTest::newRow("real readers, each unit once")
+        << pressLine("hid", "control", "31", "ok") + pressLine("serial /dev/ttyUSB0", "start", "", "failed") +
+               pressLine("serial /dev/ttyUSB0", "start", "", "ok") + pressLine("hid", "control", "31", "ok") +
+               pressLine("hid", "finish", "", "refused") + pressLine("hid", "format", "", "ok") +
+               pressLine("virtual-hid", "control", "32", "ok") + pressLine("hid", "control", "33", "failed")
+        << real << unitsSet("Units set: ", {"31", "Start"});
+    QTest::newRow("virtual lines on a real reader")
+        << pressLine("virtual-hid", "control", "31", "ok") << real << "No unit set on a real reader";
+    QTest::newRow("on the virtual reader")
+        << pressLine("hid", "control", "31", "ok") + pressLine("virtual-ftdi", "clearing", "", "ok") +
+               pressLine("virtual-hid", "control", "32", "failed") + pressLine("", "control", "34", "ok")
+        << onVirtual << unitsSet("Units set on the virtual reader: ", {"Clearing"});
+    QTest::newRow("none on the virtual reader")
+        << pressLine("virtual-hid", "control", "31", "failed") + pressLine("hid", "start", "", "ok")
+        << onVirtual << "No unit set on the virtual reader";
+  }
+  void unitsSetBySettingsThatSucceeded() {
+    QFETCH(QByteArray, lines);
+    QFETCH(int, recorded);
+    QFETCH(QString, header);
+    setDateTimeSource([] { return QDateTime(Day, QTime(10, 0, 5)); });
+    const QString folder = dir.filePath("units-" + QString(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    if (!lines.isEmpty()) QVERIFY(putFile(QDir(folder).filePath("journal-2026-12-16.csv"), Header + lines));
+    open(folder, {}, Recorded(recorded));
+    QTest::mouseClick(form().HWreturn, Qt::LeftButton);
+    QTest::mouseClick(form().JournalGo, Qt::LeftButton);
+    QTRY_COMPARE(form().JournalUnits->text(), header);
+  }
+
+  // A touch on a line shows it whole under the list, as the file holds it, and marks it; a finger
+  // dragged over the list scrolls it row by row and touches no line.
+  void touchShowsALineWholeAndADragScrolls() {
+    setDateTimeSource([] { return QDateTime(Day, QTime(10, 0, 5)); });
+    const QString folder = dir.filePath("touch");
+    const QByteArray failed =
+        "2026-12-16T10:00:04.500+01:00,yes,hid,start,,,3,1,failed,\"no answer at cell 05, "
+        "is the card on the reader? Cell 04 rewritten: lay the card on again\",,";
+    QByteArray bytes = Header;
+    for (int unit = 1; unit <= 40; ++unit) bytes += controlLine(unit);
+    QVERIFY(QDir().mkpath(folder) &&
+            putFile(QDir(folder).filePath("journal-2026-12-16.csv"), bytes + failed + "\r\n"));
+    open(folder);
+    QTest::mouseClick(form().HWreturn, Qt::LeftButton);
+    QTest::mouseClick(form().JournalGo, Qt::LeftButton);
+    StringGrid& grid = *form().JournalGrid;
+    QTRY_COMPARE(grid.rowCount(), 42);
+    auto* view = form().findChild<JournalView*>();
+    QLabel& whole = *form().JournalLine;
+    QCOMPARE(whole.text(), "Touch a line to read it whole.");
+    QWidget* viewport = grid.viewport();
+    // The header is no line.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, grid.cellRect(4, 0).center());
+    QCOMPARE(view->touchedRow(), 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, grid.cellRect(4, 1).center());
+    QCOMPARE(view->touchedRow(), 1);
+    QCOMPARE(whole.text(), QString(failed));
+    QVERIFY(painted(viewport->grab().toImage(), grid.cellRect(4, 1), qRgb(0xCC, 0xE0, 0xF8)));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, grid.cellRect(2, 3).center());
+    QCOMPARE(whole.text(), QString(controlLine(39).chopped(2)));
+
+    // From the tenth line five rows up, and back two.
+    const QPoint from = grid.cellRect(2, 10).center();
+    const QPoint up(0, 5 * grid.rowHeight());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step) QTest::mouseMove(viewport, from - up * step / 10);
+    QCOMPARE(grid.verticalScrollBar()->value(), 5);
+    QTest::mouseMove(viewport, from - up + QPoint(0, 2 * grid.rowHeight()));
+    QCOMPARE(grid.verticalScrollBar()->value(), 3);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, from - up + QPoint(0, 2 * grid.rowHeight()));
+    QCOMPARE(view->touchedRow(), 3);
+    QCOMPARE(whole.text(), QString(controlLine(39).chopped(2)));
   }
 
   // A press's line takes its day and its time from one instant: the day's file, the time of day and the

@@ -197,8 +197,9 @@ class TestWindowOnVirtualReader : public QObject {
     {
       WindowOnVirtualReader window(onCardImage(int(VirtualReader::Kind::Hid), windowCard));
       JournalWriter journal(dir.filePath("window"));
-      window.form->setJournal(&journal, dir.filePath("window"),
-                              [&window](OpenedReader opened) { return window.ports->recordName(opened); });
+      window.form->setJournal(
+          &journal, dir.filePath("window"),
+          [&window](OpenedReader opened) { return window.ports->recordName(opened); }, true);
       window.form->Timer2Timer();
       window.form->NumToWrite->setText("1234");
       window.form->UNedit->setText(command.value(1));

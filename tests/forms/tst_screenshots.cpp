@@ -193,7 +193,8 @@ class TestScreenshots : public QObject {
   }
 
   // The journal page on an evening's preparation: units set on the real reader, a failed Start set
-  // again, training lines of the virtual reader in grey.
+  // again, training lines of the virtual reader in grey, failed and refused lines in red; the failed
+  // Start touched, its line whole under the list.
   void journalPage_data() { languages(); }
   void journalPage() {
     QFETCH(QString, language);
@@ -229,14 +230,20 @@ class TestScreenshots : public QObject {
     FakeD2xx d2xx;
     ReaderLink link(hid, d2xx, {});
     TForm1 form(link);
-    form.setJournal(nullptr, folder.path(), {});
+    form.setJournal(nullptr, folder.path(), {}, false);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
     QTest::mouseClick(form.JournalGo, Qt::LeftButton);
     QTRY_COMPARE(form.JournalGrid->rowCount(), 10);
-    QCOMPARE(save(&form, "Journal").size(), QSize(1024, 600));
     QVERIFY2(misfits(&form).isEmpty(), qPrintable(misfits(&form).join(", ")));
+    // The failed Start, sixth from the newest.
+    QTest::mouseClick(form.JournalGrid->viewport(), Qt::LeftButton, {},
+                      form.JournalGrid->cellRect(4, 6).center());
+    QLabel& whole = *form.JournalLine;
+    QVERIFY2(whole.text().contains(",start,,,0,0,failed,no answer at cell 05"), qPrintable(whole.text()));
+    QVERIFY(whole.heightForWidth(whole.contentsRect().width()) <= whole.contentsRect().height());
+    QCOMPARE(save(&form, "Journal").size(), QSize(1024, 600));
   }
 
   // The trainer after a rehearsal: unit 1 set as control 31 at the countdown's zero, the competitor card
