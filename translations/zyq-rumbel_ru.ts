@@ -531,6 +531,22 @@ Choose another file for the event.</source>
         <source>it is a day&apos;s file of the preparation journal</source>
         <translation>это файл журнала подготовки за день</translation>
     </message>
+    <message>
+        <source>No presses recorded on %1</source>
+        <translation>За %1 нажатий не записано</translation>
+    </message>
+    <message>
+        <source>No unit set on the virtual reader</source>
+        <translation>Сегодня станции на виртуальном считывателе не настраивались</translation>
+    </message>
+    <message>
+        <source>Units set on the virtual reader: </source>
+        <translation>Настроены на виртуальном считывателе: </translation>
+    </message>
+    <message>
+        <source>Touch a line to read it whole.</source>
+        <translation>Коснитесь строки, чтобы прочитать её целиком.</translation>
+    </message>
 </context>
 <context>
     <name>JournalWriter</name>

@@ -37,6 +37,18 @@ QString resultCaption(const QString& result) {
   return result;
 }
 
+}  // namespace
+
+QStringList JournalView::resultCaptions() {
+  return {resultCaption(JournalResult::Ok), resultCaption(JournalResult::Failed),
+          resultCaption(JournalResult::Refused)};
+}
+
+int JournalView::textRoom(int width) {
+  return width - 2 * TextIndent;
+}
+
+namespace {
 bool onVirtualReader(const JournalEntry& entry) {
   return entry.reader.startsWith(QLatin1String("virtual"));
 }

@@ -40,6 +40,10 @@ class JournalView : public QObject {
   // A child of the window. The journal is not kept until a folder is given. SaveDialog3 proposes the
   // shown day's file name.
   explicit JournalView(JournalPageControls controls);
+  // The words the result column shows, in the window's language.
+  static QStringList resultCaptions();
+  // The room a cell's text has in a column `width` pixels wide.
+  static int textRoom(int width);
   ~JournalView() override;  // waits for the reads still running
   // `onVirtualReader`: the program runs on the virtual reader (training, the trainer), whose lines then
   // count as units set; otherwise only the real readers' lines do.

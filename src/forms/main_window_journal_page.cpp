@@ -24,6 +24,7 @@ constexpr int RowHeight = 30;
 constexpr int WholeLineHeight = 76;
 // Time, operation, unit or number, result; the reason takes the rest.
 constexpr int ColumnWidths[] = {95, 160, 130, 85};
+constexpr int ResultColumn = 3;
 }  // namespace
 
 void TForm1::buildJournalPage() {
@@ -59,9 +60,14 @@ void TForm1::buildJournalPage() {
 
 void TForm1::fitJournalColumns() {
   int rest = JournalGrid->viewport()->width();
+  // The result column widens to its longest word in the window's language; the reason gives the room.
+  int resultWidth = ColumnWidths[ResultColumn];
+  for (const QString& result : JournalView::resultCaptions())
+    while (JournalGrid->fontMetrics().horizontalAdvance(result) > JournalView::textRoom(resultWidth)) ++resultWidth;
   for (int col = 0; col < int(std::size(ColumnWidths)); ++col) {
-    JournalGrid->setColWidth(col, ColumnWidths[col]);
-    rest -= ColumnWidths[col];
+    const int width = col == ResultColumn ? resultWidth : ColumnWidths[col];
+    JournalGrid->setColWidth(col, width);
+    rest -= width;
   }
   JournalGrid->setColWidth(int(std::size(ColumnWidths)), std::max(rest, ColumnWidths[0]));
 }

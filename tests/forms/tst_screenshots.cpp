@@ -18,6 +18,7 @@
 #include "e2e/window_on_virtual_reader.h"
 #include "fakes/fake_ports.h"
 #include "forms/countdown_window.h"
+#include "forms/journal_view.h"
 #include "forms/main_window.h"
 #include "journal/journal_writer.h"
 #include "trainer/trainer_window.h"
@@ -237,6 +238,12 @@ class TestScreenshots : public QObject {
     QTest::mouseClick(form.JournalGo, Qt::LeftButton);
     QTRY_COMPARE(form.JournalGrid->rowCount(), 10);
     QVERIFY2(misfits(&form).isEmpty(), qPrintable(misfits(&form).join(", ")));
+    // Every line's time, operation, number and result are shown whole; only a reason may be cut short.
+    const StringGrid& grid = *form.JournalGrid;
+    for (int row = 1; row < grid.rowCount(); ++row)
+      for (int col = 0; col + 1 < grid.colCount(); ++col)
+        QVERIFY2(grid.fontMetrics().horizontalAdvance(grid.cell(col, row)) <= JournalView::textRoom(grid.colWidth(col)),
+                 qPrintable(grid.cell(col, row)));
     // The failed Start, sixth from the newest.
     QTest::mouseClick(form.JournalGrid->viewport(), Qt::LeftButton, {},
                       form.JournalGrid->cellRect(4, 6).center());
