@@ -5,6 +5,7 @@
 // column, and the virtual reader's notice stays clear of every page's title.
 
 #include <QCheckBox>
+#include <cerrno>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "fakes/fake_ports.h"
 #include "forms/countdown_window.h"
 #include "forms/main_window.h"
+#include "forms/reader_status_line.h"
 #include "journal/journal_writer.h"
 #include "trainer/trainer_window.h"
 #include "widgets/string_grid.h"
@@ -282,8 +284,9 @@ class TestScreenshots : public QObject {
     save(&form, "VirtualReaderNotice");
   }
 
-  // The title bar of the hardware setup page with the status line: no reader found, and the reason a
-  // Format went red when the card was taken away at its fifth exchange.
+  // The title bar of the hardware setup page with the status line: no reader found, the reason a Format
+  // went red when the card was taken away at its fifth exchange, the progress of a Format with a Check
+  // refused during it, and a reason too long for the bar (a HID reader this user may not open).
   void statusLine_data() { languages(); }
   void statusLine() {
     QFETCH(QString, language);
@@ -303,6 +306,48 @@ class TestScreenshots : public QObject {
     w.form->setReaderStatusSource(w.ports->statusSource());
     QTest::mouseClick(w.form->FormatCard, Qt::LeftButton);
     QVERIFY(w.form->grab(titleBar).toImage().save(dir.filePath(prefix + "StatusLine-reason.png")));
+
+  }
+
+  // The same bar during a Format on a window of its own, whose trace grabs it: the progress at the 60th
+  // frame sent, and a Check pressed and refused at the 120th; and after a press that found a HID reader
+  // this user may not open, a reason too long for the bar.
+  void statusLineWhilePressing_data() { languages(); }
+  void statusLineWhilePressing() {
+    QFETCH(QString, language);
+    speak(language);
+    const QRect titleBar(0, 0, 1024, 62);
+    std::unique_ptr<WindowOnVirtualReader> w;
+    int sent = 0;
+    QImage progress;
+    QImage refused;
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
+    options.faults = *parseReaderFaults({"unplug@255"}, nullptr);  // after the Format's 254 exchanges
+    options.trace = [&](const QString& frame) {
+      if (!frame.startsWith("> ")) return;
+      if (++sent == 60) progress = w->form->grab(titleBar).toImage();
+      if (sent != 120) return;
+      QTest::mouseClick(w->form->CheckU, Qt::LeftButton);
+      refused = w->form->grab(titleBar).toImage();
+    };
+    w = std::make_unique<WindowOnVirtualReader>(options);
+    w->reader().hidPort().setInstantTime(true);
+    w->link->WaitTimer.setInterval(0);
+    w->showHardwareSetup();
+    QTRY_VERIFY(w->form->PageControl1->tabWidth() == 1009);
+    w->form->StatusLine->setClock([&sent] { return sent * 30; });  // each frame 30 ms
+    QTest::mouseClick(w->form->FormatCard, Qt::LeftButton);
+    QVERIFY(progress.save(dir.filePath(prefix + "StatusLine-progress.png")));
+    QVERIFY(refused.save(dir.filePath(prefix + "StatusLine-refused.png")));
+
+    QTest::mouseClick(w->form->SAactOff, Qt::LeftButton);  // unplugs the reader at its first exchange
+    w->form->setReaderStatusSource([] {
+      FakeHidPort locked;
+      locked.devices.push_back({"/dev/hidraw0", HidReaderVendorId, HidReaderProductId});
+      return readerStatus(locked, {}, [](const QString&) { return EACCES; });
+    });
+    QTest::mouseClick(w->form->SAactON, Qt::LeftButton);
+    QVERIFY(w->form->grab(titleBar).toImage().save(dir.filePath(prefix + "StatusLine-long.png")));
   }
 };
 
