@@ -112,9 +112,9 @@ void TForm1::createOperations() {
       [this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         unitCheck_->CUgridDrawCell(canvas, col, row, rect);
       });
-  unitExport_ =
-      std::make_unique<UnitExport>(UnitExportControls{CUgrid, Memo2, CopyCUgrid, &SaveDialog2, this,
-                                                      [this](const QString& text) { StatusLine->tell(text, false); }});
+  unitExport_ = std::make_unique<UnitExport>(
+      UnitExportControls{CUgrid, Memo2, CopyCUgrid, &SaveDialog2, this,
+                         [this](const QString& text) { StatusLine->tell(text, false); }});
   for (Panel* button : {CopyCUgrid, SaveCUgrid})
     connect(button, &Panel::clicked, this, guarded([this, button] { unitExport_->CopyCUgridClick(button); }));
 
@@ -148,7 +148,7 @@ void TForm1::onCardPress(Panel* button, const QString& kind, std::function<CardO
               runningButton_ = nullptr;
             });
             CardOutcome outcome = operation(button);
-            if (outcome.readerBusy()) outcome = readerBusyOutcome(outcome, outermost ? QString() : runningKind_);
+            if (!outermost && outcome.readerBusy()) outcome = readerBusyOutcome(outcome, runningKind_);
             if (outcome.noReader)
               if (const std::optional<ReaderStatus> status = StatusLine->lookAgain())
                 outcome = explainedNoReader(outcome, *status);

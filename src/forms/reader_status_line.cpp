@@ -4,11 +4,11 @@
 #include <chrono>
 
 #include "forms/title_note.h"
-#include "widgets/design_fonts.h"
-#include "widgets/page_control.h"
-#include "reader/reader_link.h"
 #include "operations/card_texts.h"
 #include "operations/operation_names.h"
+#include "reader/reader_link.h"
+#include "widgets/design_fonts.h"
+#include "widgets/page_control.h"
 
 namespace {
 constexpr int LinesShown = 2;

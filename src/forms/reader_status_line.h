@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "reader/reader_status.h"
 #include "operations/card_outcome.h"
+#include "reader/reader_status.h"
 
 class PageControl;
 class ReaderLink;

@@ -29,6 +29,5 @@ Phrase hidAccessFix() {
 }
 
 Phrase serialAccessFix() {
-  return phrase("ReaderStatus", "sudo adduser %1 dialout, then log out and in again")
-      .arg(currentUserName());
+  return phrase("ReaderStatus", "sudo adduser %1 dialout, then log out and in again").arg(currentUserName());
 }

@@ -37,7 +37,6 @@ ReaderStatus noReaderStatus() {
 }
 }  // namespace
 
-
 class TestReaderStatusLine : public QObject {
   Q_OBJECT
 
@@ -45,7 +44,7 @@ class TestReaderStatusLine : public QObject {
   ReaderStatusLine* line = nullptr;
   QStringList frames;
   std::function<void(const QString&)> onFrame;  // runs as each frame goes to or comes from the reader
-  qint64 now = 0;                                // the line's clock, in milliseconds
+  qint64 now = 0;                               // the line's clock, in milliseconds
   std::unique_ptr<QTemporaryDir> journalDir;
   std::unique_ptr<JournalWriter> journal;
 
@@ -83,8 +82,9 @@ class TestReaderStatusLine : public QObject {
   void keepJournal() {
     journalDir = std::make_unique<QTemporaryDir>();
     journal = std::make_unique<JournalWriter>(journalDir->path());
-    window->form->setJournal(journal.get(), journalDir->path(),
-                             [ports = window->ports.get()](OpenedReader opened) { return ports->recordName(opened); });
+    window->form->setJournal(
+        journal.get(), journalDir->path(),
+        [ports = window->ports.get()](OpenedReader opened) { return ports->recordName(opened); });
   }
   std::vector<JournalEntry> journalled() {
     journal->waitForQueued();
@@ -292,7 +292,8 @@ class TestReaderStatusLine : public QObject {
       QVERIFY2(shown().endsWith(QChar(0x2026)), qPrintable(shown()));
       QVERIFY2(reason.startsWith(shown().chopped(1)), qPrintable(shown()));
       // The fix begins where the reason does.
-      QVERIFY2(shown().contains(status.text.shown + " \u2014 " + status.fix.shown.left(15)), qPrintable(shown()));
+      QVERIFY2(shown().contains(status.text.shown + " \u2014 " + status.fix.shown.left(15)),
+               qPrintable(shown()));
     } else {
       QCOMPARE(shown(), reason);
     }
@@ -345,10 +346,10 @@ class TestReaderStatusLine : public QObject {
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("progress");
-    QTest::newRow("Check during a Format") << "FormatCard" << "CheckU" << "Check refused: Format is still writing"
-                                           << "Format: ";
-    QTest::newRow("Format during a Check") << "CheckU" << "FormatCard" << "Format refused: Check is still reading"
-                                           << "Check: ";
+    QTest::newRow("Check during a Format")
+        << "FormatCard" << "CheckU" << "Check refused: Format is still writing" << "Format: ";
+    QTest::newRow("Format during a Check")
+        << "CheckU" << "FormatCard" << "Format refused: Check is still reading" << "Check: ";
     QTest::newRow("Control during a Check") << "CheckU" << "SAcont"
                                             << "Control 31 refused: Check is still reading" << "Check: ";
   }

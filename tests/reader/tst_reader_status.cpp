@@ -78,7 +78,8 @@ class TestReaderStatus : public QObject {
     ReaderStatusWatch watch(
         [&] {
           if (looks++ > 0 && std::this_thread::get_id() == programThread) lookedOnProgramThread = true;
-          return plugged ? ReaderStatus{State::Usable, "HID reader", verbatim("HID reader"), {}} : ReaderStatus{};
+          const ReaderStatus usable{State::Usable, "HID reader", verbatim("HID reader"), {}};
+          return plugged ? usable : ReaderStatus{};
         },
         [&](std::function<void()> changed) {
           devicesChanged = std::move(changed);
