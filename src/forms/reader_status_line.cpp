@@ -132,13 +132,13 @@ void ReaderStatusLine::showProgress(const QString& kind, int done, int planned) 
 QString ReaderStatusLine::progressText() const {
   const Progress& progress = *progress_;
   const QString done = QString::number(progress.done);
+  // A text of its own for each operation of more than six cells: a language may name the work apart from
+  // its button.
   if (progress.kind == OperationKind::Format)
     return tr("Format: %1 of %n cells", nullptr, progress.planned).arg(done);
-  if (progress.kind == OperationKind::Write)
-    return tr("Write: %1 of %n cells", nullptr, progress.planned).arg(done);
   if (progress.kind == OperationKind::Check)
     return tr("Check: %1 of %n cells", nullptr, progress.planned).arg(done);
-  return tr("%1: %2 of %n cells", nullptr, progress.planned).arg(operationCaption(progress.kind), done);
+  return tr("Write: %1 of %n cells", nullptr, progress.planned).arg(done);
 }
 
 void ReaderStatusLine::showOutcome(const CardOutcome& outcome) {
