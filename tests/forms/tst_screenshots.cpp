@@ -5,7 +5,6 @@
 // column, and the virtual reader's notice stays clear of every page's title.
 
 #include <QCheckBox>
-#include <cerrno>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 
 #include "app/virtual_notice.h"
 #include "design_screen.h"
@@ -73,9 +74,15 @@ class TestScreenshots : public QObject {
         fits = fits && !(child->isVisibleTo(panel) && child->geometry().intersects(caption));
       if (!fits) misfit(panel, panel->caption());
     }
+    // A label's lines each (the status line lays out its own two).
+    const auto widestLine = [](const QLabel* label) {
+      int widest = 0;
+      for (const QString& line : label->text().split('\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+      return widest;
+    };
     for (QLabel* label : window->findChildren<QLabel*>())
-      if (shown(label) && !Qt::mightBeRichText(label->text()) &&
-          label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+      if (shown(label) && !Qt::mightBeRichText(label->text()) && widestLine(label) > label->contentsRect().width())
         misfit(label, label->text());
     for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
       const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
