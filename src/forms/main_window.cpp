@@ -102,8 +102,8 @@ void TForm1::createOperations() {
   onCardPress(SAactOff, OperationKind::ActiveOff, activeMode);
   connect(&Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
 
-  const ProgressReport progress = [this](const QString& operation, int cell, int lastCell) {
-    StatusLine->showProgress(operation, cell, lastCell);
+  const ProgressReport progress = [this](const QString& kind, int done, int planned) {
+    StatusLine->showProgress(kind, done, planned);
   };
   unitCheck_ = std::make_unique<UnitCheckPress>(reader_, *cards_, *CUgrid, progress);
   onCardPress(CheckU, OperationKind::Check,
@@ -112,8 +112,9 @@ void TForm1::createOperations() {
       [this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         unitCheck_->CUgridDrawCell(canvas, col, row, rect);
       });
-  unitExport_ =
-      std::make_unique<UnitExport>(UnitExportControls{CUgrid, Memo2, CopyCUgrid, &SaveDialog2, this});
+  unitExport_ = std::make_unique<UnitExport>(
+      UnitExportControls{CUgrid, Memo2, CopyCUgrid, &SaveDialog2, this,
+                         [this](const QString& text) { StatusLine->tell(text, false); }});
   for (Panel* button : {CopyCUgrid, SaveCUgrid})
     connect(button, &Panel::clicked, this, guarded([this, button] { unitExport_->CopyCUgridClick(button); }));
 
@@ -128,20 +129,34 @@ void TForm1::createOperations() {
 }
 
 // A card operation's press: the pressed button is the operation's sender, `kind` names it while it runs.
-// Its outcome shows on the button (a success only where signSuccess) and on the status line.
+// Its outcome shows on the button (a success only where signSuccess) and on the status line. A press
+// made while another runs is refused by it, naming it, and leaves it named; a second press of the button
+// whose operation runs (a double tap, until its beep's wait has ended) is no press at all.
 void TForm1::onCardPress(Panel* button, const QString& kind, std::function<CardOutcome(Panel*)> operation,
                          bool signSuccess) {
   connect(button, &Panel::clicked, this, guarded([this, button, kind, operation, signSuccess] {
-            StatusLine->pressStarted();
-            // A press made while another runs (and refused by it) leaves the running one named.
+            if (button == runningButton_) return;
             const bool outermost = runningKind_.isEmpty();
-            if (outermost) runningKind_ = kind;
+            if (outermost) {
+              runningKind_ = kind;
+              runningButton_ = button;
+              StatusLine->pressStarted();
+            }
             const auto ended = qScopeGuard([this, outermost] {
-              if (outermost) runningKind_.clear();
+              if (!outermost) return;
+              runningKind_.clear();
+              runningButton_ = nullptr;
             });
-            const CardOutcome outcome = operation(button);
+            CardOutcome outcome = operation(button);
+            if (!outermost && outcome.readerBusy()) outcome = readerBusyOutcome(outcome, runningKind_);
+            if (outcome.noReader)
+              if (const std::optional<ReaderStatus> status = StatusLine->lookAgain())
+                outcome = explainedNoReader(outcome, *status);
             signSuccess ? showOutcome(button, outcome.ok()) : showFailure(button, outcome.ok());
-            StatusLine->showOutcome(outcome);
+            if (outermost)
+              StatusLine->showOutcome(outcome);
+            else
+              StatusLine->tell(outcome.line(), true);
             recordPress(outcome);
           }));
 }
@@ -211,12 +226,7 @@ void TForm1::ExitClick() {
     return;
   }
   showOutcome(Exit, false);
-  if (runningKind_.isEmpty())
-    ExitRefused->say(tr("Exit refused: the reader is still in use"));
-  else if (runningKind_ == OperationKind::Check)
-    ExitRefused->say(tr("Exit refused: %1 is still reading").arg(operationCaption(runningKind_)));
-  else
-    ExitRefused->say(tr("Exit refused: %1 is still writing").arg(operationCaption(runningKind_)));
+  ExitRefused->say(readerBusyOutcome(namedOutcome(Exit->caption(), {}), runningKind_).line());
 }
 void TForm1::HWreturnClick() {
   ShowPage(WelcomePage);

@@ -253,6 +253,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<JournalView> journalView_;
   JournalWriter* journal_ = nullptr;
   QString runningKind_;  // the card press under way, by its kind; empty between presses
+  Panel* runningButton_ = nullptr;  // and its button
   // Timer1 has fitted the pages to the window at least once.
   bool relaidOut_ = false;
   std::function<QString(OpenedReader)> readerName_;

@@ -1,38 +1,64 @@
 #include "forms/reader_status_line.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "forms/title_note.h"
+#include "operations/card_texts.h"
+#include "operations/operation_names.h"
+#include "reader/reader_link.h"
 #include "widgets/design_fonts.h"
 #include "widgets/page_control.h"
-#include "reader/reader_link.h"
-#include "operations/card_texts.h"
 
 namespace {
 constexpr int LinesShown = 2;
 constexpr QRgb AlarmColor = qRgb(200, 0, 0);
 constexpr QRgb PlainColor = qRgb(0, 0, 0);
-const QString Dash = QStringLiteral(" \u2014 ");
 const QString JournalSeparator = QStringLiteral(" \u00B7 ");
+const QChar Space = QLatin1Char(' ');
 
 qint64 steadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
-bool fits(const QFontMetrics& metrics, const QString& text, int width) {
-  const QRect bounds = metrics.boundingRect(QRect(0, 0, width, LinesShown * 10 * metrics.lineSpacing()),
-                                            Qt::TextWordWrap, text);
-  // Lines laid out: their spacing each, give or take the leading of the last.
-  return bounds.width() <= width && bounds.height() < LinesShown * metrics.lineSpacing() + metrics.height() / 2;
+// `text` in lines of at most `width` pixels, broken at spaces only: a word wider than that is a line of
+// its own.
+QStringList linesOf(const QFontMetrics& metrics, const QString& text, int width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(Space)) {
+    const QString longer = line.isEmpty() ? word : line + Space + word;
+    if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+      line = longer;
+    } else {
+      lines << line;
+      line = word;
+    }
+  }
+  return lines << line;
+}
+
+bool fits(const QFontMetrics& metrics, const QStringList& lines, int width) {
+  return lines.size() <= LinesShown && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+           return metrics.horizontalAdvance(line) <= width;
+         });
+}
+
+// The first line as laid out and the rest on the second, each cut short with "…" where it is too wide.
+QStringList cutShort(const QFontMetrics& metrics, const QStringList& lines, int width) {
+  QStringList shown = {metrics.elidedText(lines.first(), Qt::ElideRight, width)};
+  if (lines.size() > 1) shown << metrics.elidedText(lines.mid(1).join(Space), Qt::ElideRight, width);
+  return shown;
 }
 }  // namespace
 
 ReaderStatusLine::ReaderStatusLine(PageControl& pages, QWidget& page, ReaderLink& reader)
     : QLabel(&pages), pages_(pages), page_(page), reader_(reader), clock_(steadyMs) {
   setObjectName(QStringLiteral("ReaderStatusLine"));
-  setWordWrap(true);
+  setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setFont(arial(TextHeight));
   refreshTimer_.setParent(this);
   refreshTimer_.setObjectName(QStringLiteral("StatusRefreshTimer"));
   refreshTimer_.setInterval(RefreshMs);
@@ -40,6 +66,14 @@ ReaderStatusLine::ReaderStatusLine(PageControl& pages, QWidget& page, ReaderLink
     if (isVisible()) refresh();
   });
   refreshTimer_.start();
+  passingTimer_.setParent(this);
+  passingTimer_.setObjectName(QStringLiteral("PassingTimer"));
+  passingTimer_.setSingleShot(true);
+  connect(&passingTimer_, &QTimer::timeout, this, [this] {
+    // A clock behind the timer's keeps the words up for what is left by that clock.
+    if (passing()) passingTimer_.start(int(passingUntil_ - clock_()));
+    showCurrent();
+  });
   place();
 }
 
@@ -70,26 +104,62 @@ void ReaderStatusLine::refresh() {
   showCurrent();
 }
 
+std::optional<ReaderStatus> ReaderStatusLine::lookAgain() {
+  refresh();
+  if (!hasStatus_) return std::nullopt;
+  return status_;
+}
+
 void ReaderStatusLine::pressStarted() {
   showingOutcome_ = false;
+  progress_.reset();
   progressShown_ = false;
+  passingUntil_ = 0;
+  passingTimer_.stop();
   showCurrent();
 }
 
-void ReaderStatusLine::showProgress(const QString& operation, int cell, int lastCell) {
+void ReaderStatusLine::showProgress(const QString& kind, int done, int planned) {
+  progress_ = Progress{kind, done, planned};
   const qint64 now = clock_();
-  if (progressShown_ && now - lastProgressMs_ < ProgressMs) return;
+  if (passing()) return;
+  if (progressShown_ && now - lastProgressMs_ < ProgressMs && done < planned) return;
   progressShown_ = true;
   lastProgressMs_ = now;
-  show({tr("%1: cell %2 of %3").arg(operation, hexText(cell, 2), hexText(lastCell, 2))}, false);
+  showCurrent();
+}
+
+QString ReaderStatusLine::progressText() const {
+  const Progress& progress = *progress_;
+  const QString done = QString::number(progress.done);
+  // A text of its own for each operation of more than six cells: a language may name the work apart from
+  // its button.
+  if (progress.kind == OperationKind::Format)
+    return tr("Format: %1 of %n cells", nullptr, progress.planned).arg(done);
+  if (progress.kind == OperationKind::Check)
+    return tr("Check: %1 of %n cells", nullptr, progress.planned).arg(done);
+  return tr("Write: %1 of %n cells", nullptr, progress.planned).arg(done);
 }
 
 void ReaderStatusLine::showOutcome(const CardOutcome& outcome) {
   outcome_ = outcome;
   showingOutcome_ = true;
+  progress_.reset();
   progressShown_ = false;
   refresh();
   showCurrent();
+}
+
+void ReaderStatusLine::tell(const QString& text, bool alarming) {
+  passingText_ = text;
+  passingAlarming_ = alarming;
+  passingUntil_ = clock_() + PassingMs;
+  passingTimer_.start(PassingMs);
+  showCurrent();
+}
+
+bool ReaderStatusLine::passing() const {
+  return passingUntil_ > 0 && clock_() < passingUntil_;
 }
 
 void ReaderStatusLine::setImageError(const QString& error) {
@@ -98,17 +168,11 @@ void ReaderStatusLine::setImageError(const QString& error) {
 }
 
 QStringList ReaderStatusLine::reasonForms() const {
-  const QString line = outcome_.line();
   QStringList forms;
-  if (outcome_.noReader && hasStatus_ && !status_.usable()) {
-    if (!status_.fix.isEmpty()) forms << line + Dash + status_.text + QStringLiteral("; ") + status_.fix;
-    forms << line + Dash + status_.text;
-  }
   if (!imageError_.isEmpty() && outcome_.result == CardOutcome::Result::Failed)
     forms << tr("%1: %2; stopped at cell %3")
                  .arg(outcome_.operation, imageError_, hexText(outcome_.stoppedAt, 2));
-  forms << line << outcome_.reason.shown;
-  return forms;
+  return forms << outcome_.line();
 }
 
 void ReaderStatusLine::setJournalError(const QString& error) {
@@ -120,11 +184,17 @@ void ReaderStatusLine::setJournalError(const QString& error) {
 void ReaderStatusLine::showCurrent() {
   QStringList forms;
   bool alarming = true;
-  if (showingOutcome_ && !outcome_.ok()) {
+  if (passing()) {
+    forms << passingText_;
+    alarming = passingAlarming_;
+  } else if (progress_) {
+    forms << progressText();
+    alarming = false;
+  } else if (showingOutcome_ && !outcome_.ok()) {
     forms = reasonForms();
   } else if (hasStatus_) {
-    if (!status_.fix.isEmpty()) forms << status_.text + Dash + status_.fix;
-    forms << status_.text;
+    if (!status_.fix.isEmpty()) forms << status_.withFix().shown;
+    forms << status_.text.shown;
     alarming = !status_.usable();
   }
   if (journalError_.isEmpty()) return show(forms, alarming);
@@ -140,18 +210,12 @@ void ReaderStatusLine::show(const QStringList& forms, bool alarming) {
   setToolTip(forms.isEmpty() ? QString() : forms.first());
   setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                     .arg(QColor(alarming ? AlarmColor : PlainColor).name()));
+  if (forms.isEmpty()) return setText({});
+  const QFontMetrics metrics(font());
   for (const QString& text : forms) {
-    for (int height = LargestTextHeight; height >= SmallestTextHeight; --height) {
-      const QFont font = arial(height);
-      if (!fits(QFontMetrics(font), text, width())) continue;
-      setFont(font);
-      setText(text);
-      return;
-    }
+    const QStringList lines = linesOf(metrics, text, width());
+    if (fits(metrics, lines, width())) return setText(lines.join(QLatin1Char('\n')));
   }
-  // Nothing fits whole: the shortest form on one line, its end given up; the tooltip holds it all.
-  const QFont font = arial(SmallestTextHeight);
-  setFont(font);
-  setText(forms.isEmpty() ? QString()
-                          : QFontMetrics(font).elidedText(forms.last(), Qt::ElideRight, width()));
+  // Nothing fits whole: the shortest form, cut short; the tooltip and the journal hold it all.
+  setText(cutShort(metrics, linesOf(metrics, forms.last(), width()), width()).join(QLatin1Char('\n')));
 }

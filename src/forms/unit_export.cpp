@@ -42,6 +42,8 @@ void UnitExport::CopyCUgridClick(const QObject* Sender) {
   const QByteArray text = exportText(lines);
   if (Sender == controls_.CopyCUgrid) {
     QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(text));
+    if (controls_.tell)
+      controls_.tell(lines.size() == 1 ? tr("1 line copied") : tr("%1 lines copied").arg(lines.size()));
     return;
   }
   saveToFile(text);

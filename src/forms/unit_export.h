@@ -19,6 +19,7 @@ struct UnitExportControls {
   const QObject* CopyCUgrid;
   SaveDialog* SaveDialog2;
   QWidget* window;  // the parent of the dialog and the messages
+  std::function<void(const QString&)> tell;  // says what a copy did, for a while
 };
 
 class UnitExport {
@@ -32,9 +33,9 @@ class UnitExport {
   void setRefusedTarget(std::function<QString(const QString& path)> why) { refusedTarget_ = std::move(why); }
 
   // Rebuilds the export buffer from the used result rows ("Number<tab>Time"). CopyCUgrid copies it to the
-  // clipboard; any other sender asks for a file, writes it (created or replaced) and starts the text
-  // editor on it without waiting. A file that cannot be written, or an editor that cannot be started or
-  // fails within 5 s (EditorStartWindowMs), is told in a message.
+  // clipboard and tells how many lines it copied; any other sender asks for a file, writes it (created or
+  // replaced) and starts the text editor on it without waiting. A file that cannot be written, or an editor
+  // that cannot be started or fails within 5 s (EditorStartWindowMs), is told in a message.
   void CopyCUgridClick(const QObject* Sender);
 
  private:

@@ -5,7 +5,9 @@
 #include "cards/card_cells.h"
 #include "cards/confirmed_reads.h"
 #include "operations/card_texts.h"
+#include "operations/operation_names.h"
 #include "reader/reader_link.h"
+#include "reader/reader_status.h"
 
 namespace {
 // Operations up to this many cells end before progress would be worth reading.
@@ -41,9 +43,16 @@ CardOutcome inputRefusedOutcome(CardOutcome named, const Phrase& reason) {
   return refused(std::move(named), reason);
 }
 
-CardOutcome readerBusyOutcome(CardOutcome named) {
-  return refused(std::move(named),
-                 phrase("CardOutcome", "another action is using the reader; press again when it has ended"));
+CardOutcome readerBusyOutcome(CardOutcome named, const QString& holder) {
+  if (holder.isEmpty()) return refused(std::move(named), phrase("CardOutcome", "the reader is still in use"));
+  const Phrase form = holder == OperationKind::Check ? phrase("CardOutcome", "%1 is still reading")
+                                                     : phrase("CardOutcome", "%1 is still writing");
+  return refused(std::move(named), form.arg(operationName(holder)));
+}
+
+CardOutcome explainedNoReader(CardOutcome outcome, const ReaderStatus& status) {
+  if (outcome.noReader && !status.usable()) outcome.reason = status.withFix();
+  return outcome;
 }
 
 CellRun::CellRun(CardOutcome named, CardCells& cells, int firstCell, int lastCell, ProgressReport report)
@@ -73,8 +82,10 @@ void CellRun::replan(int lastCell) {
   outcome_.cellsPlanned = lastCell_ - firstCell_ + 1;
 }
 
-void CellRun::announce(int cell) const {
-  if (report_ && outcome_.cellsPlanned > CellsWithoutProgress) report_(outcome_.operation, cell, lastCell_);
+void CellRun::cellDone() {
+  ++outcome_.cellsVerified;
+  if (report_ && outcome_.cellsPlanned > CellsWithoutProgress)
+    report_(outcome_.kind, outcome_.cellsVerified, outcome_.cellsPlanned);
 }
 
 bool CellRun::stop(int cell, const Phrase& reason) {
@@ -96,7 +107,6 @@ bool CellRun::stopWithoutValue(int cell) {
 
 // The cells go through the connection the operation holds: no sender is the register's own button.
 bool CellRun::write(int cell, const QString& value) {
-  announce(cell);
   if (!cells_.writeAndReadBack(cell, value, nullptr)) {
     const QString read = cells_.registers().ValueRead.text();
     if (read.isEmpty()) return stopWithoutValue(cell);
@@ -105,12 +115,11 @@ bool CellRun::write(int cell, const QString& value) {
   }
   if (firstVerified_ < 0) firstVerified_ = cell;
   lastVerified_ = cell;
-  ++outcome_.cellsVerified;
+  cellDone();
   return true;
 }
 
 bool CellRun::read(int cell, ConfirmedReads& reads) {
-  announce(cell);
   switch (reads.read(cell)) {
     case ConfirmedReads::Result::NoValue:
       return stopWithoutValue(cell);
@@ -119,7 +128,7 @@ bool CellRun::read(int cell, ConfirmedReads& reads) {
     case ConfirmedReads::Result::Value:
       break;
   }
-  ++outcome_.cellsVerified;
+  cellDone();
   return true;
 }
 

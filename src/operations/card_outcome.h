@@ -10,6 +10,7 @@
 #include "os/phrase.h"
 
 class CardCells;
+struct ReaderStatus;
 class ConfirmedReads;
 
 // One entry of a unit log as Check read it: the unit's code and the time recorded with it, HH:MM:SS.
@@ -35,7 +36,7 @@ struct CardOutcome {
   Phrase reason;
   // The cell where it stopped; -1 when it stopped at none.
   int stoppedAt = -1;
-  // No reader could be opened: the reader status says why.
+  // No reader could be opened: the reader status says why (explainedNoReader).
   bool noReader = false;
   int cellsPlanned = 0;
   int cellsVerified = 0;
@@ -45,22 +46,29 @@ struct CardOutcome {
   QList<LogEntry> entries;
 
   bool ok() const { return result == Result::Ok; }
+  // Refused because another action held the reader.
+  bool readerBusy() const { return result == Result::Refused && !inputRefused; }
   // The operation's name and its reason as the status line shows them, in the window's language:
   // "Format: no answer at cell 03 …".
   QString line() const;
 };
 
-// Told of each cell before an operation of more than six cells works on it: the operation, the cell and
-// the last cell planned.
-using ProgressReport = std::function<void(const QString& operation, int cell, int lastCell)>;
+// Told after each cell that an operation of more than six cells has done: the operation's kind, the cells
+// done so far and the cells planned.
+using ProgressReport = std::function<void(const QString& kind, int done, int planned)>;
 
 // An outcome that so far only names its operation.
 CardOutcome namedOutcome(const QString& operation, const QString& kind, const QString& unit = {});
 
 // `named` (its operation, kind and unit set) refused before anything was sent for its input, for
-// `reason`; or because another action holds the reader.
+// `reason`; or because another action holds the reader: the card operation of kind `holder` ("Format is
+// still writing"), or an action that is none ("the reader is still in use") when `holder` is empty.
 CardOutcome inputRefusedOutcome(CardOutcome named, const Phrase& reason);
-CardOutcome readerBusyOutcome(CardOutcome named);
+CardOutcome readerBusyOutcome(CardOutcome named, const QString& holder = {});
+
+// `outcome`, of a press that found no reader, told in the words of `status` when that finds none either:
+// its text and its fix, "No reader found — plug the reader in (…)".
+CardOutcome explainedNoReader(CardOutcome outcome, const ReaderStatus& status);
 
 // The cells of one operation, first to last, as it works through them.
 class CellRun {
@@ -94,7 +102,8 @@ class CellRun {
   Phrase rewritten() const;
 
  private:
-  void announce(int cell) const;
+  // Counts a cell written and verified, or read, and tells the progress.
+  void cellDone();
   bool stopWithoutValue(int cell);
 
   CardOutcome outcome_;

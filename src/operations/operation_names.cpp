@@ -1,10 +1,9 @@
 #include "operations/operation_names.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 
-QString operationCaption(const QString& kind) {
+Phrase operationName(const QString& kind) {
   static const QList<QPair<QString, const char*>> captions = {
       {OperationKind::Control, QT_TRANSLATE_NOOP("Operation", "Control")},
       {OperationKind::Clearing, QT_TRANSLATE_NOOP("Operation", "Clearing")},
@@ -16,8 +15,12 @@ QString operationCaption(const QString& kind) {
       {OperationKind::Write, QT_TRANSLATE_NOOP("Operation", "Write")},
       {OperationKind::Format, QT_TRANSLATE_NOOP("Operation", "Format")}};
   for (const auto& [name, caption] : captions)
-    if (name == kind) return QCoreApplication::translate("Operation", caption);
-  return kind;
+    if (name == kind) return phrase("Operation", caption);
+  return verbatim(kind);
+}
+
+QString operationCaption(const QString& kind) {
+  return operationName(kind).shown;
 }
 
 QString operationCaption(const QString& kind, const QString& number) {

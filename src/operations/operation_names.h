@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "os/phrase.h"
+
 // The kinds: the journal's operation column holds these.
 namespace OperationKind {
 inline const QString Control = QStringLiteral("control");
@@ -19,6 +21,8 @@ inline const QString Format = QStringLiteral("format");
 
 // "Control", "Active Mode On", … in the window's language; a kind it does not know stays as it is.
 QString operationCaption(const QString& kind);
+// The same in English and in the window's language.
+Phrase operationName(const QString& kind);
 
 // The caption followed by a unit or participant number: "Control 31", "Write 10240000".
 QString operationCaption(const QString& kind, const QString& number);

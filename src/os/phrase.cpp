@@ -14,6 +14,14 @@ Phrase Phrase::arg(const QString& value1, const QString& value2, const QString& 
   return {english.arg(value1, value2, value3), shown.arg(value1, value2, value3)};
 }
 
+Phrase Phrase::arg(const Phrase& value) const {
+  return {english.arg(value.english), shown.arg(value.shown)};
+}
+
+Phrase Phrase::arg(const Phrase& value1, const Phrase& value2) const {
+  return {english.arg(value1.english, value2.english), shown.arg(value1.shown, value2.shown)};
+}
+
 Phrase& Phrase::operator+=(const Phrase& more) {
   english += more.english;
   shown += more.shown;

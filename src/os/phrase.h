@@ -14,8 +14,12 @@ struct Phrase {
   Phrase arg(const QString& value) const;
   Phrase arg(const QString& value1, const QString& value2) const;
   Phrase arg(const QString& value1, const QString& value2, const QString& value3) const;
+  // %1, %2 replaced by phrases, each language by its own.
+  Phrase arg(const Phrase& value) const;
+  Phrase arg(const Phrase& value1, const Phrase& value2) const;
   Phrase& operator+=(const Phrase& more);
   Phrase operator+(const Phrase& more) const { return Phrase(*this) += more; }
+  bool operator==(const Phrase&) const = default;
 };
 
 // `source` in English and as the installed translation gives it for `context`. lupdate collects its

@@ -1,6 +1,5 @@
 #include "reader/reader_status.h"
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <optional>
 
@@ -13,19 +12,18 @@ bool missing(int error) {
   return error == ENOENT || error == ENODEV || error == ENXIO || error == ENOTDIR || error == ENOTTY;
 }
 
-ReaderStatus usable(const QString& reader) {
-  return {ReaderStatus::State::Usable, reader, reader, {}};
+ReaderStatus usable(const Phrase& reader) {
+  return {ReaderStatus::State::Usable, reader.shown, reader, {}};
 }
 
-ReaderStatus notAllowed(const QString& reader, const QString& fix) {
-  return {ReaderStatus::State::NotAllowed, reader,
-          QCoreApplication::translate("ReaderStatus", "%1 found, but this user may not open it").arg(reader),
-          fix};
+ReaderStatus notAllowed(const Phrase& reader, const Phrase& fix) {
+  return {ReaderStatus::State::NotAllowed, reader.shown,
+          phrase("ReaderStatus", "%1 found, but this user may not open it").arg(reader), fix};
 }
 
 ReaderStatus readerFound(const std::vector<HidDeviceInfo>& hidDevices, const QStringList& serialPorts,
                          const DeviceAccess& access) {
-  const QString hidReader = QCoreApplication::translate("ReaderStatus", "HID reader");
+  const Phrase hidReader = phrase("ReaderStatus", "HID reader");
   std::optional<ReaderStatus> locked;
   for (const HidDeviceInfo& device : hidDevices) {
     if (device.vendorId != HidReaderVendorId || device.productId != HidReaderProductId) continue;
@@ -37,7 +35,7 @@ ReaderStatus readerFound(const std::vector<HidDeviceInfo>& hidDevices, const QSt
   }
   if (!serialPorts.isEmpty()) {
     const QString node = serialDeviceNode(serialPorts.first());
-    const QString serialReader = QCoreApplication::translate("ReaderStatus", "serial reader %1").arg(node);
+    const Phrase serialReader = phrase("ReaderStatus", "serial reader %1").arg(node);
     const int error = access(node);
     if (error == 0) return usable(serialReader);
     if (!locked && !missing(error)) locked = notAllowed(serialReader, serialAccessFix());
@@ -45,9 +43,8 @@ ReaderStatus readerFound(const std::vector<HidDeviceInfo>& hidDevices, const QSt
   if (locked) return *locked;
   return {ReaderStatus::State::NoReader,
           {},
-          QCoreApplication::translate("ReaderStatus", "No reader found"),
-          QCoreApplication::translate(
-              "ReaderStatus", "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)")};
+          phrase("ReaderStatus", "No reader found"),
+          phrase("ReaderStatus", "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)")};
 }
 }  // namespace
 
@@ -65,19 +62,23 @@ ReaderStatus readerStatus(HidPort& hid, const QStringList& serialPorts, const De
 
 ReaderStatus readerStatus(const ReaderSighting& found, const DeviceAccess& access) {
   ReaderStatus status = readerFound(found.hidDevices, found.serialPorts, access);
-  if (status.state == ReaderStatus::State::NoReader && !found.ftdiUnavailable.reason.isEmpty()) {
-    status.text =
-        QCoreApplication::translate("ReaderStatus", "%1: %2").arg(status.text, found.ftdiUnavailable.reason);
-    status.fix = QCoreApplication::translate("ReaderStatus", "%1; for an FTDI reader, %2")
-                     .arg(status.fix, found.ftdiUnavailable.fix);
+  // The FTDI driver's trouble comes in the language shown only.
+  const FtdiUnavailable& ftdi = found.ftdiUnavailable;
+  if (status.state == ReaderStatus::State::NoReader && !ftdi.reason.isEmpty()) {
+    status.text = phrase("ReaderStatus", "%1: %2").arg(status.text, verbatim(ftdi.reason));
+    status.fix = phrase("ReaderStatus", "%1; for an FTDI reader, %2").arg(status.fix, verbatim(ftdi.fix));
   }
   if (!found.hidListError.empty())
-    status.text = QCoreApplication::translate("ReaderStatus", "%1; HID readers cannot be listed: %2")
-                      .arg(status.text, QString::fromStdString(found.hidListError));
+    status.text = phrase("ReaderStatus", "%1; HID readers cannot be listed: %2")
+                      .arg(status.text, verbatim(QString::fromStdString(found.hidListError)));
   return status;
 }
 
 ReaderStatus virtualReaderStatus() {
-  const QString reader = QCoreApplication::translate("ReaderStatus", "virtual reader");
-  return {ReaderStatus::State::Virtual, reader, reader, {}};
+  const Phrase reader = phrase("ReaderStatus", "virtual reader");
+  return {ReaderStatus::State::Virtual, reader.shown, reader, {}};
+}
+
+Phrase ReaderStatus::withFix() const {
+  return fix.isEmpty() ? text : text + verbatim(QStringLiteral(" \u2014 ")) + fix;
 }

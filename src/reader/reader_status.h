@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "os/phrase.h"
 #include "reader/transport/hid_port.h"
 #include "reader/transport/system_ftdi.h"
 
@@ -28,19 +29,22 @@ QString serialDeviceNode(const QString& port);
 QString currentUserName();
 
 // The fix for a HID reader, and for a serial reader, that this user may not open.
-QString hidAccessFix();
-QString serialAccessFix();
+Phrase hidAccessFix();
+Phrase serialAccessFix();
 
-// Its texts are in the language shown: the doctor prints them and the status line shows them.
+// The doctor prints its texts and the status line shows them; a press that found no reader records them
+// in the journal.
 struct ReaderStatus {
   enum class State { Usable, NotAllowed, NoReader, Virtual };
   State state = State::NoReader;
   QString reader;  // "HID reader", "serial reader /dev/ttyUSB0", "virtual reader"; empty when none
-  QString text;    // one line for the operator
-  QString fix;     // what to do; empty when the reader is usable
+  Phrase text;     // one line for the operator
+  Phrase fix;      // what to do; empty when the reader is usable
 
   // A press can reach a reader.
   bool usable() const { return state == State::Usable || state == State::Virtual; }
+  // The text followed by the fix, when there is one: "No reader found — plug the reader in (…)".
+  Phrase withFix() const;
   bool operator==(const ReaderStatus&) const = default;
 };
 

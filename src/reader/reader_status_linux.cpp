@@ -4,7 +4,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <cerrno>
 
 #include "reader/reader_status.h"
@@ -22,14 +21,13 @@ QString currentUserName() {
   return user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("$USER");
 }
 
-QString hidAccessFix() {
-  return QCoreApplication::translate("ReaderStatus",
-                                     "install the package's udev rule 60-zyq-rumbel.rules and plug the "
-                                     "reader in again (a kiosk user: sudo adduser %1 plugdev)")
+Phrase hidAccessFix() {
+  return phrase("ReaderStatus",
+                "install the package's udev rule 60-zyq-rumbel.rules and plug the "
+                "reader in again (a kiosk user: sudo adduser %1 plugdev)")
       .arg(currentUserName());
 }
 
-QString serialAccessFix() {
-  return QCoreApplication::translate("ReaderStatus", "sudo adduser %1 dialout, then log out and in again")
-      .arg(currentUserName());
+Phrase serialAccessFix() {
+  return phrase("ReaderStatus", "sudo adduser %1 dialout, then log out and in again").arg(currentUserName());
 }

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <cerrno>
@@ -44,11 +43,10 @@ QString currentUserName() {
   return QString::fromWCharArray(name.data(), int(length - 1));
 }
 
-QString hidAccessFix() {
-  return QCoreApplication::translate("ReaderStatus",
-                                     "ask this computer's administrator for access to the reader");
+Phrase hidAccessFix() {
+  return phrase("ReaderStatus", "ask this computer's administrator for access to the reader");
 }
 
-QString serialAccessFix() {
+Phrase serialAccessFix() {
   return hidAccessFix();
 }

@@ -4,8 +4,8 @@
 #include "reader/reader_command.h"
 
 void printReaderStatus(const ReaderStatus& status, QTextStream& out) {
-  out << Doctor::tr("Reader: %1").arg(status.text) << '\n';
-  if (!status.fix.isEmpty()) out << Doctor::tr("Fix: %1").arg(status.fix) << '\n';
+  out << Doctor::tr("Reader: %1").arg(status.text.shown) << '\n';
+  if (!status.fix.isEmpty()) out << Doctor::tr("Fix: %1").arg(status.fix.shown) << '\n';
 }
 
 void printHidReaders(const ReaderSighting& found, QTextStream& out,

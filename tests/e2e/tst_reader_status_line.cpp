@@ -1,14 +1,21 @@
 // The status line in the hardware setup page's title bar, on the virtual reader: the reader status as
-// found, when it is looked at, the reason a press went red (one row per reason, by reader fault), the
-// progress of a long operation, and that the words fit the bar.
+// found, when it is looked at, the reason a press went red (one row per reason, by reader fault), a press
+// refused while another runs and a double tap, the progress of a long operation, and that the words fit
+// the bar in one text height, broken at spaces, cut short when too long and recorded whole.
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "cards/card_cells.h"
 #include "e2e/window_on_virtual_reader.h"
+#include "forms/countdown_window.h"
 #include "forms/design_screen.h"
 #include "forms/reader_status_line.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
 #include "widgets/digits_edit.h"
 #include "widgets/page_control.h"
 #include "forms/outcome_sign.h"
@@ -20,7 +27,13 @@ namespace {
 const QString Untouched = QStringLiteral("5A5A5A5A");
 
 ReaderStatus statusOf(ReaderStatus::State state, const QString& text, const QString& fix = {}) {
-  return {state, {}, text, fix};
+  return {state, {}, verbatim(text), verbatim(fix)};
+}
+
+// The real readers' status with none plugged in.
+ReaderStatus noReaderStatus() {
+  return statusOf(ReaderStatus::State::NoReader, "No reader found",
+                  "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)");
 }
 }  // namespace
 
@@ -31,9 +44,17 @@ class TestReaderStatusLine : public QObject {
   ReaderStatusLine* line = nullptr;
   QStringList frames;
   std::function<void(const QString&)> onFrame;  // runs as each frame goes to or comes from the reader
+  qint64 now = 0;                               // the line's clock, in milliseconds
+  std::unique_ptr<QTemporaryDir> journalDir;
+  std::unique_ptr<JournalWriter> journal;
 
   // The line's 2-second tick.
-  void tick() { QMetaObject::invokeMethod(line->findChild<QTimer*>(), "timeout"); }
+  void tick() { QMetaObject::invokeMethod(line->findChild<QTimer*>("StatusRefreshTimer"), "timeout"); }
+  // `ms` pass by the line's clock, and the timer of its passing words fires.
+  void pass(qint64 ms) {
+    now += ms;
+    QMetaObject::invokeMethod(line->findChild<QTimer*>("PassingTimer"), "timeout");
+  }
 
   void open(const QStringList& faults = {}) {
     ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
@@ -46,13 +67,51 @@ class TestReaderStatusLine : public QObject {
     for (int cell = 0; cell < CardCellCount; ++cell) window->putCell(cell, Untouched);
     window->form->Timer2.stop();
     window->form->Clock->setCaption("10:00:00");
+    // The reader's latency and the beep's wait pass at once.
+    window->reader().hidPort().setInstantTime(true);
+    window->link->WaitTimer.setInterval(0);
     window->showHardwareSetup();
     line = window->form->StatusLine;
+    now = 0;
+    line->setClock([this] { return now; });
     // The line takes its place in the re-layout that follows the first showing.
     QTRY_VERIFY(line->width() > 300);
   }
 
+  // The window's presses recorded in a journal of their own, and read back.
+  void keepJournal() {
+    journalDir = std::make_unique<QTemporaryDir>();
+    journal = std::make_unique<JournalWriter>(journalDir->path());
+    window->form->setJournal(
+        journal.get(), journalDir->path(),
+        [ports = window->ports.get()](OpenedReader opened) { return ports->recordName(opened); });
+  }
+  std::vector<JournalEntry> journalled() {
+    journal->waitForQueued();
+    std::vector<JournalEntry> entries;
+    for (const JournalLine& each :
+         readJournal(QDir(journalDir->path()).filePath(journalFileName(QDate::currentDate()))).lines)
+      entries.push_back(each.entry.value());
+    return entries;
+  }
+
   void press(Panel* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  Panel* button(const QString& name) { return window->form->findChild<Panel*>(name); }
+
+  // The line as the operator reads it: its lines joined again by the spaces they were broken at.
+  QString shown() const { return QString(line->text()).replace('\n', ' '); }
+
+  // Laid out by the line itself in its one text height: at most two lines, each within the line.
+  void verifyLaidOut() {
+    QCOMPARE(line->font().pixelSize(), ReaderStatusLine::TextHeight);
+    QVERIFY(!line->wordWrap());
+    const QStringList lines = line->text().split('\n');
+    QVERIFY2(lines.size() <= 2, qPrintable(line->text()));
+    const QFontMetrics metrics(line->font());
+    for (const QString& each : lines)
+      QVERIFY2(metrics.horizontalAdvance(each) <= line->contentsRect().width(), qPrintable(each));
+    QVERIFY(int(lines.size()) * metrics.lineSpacing() <= line->height());
+  }
 
  private slots:
   void initTestCase() { setTimeOfDaySource([] { return QTime(10, 0, 0); }); }
@@ -61,10 +120,15 @@ class TestReaderStatusLine : public QObject {
     frames.clear();
     onFrame = {};
   }
-  void cleanup() { window.reset(); }
+  void cleanup() {
+    window.reset();
+    journal.reset();
+    journalDir.reset();
+  }
 
-  // Each status as the operator reads it: whole, in at most two lines of at least 14 px inside the
-  // title bar, right of the page's name, red when no press can work, the whole text in the tooltip.
+  // Each status as the operator reads it: whole where it fits, in at most two lines broken at spaces
+  // inside the title bar, right of the page's name, red when no press can work, the whole text in the
+  // tooltip.
   void showsTheStatusWholeInTheBar_data() {
     QTest::addColumn<ReaderStatus>("status");
     QTest::addColumn<QString>("shown");
@@ -74,8 +138,7 @@ class TestReaderStatusLine : public QObject {
     QTest::newRow("HID usable") << statusOf(State::Usable, "HID reader") << "HID reader" << false;
     QTest::newRow("serial usable") << statusOf(State::Usable, "serial reader /dev/ttyUSB0")
                                    << "serial reader /dev/ttyUSB0" << false;
-    QTest::newRow("none") << statusOf(State::NoReader, "No reader found",
-                                      "plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)")
+    QTest::newRow("none") << noReaderStatus()
                           << "No reader found \u2014 plug the reader in (a HID reader 2047:0301 or an FTDI "
                              "USB-serial reader)"
                           << true;
@@ -84,6 +147,13 @@ class TestReaderStatusLine : public QObject {
                     "sudo adduser volunteer dialout, then log out and in again")
         << "serial reader /dev/ttyUSB0 found, but this user may not open it \u2014 sudo adduser volunteer "
            "dialout, then log out and in again"
+        << true;
+    // A path of hyphens: broken before it, never inside it.
+    QTest::newRow("serial by its path")
+        << statusOf(State::NotAllowed, "serial reader /dev/serial/by-id/usb-FTDI-if00-port0 found, but this "
+                                       "user may not open it", "sudo adduser volunteer dialout")
+        << "serial reader /dev/serial/by-id/usb-FTDI-if00-port0 found, but this user may not open it \u2014 "
+           "sudo adduser volunteer dialout"
         << true;
     // Too long for two lines with its fix: the fix stays in the tooltip.
     QTest::newRow("HID not allowed")
@@ -98,19 +168,15 @@ class TestReaderStatusLine : public QObject {
     QFETCH(bool, red);
     open();
     window->form->setReaderStatusSource([status] { return status; });
-    QCOMPARE(line->text(), shown);
-    QVERIFY(line->toolTip().startsWith(status.text));
-    QVERIFY(line->toolTip().endsWith(status.fix.isEmpty() ? status.text : status.fix));
+    QCOMPARE(this->shown(), shown);
+    verifyLaidOut();
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(line->toolTip(), status.withFix().shown);
     QCOMPARE(line->palette().color(QPalette::WindowText) == QColor(200, 0, 0), red);
 
     const QRect tab = window->form->PageControl1->tabRect(1);
     QVERIFY(tab.contains(line->geometry()));
     QVERIFY(line->isVisible());
-    const QFontMetrics metrics(line->font());
-    QVERIFY(line->font().pixelSize() >= ReaderStatusLine::SmallestTextHeight);
-    const QRect needed = metrics.boundingRect(QRect(0, 0, line->width(), 1000), Qt::TextWordWrap, shown);
-    QVERIFY2(needed.width() <= line->width() && needed.height() < 2 * metrics.lineSpacing() + metrics.height() / 2 && needed.height() <= line->height(),
-             qPrintable(QString("%1 x %2").arg(needed.width()).arg(needed.height())));
     // Clear of the page's name.
     const int nameRight = tab.center().x() +
                           window->form->PageControl1->fontMetrics().horizontalAdvance("Hardware Setup") / 2;
@@ -128,7 +194,7 @@ class TestReaderStatusLine : public QObject {
       lookedWhileHeld = lookedWhileHeld || window->link->inUse();
       return virtualReaderStatus();
     });
-    QCOMPARE(line->findChild<QTimer*>()->interval(), ReaderStatusLine::RefreshMs);
+    QCOMPARE(line->findChild<QTimer*>("StatusRefreshTimer")->interval(), ReaderStatusLine::RefreshMs);
     lookedAt = 0;
     // Ticks of the timer during a format's pumps: the reader is held, so the status is not looked at.
     int ticks = 0;
@@ -176,31 +242,69 @@ class TestReaderStatusLine : public QObject {
     QFETCH(QString, reason);
     open(faults);
     window->putCell(4, "06000000");  // a log of two cells for Check
-    auto* pressed = window->form->findChild<Panel*>(button);
+    Panel* pressed = this->button(button);
     press(pressed);
     QCOMPARE(line->toolTip(), reason);
-    QCOMPARE(line->text(), reason);
+    QCOMPARE(shown(), reason);
+    verifyLaidOut();
     QCOMPARE(line->palette().color(QPalette::WindowText), QColor(200, 0, 0));
     // The red sign goes; a refresh comes; the reason stays.
     pressed->findChild<QTimer*>("OutcomeTimer")->setInterval(0);
     QTRY_VERIFY(colorOf(pressed) != QColor(FailureColor));
     line->refresh();
-    QCOMPARE(line->text(), reason);
+    QCOMPARE(shown(), reason);
   }
 
-  // No reader opens: the reader status says why, and the fix, as far as the bar holds it.
+  // No reader opens: after any press the reason is the reader status's text and its fix, said once.
+  // Where that is too long for the bar, it is cut short on the second line, and the journal has it whole.
+  void saysWhyNoReaderOpened_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<ReaderStatus>("status");
+    QTest::addColumn<bool>("cut");
+    const ReaderStatus hidNotAllowed = statusOf(
+        ReaderStatus::State::NotAllowed, "HID reader found, but this user may not open it",
+        "install the package's udev rule 60-zyq-rumbel.rules and plug the reader in again (a kiosk user: "
+        "sudo adduser volunteer plugdev)");
+    QTest::newRow("Check") << "CheckU" << "Check" << noReaderStatus() << false;
+    QTest::newRow("Control") << "SAcont" << "Control 31" << noReaderStatus() << false;
+    QTest::newRow("Active Mode On") << "SAactON" << "Active Mode On" << noReaderStatus() << false;
+    QTest::newRow("Format, HID not allowed") << "FormatCard" << "Format" << hidNotAllowed << true;
+  }
   void saysWhyNoReaderOpened() {
+    QFETCH(QString, button);
+    QFETCH(QString, operation);
+    QFETCH(ReaderStatus, status);
+    QFETCH(bool, cut);
     open({"unplug@1"});
-    press(window->form->SAactON);
-    window->form->setReaderStatusSource([] {
-      return statusOf(ReaderStatus::State::NoReader, "No reader found", "plug the reader in");
-    });
-    press(window->form->CheckU);
-    QCOMPARE(line->text(), "Check: no reader could be opened \u2014 No reader found; plug the reader in");
+    press(window->form->SAactOff);  // unplugs the reader
+    window->form->setReaderStatusSource([status] { return status; });
+    keepJournal();
+    window->form->UNedit->setText("31");
+    press(this->button(button));
+
+    const QString reason = operation + ": " + status.withFix().shown;
+    QCOMPARE(line->toolTip(), reason);
+    verifyLaidOut();
+    if (QTest::currentTestFailed()) return;
+    if (cut) {
+      QCOMPARE(line->text().count('\n'), 1);
+      QVERIFY2(shown().endsWith(QChar(0x2026)), qPrintable(shown()));
+      QVERIFY2(reason.startsWith(shown().chopped(1)), qPrintable(shown()));
+      // The fix begins where the reason does.
+      QVERIFY2(shown().contains(status.text.shown + " \u2014 " + status.fix.shown.left(15)),
+               qPrintable(shown()));
+    } else {
+      QCOMPARE(shown(), reason);
+    }
+    const std::vector<JournalEntry> recorded = journalled();
+    QCOMPARE(int(recorded.size()), 1);
+    QCOMPARE(recorded[0].result, JournalResult::Failed);
+    QCOMPARE(recorded[0].reason, status.withFix().english);
   }
 
-  // Refused before anything was sent: the number and the range that fits; and the reader held by
-  // another action.
+  // Refused before anything was sent: the number and the range that fits; the next press takes the
+  // reason away.
   void saysWhyAPressWasRefused_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
@@ -226,52 +330,179 @@ class TestReaderStatusLine : public QObject {
     QFETCH(QString, reason);
     open();
     window->form->findChild<QLineEdit*>(field)->setText(typed);
-    press(window->form->findChild<Panel*>(button));
+    press(this->button(button));
     QVERIFY(frames.isEmpty());
-    QCOMPARE(line->text(), reason);
-    // The next press takes the reason away: this one succeeds, and the status is back.
+    QCOMPARE(shown(), reason);
     window->form->findChild<QLineEdit*>(field)->setText("31");
-    press(window->form->findChild<Panel*>(button));
-    QCOMPARE(line->text(), "virtual reader");
+    press(this->button(button));
+    QCOMPARE(shown(), "virtual reader");
   }
 
-  void saysWhenAnotherActionHoldsTheReader() {
+  // A press while another operation holds the reader (each exchange 30 ms by the line's clock): its
+  // reason names the running one, over the progress for 2 s, then the progress comes back; the journal
+  // has the refusal as it was shown.
+  void saysWhatHoldsTheReader_data() {
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("progress");
+    QTest::newRow("Check during a Format")
+        << "FormatCard" << "CheckU" << "Check refused: Format is still writing" << "Format: ";
+    QTest::newRow("Format during a Check")
+        << "CheckU" << "FormatCard" << "Format refused: Check is still reading" << "Check: ";
+    QTest::newRow("Control during a Check") << "CheckU" << "SAcont"
+                                            << "Control 31 refused: Check is still reading" << "Check: ";
+  }
+  void saysWhatHoldsTheReader() {
+    QFETCH(QString, running);
+    QFETCH(QString, pressed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, progress);
+    open({"latency=30"});
+    window->putCell(4, "7F000000");  // a log to the card's end for Check
+    window->form->UNedit->setText("31");
+    keepJournal();
+    qint64 pressedAt = -1;
+    QList<QPair<qint64, QString>> seen;  // the line after each exchange from the press on
+    onFrame = [&](const QString& frame) {
+      if (!frame.startsWith("> ")) return;
+      now += 30;
+      if (pressedAt < 0 && frames.size() > 20) {
+        pressedAt = now;
+        QTest::mouseClick(button(pressed), Qt::LeftButton);
+      }
+      if (pressedAt >= 0) seen << qMakePair(now, shown());
+    };
+    press(button(running));
+
+    QVERIFY(pressedAt >= 0);
+    QCOMPARE(seen.first().second, refusal);
+    bool progressBack = false;
+    for (const auto& [time, text] : std::as_const(seen)) {
+      if (time < pressedAt + ReaderStatusLine::PassingMs) QCOMPARE(text, refusal);
+      // A cell's write and read-back later, the progress is back.
+      if (time >= pressedAt + ReaderStatusLine::PassingMs + 60) {
+        QVERIFY2(text.startsWith(progress), qPrintable(text));
+        progressBack = true;
+      }
+    }
+    QVERIFY(progressBack);
+    QCOMPARE(colorOf(button(pressed)), QColor(FailureColor));
+    QCOMPARE(colorOf(button(running)), QColor(SuccessColor));
+    QCOMPARE(shown(), "virtual reader");
+    const std::vector<JournalEntry> recorded = journalled();
+    QCOMPARE(int(recorded.size()), 2);
+    QCOMPARE(recorded[0].result, JournalResult::Refused);
+    QCOMPARE(recorded[0].reason, refusal.section(": ", 1));
+    QCOMPARE(recorded[1].result, JournalResult::Ok);
+  }
+
+  // A refusal during a short operation stays its 2 s after that has ended, then the status comes back.
+  void aRefusalOutlastsAShortOperation() {
     open();
-    bool pressedDuring = false;
-    QString during;
-    onFrame = [&](const QString&) {
-      if (pressedDuring) return;
-      pressedDuring = true;
-      press(window->form->CheckU);
-      during = line->text();
+    onFrame = [&](const QString& frame) {
+      if (frame.startsWith("> ") && frames.size() == 1) press(window->form->CheckU);
     };
     press(window->form->SAactON);
-    QCOMPARE(during, "Check refused: another action is using the reader; press again when it has ended");
+    QCOMPARE(colorOf(window->form->SAactON), QColor(SuccessColor));
+    QCOMPARE(shown(), "Check refused: Active Mode On is still writing");
+    pass(ReaderStatusLine::PassingMs - 1);
+    QCOMPARE(shown(), "Check refused: Active Mode On is still writing");
+    pass(1);
+    QCOMPARE(shown(), "virtual reader");
   }
 
-  // A long operation shows how far it is, at most ten times a second by the line's clock; a short one
-  // does not.
-  void showsTheProgressOfALongOperation() {
+  // A double tap: the button pressed again at every pump of its own operation, its beep's wait
+  // included, is no second press: no red, no refusal on the line, one journal line.
+  void aDoubleTapIsOnePress_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("beeps");  // the operation ends with the reader's beep, and its wait
+    QTest::newRow("Active Mode On") << "SAactON" << true;
+    QTest::newRow("Check") << "CheckU" << true;
+    QTest::newRow("Control") << "SAcont" << false;
+  }
+  void aDoubleTapIsOnePress() {
+    QFETCH(QString, button);
+    QFETCH(bool, beeps);
     open();
-    qint64 now = 0;
-    line->setClock([&now] { return now; });
+    window->putCell(4, "06000000");
+    window->form->UNedit->setText("31");
+    keepJournal();
+    Panel* pressed = this->button(button);
+    int taps = 0;
+    bool tappedInBeepWait = false;
+    bool tapping = false;
+    QStringList signs;
+    const auto connection =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+          if (tapping || !window->link->inUse()) return;
+          tapping = true;
+          ++taps;
+          tappedInBeepWait = tappedInBeepWait || window->reader().beepCount() > 0;
+          press(pressed);
+          if (colorOf(pressed) == QColor(FailureColor)) signs << "red";
+          if (shown().contains("refused")) signs << shown();
+          tapping = false;
+        });
+    press(pressed);
+    QObject::disconnect(connection);
+
+    QVERIFY(taps > 2);
+    QCOMPARE(tappedInBeepWait, beeps);
+    QCOMPARE(signs, QStringList());
+    QVERIFY(colorOf(pressed) != QColor(FailureColor));
+    const std::vector<JournalEntry> recorded = journalled();
+    QCOMPARE(int(recorded.size()), 1);
+    QCOMPARE(recorded[0].result, JournalResult::Ok);
+    window->form->Form2->hide();
+  }
+
+  // A long operation shows how many of its cells it has done, at most ten times a second by the line's
+  // clock and its last cell always; a short one shows none.
+  void showsTheProgressOfALongOperation_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("clearing");
+    QTest::addColumn<QStringList>("shownOnTheWay");  // among the texts shown, in this order
+    QTest::addColumn<QStringList>("notShown");
+    QTest::newRow("Format") << "FormatCard" << true
+                            << QStringList{"Format: 1 of 127 cells", "Format: 3 of 127 cells",
+                                           "Format: 127 of 127 cells", "virtual reader"}
+                            << QStringList{"Format: 2 of 127 cells"};
+    QTest::newRow("Write, clearing") << "NumberWrite" << true
+                                     << QStringList{"Write: 1 of 127 cells", "Write: 127 of 127 cells"}
+                                     << QStringList{"Write: 2 of 127 cells"};
+    // Cell 04 counts: it names the last log cell, 7F.
+    QTest::newRow("Check") << "CheckU" << true
+                           << QStringList{"Check: 2 of 124 cells", "Check: 124 of 124 cells"}
+                           << QStringList{"Check: 1 of 124 cells", "Check: 3 of 124 cells"};
+    QTest::newRow("Write, six cells") << "NumberWrite" << false << QStringList{"virtual reader"}
+                                      << QStringList{};
+  }
+  void showsTheProgressOfALongOperation() {
+    QFETCH(QString, button);
+    QFETCH(bool, clearing);
+    QFETCH(QStringList, shownOnTheWay);
+    QFETCH(QStringList, notShown);
+    open();
+    window->putCell(4, "7F000000");
+    window->form->WriteNumberClear->setChecked(clearing);
     QStringList shown;
     onFrame = [&](const QString& frame) {
       if (!frame.startsWith("> ")) return;
-      now += 30;  // a cell every 60 ms of the clock: every second cell passes 100 ms
-      if (shown.isEmpty() || shown.last() != line->text()) shown << line->text();
+      now += 30;  // a written cell every 60 ms of the clock: every second one passes 100 ms
+      if (shown.isEmpty() || shown.last() != this->shown()) shown << this->shown();
+      verifyLaidOut();
     };
-    press(window->form->FormatCard);
-    QVERIFY2(shown.contains("Format: cell 01 of 7F"), qPrintable(shown.join('|')));
-    QVERIFY(shown.contains("Format: cell 03 of 7F"));
-    QVERIFY(!shown.contains("Format: cell 02 of 7F"));
-    QVERIFY(shown.contains("Format: cell 7F of 7F"));
-    QCOMPARE(line->text(), "virtual reader");
-
-    shown.clear();
-    window->form->WriteNumberClear->setChecked(false);
-    press(window->form->NumberWrite);
-    QCOMPARE(shown, QStringList{"virtual reader"});
+    press(this->button(button));
+    shown << this->shown();
+    int from = 0;
+    for (const QString& text : shownOnTheWay) {
+      const int at = int(shown.indexOf(text, from));
+      QVERIFY2(at >= 0, qPrintable(text + " in " + shown.join('|')));
+      from = at + 1;
+    }
+    for (const QString& text : notShown) QVERIFY2(!shown.contains(text), qPrintable(text));
+    QCOMPARE(shown.last(), "virtual reader");
   }
 };
 

@@ -296,6 +296,31 @@ class TestUnitCheck : public QObject, UnitCheck {
     QVERIFY(starts.isEmpty());
   }
 
+  // The status line says how many lines went to the clipboard, for 2 s by its clock; then what it said
+  // before comes back.
+  void copyIsToldOnTheStatusLine_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("none") << QStringList{} << "0 lines copied";
+    QTest::newRow("one") << QStringList{"31|10:30:15"} << "1 line copied";
+    QTest::newRow("twelve") << QStringList(12, "31|10:30:15") << "12 lines copied";
+  }
+  void copyIsToldOnTheStatusLine() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, told);
+    open(VirtualReader::Kind::Ftdi);
+    ReaderStatusLine& line = *form().StatusLine;
+    qint64 now = 0;
+    line.setClock([&now] { return now; });
+    setRows(rows);
+    QTest::mouseClick(form().CopyCUgrid, Qt::LeftButton);
+    QCOMPARE(line.text(), told);
+    QCOMPARE(line.palette().color(QPalette::WindowText), QColor(Qt::black));
+    now = ReaderStatusLine::PassingMs;
+    QMetaObject::invokeMethod(line.findChild<QTimer*>("PassingTimer"), "timeout");
+    QCOMPARE(line.text(), "virtual reader");
+  }
+
   void gridRowsAreWhiteAndMoneyGreenByTurns() {
     open(VirtualReader::Kind::Ftdi);
     setRows({"31|10:30:15", "32|10:30:16"});

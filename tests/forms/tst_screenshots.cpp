@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 
 #include "app/virtual_notice.h"
 #include "design_screen.h"
@@ -20,6 +22,7 @@
 #include "forms/countdown_window.h"
 #include "forms/journal_view.h"
 #include "forms/main_window.h"
+#include "forms/reader_status_line.h"
 #include "journal/journal_writer.h"
 #include "trainer/trainer_window.h"
 #include "widgets/string_grid.h"
@@ -76,9 +79,15 @@ class TestScreenshots : public QObject {
         fits = fits && !(child->isVisibleTo(panel) && child->geometry().intersects(caption));
       if (!fits) misfit(panel, panel->caption());
     }
+    // A label's lines each (the status line lays out its own two).
+    const auto widestLine = [](const QLabel* label) {
+      int widest = 0;
+      for (const QString& line : label->text().split('\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+      return widest;
+    };
     for (QLabel* label : window->findChildren<QLabel*>())
-      if (shown(label) && !Qt::mightBeRichText(label->text()) &&
-          label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+      if (shown(label) && !Qt::mightBeRichText(label->text()) && widestLine(label) > label->contentsRect().width())
         misfit(label, label->text());
     for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
       const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
@@ -318,8 +327,9 @@ class TestScreenshots : public QObject {
     save(&form, "VirtualReaderNotice");
   }
 
-  // The title bar of the hardware setup page with the status line: no reader found, and the reason a
-  // Format went red when the card was taken away at its fifth exchange.
+  // The title bar of the hardware setup page with the status line: no reader found, the reason a Format
+  // went red when the card was taken away at its fifth exchange, the progress of a Format with a Check
+  // refused during it, and a reason too long for the bar (a HID reader this user may not open).
   void statusLine_data() { languages(); }
   void statusLine() {
     QFETCH(QString, language);
@@ -339,6 +349,48 @@ class TestScreenshots : public QObject {
     w.form->setReaderStatusSource(w.ports->statusSource());
     QTest::mouseClick(w.form->FormatCard, Qt::LeftButton);
     QVERIFY(w.form->grab(titleBar).toImage().save(dir.filePath(prefix + "StatusLine-reason.png")));
+
+  }
+
+  // The same bar during a Format on a window of its own, whose trace grabs it: the progress at the 60th
+  // frame sent, and a Check pressed and refused at the 120th; and after a press that found a HID reader
+  // this user may not open, a reason too long for the bar.
+  void statusLineWhilePressing_data() { languages(); }
+  void statusLineWhilePressing() {
+    QFETCH(QString, language);
+    speak(language);
+    const QRect titleBar(0, 0, 1024, 62);
+    std::unique_ptr<WindowOnVirtualReader> w;
+    int sent = 0;
+    QImage progress;
+    QImage refused;
+    ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
+    options.faults = *parseReaderFaults({"unplug@255"}, nullptr);  // after the Format's 254 exchanges
+    options.trace = [&](const QString& frame) {
+      if (!frame.startsWith("> ")) return;
+      if (++sent == 60) progress = w->form->grab(titleBar).toImage();
+      if (sent != 120) return;
+      QTest::mouseClick(w->form->CheckU, Qt::LeftButton);
+      refused = w->form->grab(titleBar).toImage();
+    };
+    w = std::make_unique<WindowOnVirtualReader>(options);
+    w->reader().hidPort().setInstantTime(true);
+    w->link->WaitTimer.setInterval(0);
+    w->showHardwareSetup();
+    QTRY_VERIFY(w->form->PageControl1->tabWidth() == 1009);
+    w->form->StatusLine->setClock([&sent] { return sent * 30; });  // each frame 30 ms
+    QTest::mouseClick(w->form->FormatCard, Qt::LeftButton);
+    QVERIFY(progress.save(dir.filePath(prefix + "StatusLine-progress.png")));
+    QVERIFY(refused.save(dir.filePath(prefix + "StatusLine-refused.png")));
+
+    QTest::mouseClick(w->form->SAactOff, Qt::LeftButton);  // unplugs the reader at its first exchange
+    w->form->setReaderStatusSource([] {
+      FakeHidPort locked;
+      locked.devices.push_back({"/dev/hidraw0", HidReaderVendorId, HidReaderProductId});
+      return readerStatus(locked, {}, [](const QString&) { return EACCES; });
+    });
+    QTest::mouseClick(w->form->SAactON, Qt::LeftButton);
+    QVERIFY(w->form->grab(titleBar).toImage().save(dir.filePath(prefix + "StatusLine-long.png")));
   }
 };
 

@@ -32,8 +32,8 @@ class TestReaderStatus : public QObject {
     const ReaderStatus status = ports->statusSource()();
     QCOMPARE(status.state, ReaderStatus::State::Virtual);
     QCOMPARE(status.reader, "virtual reader");
-    QCOMPARE(status.text, "virtual reader");
-    QCOMPARE(status.fix, QString());
+    QCOMPARE(status.text.shown, "virtual reader");
+    QVERIFY(status.fix.isEmpty());
     QVERIFY(status.usable());
   }
 
@@ -78,7 +78,8 @@ class TestReaderStatus : public QObject {
     ReaderStatusWatch watch(
         [&] {
           if (looks++ > 0 && std::this_thread::get_id() == programThread) lookedOnProgramThread = true;
-          return plugged ? ReaderStatus{State::Usable, "HID reader", "HID reader", {}} : ReaderStatus{};
+          const ReaderStatus usable{State::Usable, "HID reader", verbatim("HID reader"), {}};
+          return plugged ? usable : ReaderStatus{};
         },
         [&](std::function<void()> changed) {
           devicesChanged = std::move(changed);

@@ -86,11 +86,11 @@ class TestReaderStatusLinux : public QObject {
     };
     const ReaderStatus status = readerStatus(hid, serialPorts, access);
     QCOMPARE(status.state, state);
-    QCOMPARE(status.text, text);
+    QCOMPARE(status.text.shown, text);
     if (fix.isEmpty())
-      QCOMPARE(status.fix, QString());
+      QVERIFY(status.fix.isEmpty());
     else
-      QVERIFY2(status.fix.contains(fix), qPrintable(status.fix));
+      QVERIFY2(status.fix.shown.contains(fix), qPrintable(status.fix.shown));
     QCOMPARE(status.reader.isEmpty(), state == ReaderStatus::State::NoReader);
     QVERIFY2(text.startsWith(status.reader), qPrintable(status.reader));
     // Nothing is opened to find out.
@@ -137,8 +137,8 @@ class TestReaderStatusLinux : public QObject {
     if (serialReader) found.serialPorts = {"ttyUSB0"};
     if (!ftdiUnavailable.isEmpty()) found.ftdiUnavailable = {ftdiUnavailable, "install it"};
     const ReaderStatus status = readerStatus(found, [](const QString&) { return 0; });
-    QCOMPARE(status.text, text);
-    QCOMPARE(status.fix, fix);
+    QCOMPARE(status.text.shown, text);
+    QCOMPARE(status.fix.shown, fix);
     QCOMPARE(status.usable(), hidReader || serialReader);
   }
 
