@@ -94,11 +94,7 @@
     <name>CardOutcome</name>
     <message>
         <source>%1 refused: %2</source>
-        <translation>%1 — отказ: %2</translation>
-    </message>
-    <message>
-        <source>another action is using the reader; press again when it has ended</source>
-        <translation>считыватель занят другой операцией; нажмите снова, когда она закончится</translation>
+        <translation>%1 — отклонено: %2</translation>
     </message>
     <message>
         <source>no reader could be opened</source>
@@ -139,6 +135,18 @@
     <message>
         <source>cell %1 read three different values</source>
         <translation>ячейка %1 прочитана с тремя разными значениями</translation>
+    </message>
+    <message>
+        <source>the reader is still in use</source>
+        <translation>считыватель ещё занят</translation>
+    </message>
+    <message>
+        <source>%1 is still reading</source>
+        <translation>«%1» ещё читает чип</translation>
+    </message>
+    <message>
+        <source>%1 is still writing</source>
+        <translation>«%1» ещё пишет на чип</translation>
     </message>
 </context>
 <context>
@@ -611,6 +619,10 @@ Choose another file for the event.</source>
         <source>a card holds a number from 0 to %1</source>
         <translation>допустимо от 0 до %1</translation>
     </message>
+    <message>
+        <source>Write %1 refused: %2</source>
+        <translation>Номер %1 не записан: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOptions</name>
@@ -807,10 +819,6 @@ Options:
 <context>
     <name>ReaderStatusLine</name>
     <message>
-        <source>%1: cell %2 of %3</source>
-        <translation>%1: ячейка %2 из %3</translation>
-    </message>
-    <message>
         <source>%1: %2; stopped at cell %3</source>
         <translation>%1: %2; остановлено на ячейке %3</translation>
     </message>
@@ -821,6 +829,30 @@ Options:
     <message>
         <source>Journal not kept</source>
         <translation>Журнал не ведётся</translation>
+    </message>
+    <message numerus="yes">
+        <source>Format: %1 of %n cells</source>
+        <translation>
+            <numerusform>Форматирование: %1 из %n ячейки</numerusform>
+            <numerusform>Форматирование: %1 из %n ячеек</numerusform>
+            <numerusform>Форматирование: %1 из %n ячеек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Check: %1 of %n cells</source>
+        <translation>
+            <numerusform>Проверка: %1 из %n ячейки</numerusform>
+            <numerusform>Проверка: %1 из %n ячеек</numerusform>
+            <numerusform>Проверка: %1 из %n ячеек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Write: %1 of %n cells</source>
+        <translation>
+            <numerusform>Запись: %1 из %n ячейки</numerusform>
+            <numerusform>Запись: %1 из %n ячеек</numerusform>
+            <numerusform>Запись: %1 из %n ячеек</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -840,21 +872,13 @@ Options:
         <source>the computer&apos;s clock changed during the countdown: set the unit again</source>
         <translation>часы компьютера изменились во время отсчёта: настройте станцию заново</translation>
     </message>
+    <message>
+        <source>Control %1 refused: %2</source>
+        <translation>КП %1 не записан: %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Exit refused: the reader is still in use</source>
-        <translation>Выход отклонён: считыватель ещё занят</translation>
-    </message>
-    <message>
-        <source>Exit refused: %1 is still reading</source>
-        <translation>Выход отклонён: «%1» ещё читает чип</translation>
-    </message>
-    <message>
-        <source>Exit refused: %1 is still writing</source>
-        <translation>Выход отклонён: «%1» ещё записывает чип</translation>
-    </message>
     <message>
         <source>Hardware Setup</source>
         <translation>Настройка оборудования</translation>
@@ -1241,6 +1265,14 @@ Options:
     <message>
         <source>The list was saved to %1, but no text editor could be started (%2).</source>
         <translation>Список сохранён в %1, но текстовый редактор не запустился (%2).</translation>
+    </message>
+    <message>
+        <source>1 line copied</source>
+        <translation>Скопирована 1 строка</translation>
+    </message>
+    <message>
+        <source>%1 lines copied</source>
+        <translation>Скопировано строк: %1</translation>
     </message>
 </context>
 <context>

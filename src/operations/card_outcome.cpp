@@ -16,6 +16,7 @@ constexpr int CellsWithoutProgress = 6;
 
 QString CardOutcome::line() const {
   if (reason.isEmpty()) return operation;
+  if (inputRefused && !refusalForm.isEmpty()) return refusalForm.arg(unit, reason.shown);
   const QString form = result == Result::Refused
                            ? QCoreApplication::translate("CardOutcome", "%1 refused: %2")
                            : QCoreApplication::translate("CardOutcome", "%1: %2");
@@ -38,8 +39,9 @@ CardOutcome refused(CardOutcome named, const Phrase& reason) {
 }
 }  // namespace
 
-CardOutcome inputRefusedOutcome(CardOutcome named, const Phrase& reason) {
+CardOutcome inputRefusedOutcome(CardOutcome named, const Phrase& reason, const QString& refusalForm) {
   named.inputRefused = true;
+  named.refusalForm = refusalForm;
   return refused(std::move(named), reason);
 }
 

@@ -31,6 +31,9 @@ struct CardOutcome {
   Result result = Result::Ok;
   // Refused for its input (a number the card cannot take), not for a busy reader.
   bool inputRefused = false;
+  // How line() words an input refusal in the window's language, "%1" the number as typed and "%2" the
+  // reason ("Control %1 refused: %2"); empty: as any refusal.
+  QString refusalForm;
   // One line in the operator's words, in English for the record and in the window's language; empty on
   // success.
   Phrase reason;
@@ -63,7 +66,8 @@ CardOutcome namedOutcome(const QString& operation, const QString& kind, const QS
 // `named` (its operation, kind and unit set) refused before anything was sent for its input, for
 // `reason`; or because another action holds the reader: the card operation of kind `holder` ("Format is
 // still writing"), or an action that is none ("the reader is still in use") when `holder` is empty.
-CardOutcome inputRefusedOutcome(CardOutcome named, const Phrase& reason);
+// `refusalForm` words its line (CardOutcome::refusalForm).
+CardOutcome inputRefusedOutcome(CardOutcome named, const Phrase& reason, const QString& refusalForm);
 CardOutcome readerBusyOutcome(CardOutcome named, const QString& holder = {});
 
 // `outcome`, of a press that found no reader, told in the words of `status` when that finds none either:

@@ -1,5 +1,7 @@
 #include "operations/participant_card.h"
 
+#include <QCoreApplication>
+
 #include "cards/card_cells.h"
 #include "operations/card_texts.h"
 #include "operations/number_field.h"
@@ -42,7 +44,8 @@ ParticipantOutcome writeParticipantCard(ReaderLink& reader, CardCells& cells,
     participant.card = inputRefusedOutcome(
         namedOutcome(operationCaption(OperationKind::Write, typed), OperationKind::Write, typed),
         phrase("ParticipantCard", "a card holds a number from 0 to %1")
-            .arg(QString::number(HighestParticipantNumber)));
+            .arg(QString::number(HighestParticipantNumber)),
+        QCoreApplication::translate("ParticipantCard", "Write %1 refused: %2"));
     return participant;
   }
   const std::int32_t number = decimalOr(typed, DefaultParticipantNumber);

@@ -1,5 +1,6 @@
 #include "operations/station_setting.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "cards/card_cells.h"
@@ -73,7 +74,8 @@ StationOutcome setStation(ReaderLink& reader, CardCells& cells, const StationReq
         namedOutcome(operationCaption(kind, unitNumber), kind, unitNumber),
         phrase("StationSetting", "a control number is 1 to %1, but not %2, %3 or %4")
             .arg(QString::number(HighestUnitNumber), QString::number(FinishCode), QString::number(StartCode))
-            .arg(QString::number(ClearingCode)));
+            .arg(QString::number(ClearingCode)),
+        QCoreApplication::translate("StationSetting", "Control %1 refused: %2"));
     return station;
   }
   ReaderSession session(reader);

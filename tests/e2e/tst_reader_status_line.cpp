@@ -84,7 +84,7 @@ class TestReaderStatusLine : public QObject {
     journal = std::make_unique<JournalWriter>(journalDir->path());
     window->form->setJournal(
         journal.get(), journalDir->path(),
-        [ports = window->ports.get()](OpenedReader opened) { return ports->recordName(opened); });
+        [ports = window->ports.get()](OpenedReader opened) { return ports->recordName(opened); }, true);
   }
   std::vector<JournalEntry> journalled() {
     journal->waitForQueued();
