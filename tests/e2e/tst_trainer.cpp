@@ -3,6 +3,7 @@
 // or taken away during an operation, the card view's headings, spacing and marks, and the trainer
 // dragged and placed over the main window.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -304,9 +305,12 @@ class TestTrainer : public QObject {
   }
 
   // A card file another program holds is not touched, and the trainer says why.
+  // The reason wraps within the trainer, which keeps its width, however long the file's name.
   void touchOfACardFileAnotherProgramHolds() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("competitor.txt");
+    const QString folder = dir.filePath("the-cards-of-the-rehearsal-of-the-start-team-on-the-last-Saturday-of-May");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/competitor.txt";
     ReaderPortOptions options = WindowOnVirtualReader::on(VirtualReader::Kind::Hid);
     options.card.competitorCardImagePath = path;
     makeWindows(options);
@@ -318,9 +322,14 @@ class TestTrainer : public QObject {
     trainer->layCompetitorCard();
     QLockFile otherProgram(path + ".lock");
     QVERIFY(otherProgram.tryLock());
+    trainer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(trainer.get()));
+    const int width = trainer->width();
     trainer->touch(0);
     QCOMPARE(label("TrainerRefused")->text(), "card file " + path + " is in use by another program");
     QVERIFY(!label("TrainerRefused")->isHidden());
+    QCoreApplication::processEvents();  // the layout takes the reason in
+    QCOMPARE(trainer->width(), width);
     QCOMPARE(cellOf(competitor, 4), QString("05000000"));
     otherProgram.unlock();
     trainer->touch(0);
