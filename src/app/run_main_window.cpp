@@ -78,7 +78,8 @@ int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, con
   std::unique_ptr<TrainerWindow> trainer;
   if (options.trainer && ports.virtualReader()) {
     trainer = std::make_unique<TrainerWindow>(
-        *ports.virtualReader(), [] { return qint64(currentTimeOfDay().msecsSinceStartOfDay()); }, &form1.Timer2);
+        *ports.virtualReader(), [] { return qint64(currentTimeOfDay().msecsSinceStartOfDay()); }, &form1.Timer2,
+        &form1);
     showBesideTrainer(form1, *trainer);
   } else {
     showCoveringScreen(&form1);

@@ -15,6 +15,9 @@ constexpr int GripRows = 3;
 constexpr int GripLeft = 8;
 constexpr int GripRoom = GripLeft + (2 * GripColumns - 1) * Dot + 8;
 constexpr int BarPadding = 4;
+// Darker than the button colour, so that the bar stands out over the main window's buttons and the
+// countdown.
+constexpr int BarDarkness = 140;
 }  // namespace
 
 DragHandle::DragHandle(QWidget* parent) : QWidget(parent) {
@@ -34,7 +37,7 @@ QLabel* DragHandle::addLabel(const QString& name, int stretch) {
 
 void DragHandle::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(ButtonColor));
+  painter.fillRect(rect(), QColor(ButtonColor).darker(BarDarkness));
   const int top = (height() - (2 * GripRows - 1) * Dot) / 2;
   for (int row = 0; row < GripRows; ++row)
     for (int col = 0; col < GripColumns; ++col)

@@ -1,5 +1,5 @@
 #pragma once
-// The bar along the top of the trainer that shows it can be dragged: the program's button colour, a grip
+// The bar along the top of the trainer that shows it can be dragged: the program's button colour darkened, a grip
 // of dots at its left, and the labels given to it in white. It takes no press itself: a press on it goes
 // on to the window, which moves with the finger.
 

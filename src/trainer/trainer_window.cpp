@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ constexpr QRgb OutOfTimeColor = qRgb(200, 0, 0);
 // A unit within this of the computer's clock counts as set right.
 constexpr qint64 InTimeMs = 1000;
 constexpr int Margin = 6;
+// The line around the trainer, which has no window frame.
+constexpr int FrameWidth = 1;
 
 // A button that never takes the keyboard focus: the keys stay with the window they are typed in.
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption) {
@@ -33,14 +36,15 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QString& cap
 }
 }  // namespace
 
-TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerClock, const QTimer* clockTick)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), reader_(reader) {
+TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerClock, const QTimer* clockTick,
+                             QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), reader_(reader) {
   setObjectName(QStringLiteral("Trainer"));
   setWindowTitle(tr("Trainer \u2014 virtual reader"));
   // The program ends with its main window: the trainer never keeps it running.
   setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, Margin);
+  layout->setContentsMargins(FrameWidth, FrameWidth, FrameWidth, Margin);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   handle_ = new DragHandle(this);
@@ -215,6 +219,13 @@ bool TrainerWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   return true;
+}
+
+void TrainerWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(FrameColor), FrameWidth));
+  painter.drawRect(rect().adjusted(0, 0, -FrameWidth, -FrameWidth));
 }
 
 void TrainerWindow::mousePressEvent(QMouseEvent* event) {

@@ -36,8 +36,11 @@ class TrainerWindow : public QWidget {
 
   // `computerClock` gives this computer's time of day in milliseconds, the units' reference. The units'
   // clocks step right after each timeout of `clockTick`, the main window's clock timer (Timer2), so that
-  // they show their seconds when the main window's clock shows its own.
-  TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerClock, const QTimer* clockTick);
+  // they show their seconds when the main window's clock shows its own. An `owner` (the main window)
+  // keeps the trainer above it, as a window manager keeps a window above the one that owns it, however
+  // often the main window is pressed; the trainer is a window of its own all the same.
+  TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerClock, const QTimer* clockTick,
+                QWidget* owner = nullptr);
   ~TrainerWindow() override;
 
   VirtualUnit& unit(int index) { return *units_[index]; }
@@ -68,6 +71,8 @@ class TrainerWindow : public QWidget {
  protected:
   // The keys, from whichever window of the program they reach.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A line around the trainer, which has no window frame.
+  void paintEvent(QPaintEvent* event) override;
   // A drag: pressed anywhere but on a button, the trainer follows the finger.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
