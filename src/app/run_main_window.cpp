@@ -18,21 +18,20 @@
 
 namespace {
 // On a screen wide enough for both, the main window at its design size at the top left and the trainer
-// to its right; otherwise the main window covers the screen and the trainer stands over its right part.
+// to its right; otherwise the main window covers the screen and the trainer stands over it, clear of its
+// number pad and status line, where the operator drags it from.
 void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {
   const QRect screen = form1.screen()->geometry();
   const QSize design(1024, 600);
-  if (screen.width() >= design.width() + TrainerWindow::MaxWidth) {
+  if (screen.width() >= design.width() + trainer.sizeHint().width()) {
     // At its design size, not maximised: the countdown window then covers it alone.
     form1.setWindowState(form1.windowState() & ~Qt::WindowMaximized);
     form1.setGeometry(QRect(screen.topLeft(), design));
     form1.show();
-    trainer.setGeometry(screen.left() + design.width(), screen.top(), TrainerWindow::MaxWidth,
-                        std::min(TrainerWindow::MaxHeight, screen.height()));
+    trainer.move(screen.left() + design.width(), screen.top());
   } else {
     showCoveringScreen(&form1);
-    trainer.setGeometry(screen.right() + 1 - TrainerWindow::MaxWidth, screen.top(), TrainerWindow::MaxWidth,
-                        std::min(TrainerWindow::MaxHeight, screen.height()));
+    trainer.move(trainer.placeOverMainWindow(screen));
     trainer.setKeptAbove(true);
   }
   trainer.show();
@@ -81,7 +80,8 @@ int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, con
   std::unique_ptr<TrainerWindow> trainer;
   if (options.trainer && ports.virtualReader()) {
     trainer = std::make_unique<TrainerWindow>(
-        *ports.virtualReader(), [] { return qint64(currentTimeOfDay().msecsSinceStartOfDay()); });
+        *ports.virtualReader(), [] { return qint64(currentTimeOfDay().msecsSinceStartOfDay()); }, &form1.Timer2,
+        &form1);
     showBesideTrainer(form1, *trainer);
   } else {
     showCoveringScreen(&form1);

@@ -1,5 +1,7 @@
 #include "sim/virtual_reader.h"
 
+#include <algorithm>
+
 #include "sim/in_process_ftdi_reader.h"
 
 std::unique_ptr<VirtualReader> VirtualReader::create(Kind kind, const VirtualReaderOptions& options,
@@ -27,11 +29,16 @@ VirtualReader::VirtualReader(Kind kind) : kind_(kind) {}
 
 VirtualReader::~VirtualReader() = default;
 
-void VirtualReader::layOnReader(VirtualCard* card) {
+std::optional<Phrase> VirtualReader::layOnReader(VirtualCard* card) {
+  if (card && cardHeld() && std::find(held_.begin(), held_.end(), card) == held_.end()) {
+    if (std::optional<Phrase> refused = card->hold()) return refused;
+    held_.push_back(card);
+  }
   responder_.card().setPresent(false);
-  if (!card) return;
+  if (!card) return std::nullopt;
   responder_.setCard(*card);
   card->setPresent(true);
+  return std::nullopt;
 }
 
 VirtualCard* VirtualReader::cardOnReader() {
@@ -42,14 +49,14 @@ VirtualCard* VirtualReader::cardOnReader() {
 std::optional<Phrase> VirtualReader::holdCardOnReader() {
   VirtualCard& card = responder_.card();
   if (std::optional<Phrase> refused = card.hold()) return refused;
-  held_ = &card;
+  held_ = {&card};
   return std::nullopt;
 }
 
 void VirtualReader::releaseCardHeld() {
-  if (!held_) return;
-  held_->release();
-  held_ = nullptr;
+  if (held_.empty()) return;
+  for (VirtualCard* card : held_) card->release();
+  held_.clear();
   if (cardReleased_) cardReleased_();
 }
 

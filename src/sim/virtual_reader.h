@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "sim/no_ftdi_device.h"
 #include "sim/reader_responder.h"
@@ -47,16 +48,20 @@ class VirtualReader {
   VirtualCard& card() { return card_; }
   // The trainer's second card, a competitor's, in hand until laid on the reader.
   VirtualCard& competitorCard() { return competitorCard_; }
-  // Lays one of the two cards on the reader (the other is in hand), or takes the card away (nullptr).
-  void layOnReader(VirtualCard* card);
+  // Lays one of the two cards on the reader (the other is in hand), or takes the card away (nullptr). It
+  // takes effect at the next exchange, as on a real reader, during an operation too: a card laid while an
+  // operation holds the reader is held for the rest of the operation as well (its file locked and taken
+  // on again if another program changed it). Why not, naming the card file, when that hold is refused:
+  // the reader then keeps the card it has.
+  std::optional<Phrase> layOnReader(VirtualCard* card);
   // The card lying on the reader; nullptr with none.
   VirtualCard* cardOnReader();
   // An operation's hold on the file of the card on the reader, present or not (VirtualCard::hold), and its
-  // end: the same card is let go, whichever lies on the reader by then.
+  // end: every card held for the operation is let go, whichever lies on the reader by then.
   std::optional<Phrase> holdCardOnReader();
   void releaseCardHeld();
-  // Whether an operation holds the card on the reader now.
-  bool cardHeld() const { return held_ != nullptr; }
+  // Whether an operation holds the reader's cards now.
+  bool cardHeld() const { return !held_.empty(); }
   // Called on the program's thread whenever an operation lets the card go.
   void setCardReleasedObserver(std::function<void()> observer) { cardReleased_ = std::move(observer); }
   // The reader's firmware: exchange and beep counts, faults.
@@ -82,7 +87,8 @@ class VirtualReader {
   const Kind kind_;
   VirtualCard card_;
   VirtualCard competitorCard_;
-  VirtualCard* held_ = nullptr;  // the card holdCardOnReader() holds
+  // The cards an operation holds: the one on the reader at its start, then those laid during it.
+  std::vector<VirtualCard*> held_;
   std::function<void()> cardReleased_;
   ReaderResponder responder_{card_};
   VirtualHidPort hid_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 #include "reader/unit_codes.h"
 
@@ -21,6 +22,7 @@ constexpr Cell ActiveModeOff = {0x03, 0x03, 0x03, 0x03};
 constexpr Cell EmptyLog = {FirstLogCell, 0x00, 0x00, 0x00};
 constexpr Cell EmptyEntry = {};
 
+constexpr qint64 SecondMs = 1000;
 constexpr qint64 DayMs = 86'400'000;
 
 // Two decimal digits in the two hexadecimal digits of a byte: 59 is 0x59.
@@ -119,7 +121,8 @@ qint64 VirtualUnit::offsetMs() const {
 }
 
 QTime VirtualUnit::clock() const {
-  const qint64 ms = (computerClock_() + offsetMs_) % DayMs;
+  const qint64 wholeSeconds = std::llround(double(offsetMs_) / SecondMs) * SecondMs;
+  const qint64 ms = (computerClock_() + wholeSeconds) % DayMs;
   return QTime::fromMSecsSinceStartOfDay(int(ms < 0 ? ms + DayMs : ms));
 }
 

@@ -32,8 +32,13 @@ class VirtualUnit {
   Touched touch(VirtualCard& card);
 
   std::optional<int> code() const;  // nothing while unset
-  qint64 offsetMs() const;          // unit clock minus computer clock
-  QTime clock() const;              // the unit's time of day now
+  // How far the card's time was from this computer's clock at the touch that set the unit: negative for
+  // a touch after the countdown's zero.
+  qint64 offsetMs() const;
+  // The unit's time of day now. The unit counts this computer's seconds, as many whole seconds off as
+  // offsetMs() rounds to: a unit touched a fraction of a second after the zero ticks with the main
+  // window's clock and shows its second, and its punches carry that second too.
+  QTime clock() const;
   bool activeMode() const;
   int punches() const;
   // "Control 31", "Start", "Finish", "Clearing", "unset"

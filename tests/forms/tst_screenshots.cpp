@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -263,7 +264,8 @@ class TestScreenshots : public QObject {
   }
 
   // The trainer after a rehearsal: unit 1 set as control 31 at the countdown's zero, the competitor card
-  // formatted and punched there, read back by Check in the main window.
+  // formatted and punched there, read back by Check in the main window; and the trainer where it stands
+  // over the main window on the 1024 x 600 panel.
   void trainer_data() { languages(); }
   void trainer() {
     QFETCH(QString, language);
@@ -272,28 +274,32 @@ class TestScreenshots : public QObject {
     setTimeOfDaySource([&now] { return now; });
     setMonotonicSource([&now] { return qint64(now.msecsSinceStartOfDay()); });
     WindowOnVirtualReader w(WindowOnVirtualReader::on(VirtualReader::Kind::Hid));
-    TrainerWindow trainer(w.reader(), [&now] { return qint64(now.msecsSinceStartOfDay()); });
+    TrainerWindow trainer(w.reader(), [&now] { return qint64(now.msecsSinceStartOfDay()); }, &w.form->Timer2);
     w.form->Timer2.stop();
     w.showHardwareSetup();
-    w.form->Timer2Timer();
+    // Timer2's timeout steps the main window's clock and the units' clocks.
+    const auto tick = [&w] { QVERIFY(QMetaObject::invokeMethod(&w.form->Timer2, "timeout")); };
+    tick();
     trainer.layServiceCard();
     QTest::mouseClick(w.form->SAcont, Qt::LeftButton);
     now = QTime(10, 0, 4);
-    w.form->Timer2Timer();
+    tick();
     trainer.touch(0);
     now = QTime(10, 0, 6);
-    w.form->Timer2Timer();
+    tick();
     trainer.layCompetitorCard();
     QTest::mouseClick(w.form->FormatCard, Qt::LeftButton);
     now = QTime(10, 20, 30);
     trainer.touch(0);
     QTest::mouseClick(w.form->CheckU, Qt::LeftButton);
+    tick();
     trainer.refresh();
-    trainer.resize(TrainerWindow::MaxWidth, TrainerWindow::MaxHeight);
     trainer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&trainer));
-    save(&trainer, "Trainer");
-    save(w.form.get(), "Trainer-main-window");
+    const QImage strip = save(&trainer, "Trainer");
+    QImage both = save(w.form.get(), "Trainer-main-window");
+    QPainter(&both).drawImage(trainer.placeOverMainWindow(QRect(QPoint(0, 0), both.size())), strip);
+    if (!both.save(dir.filePath(prefix + "Trainer-over-main-window.png"))) qWarning("could not save the trainer over the main window");
     QVERIFY2(misfits(&trainer).isEmpty(), qPrintable(misfits(&trainer).join(", ")));
     setTimeOfDaySource({});
     setMonotonicSource({});

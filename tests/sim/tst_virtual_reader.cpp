@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -317,6 +318,64 @@ class TestVirtualReader : public QObject {
     window.release();
     QCOMPARE(held(tool), QString("held"));
     QCOMPARE(cellHex(tool.read(0x05)), "1F 10 00 04");
+  }
+
+  // A card laid on the reader while an operation holds it answers from the next exchange on and is held
+  // to the operation's end as well: locked against another program, and taken on again from its file,
+  // which another program may have changed while it was in hand. A card whose file another program holds
+  // is not laid: the reader keeps its card. The end of the operation lets every card go.
+  void cardLaidDuringAnOperationIsHeldWithIt() {
+    QTemporaryDir dir;
+    const QString servicePath = dir.filePath("service.txt");
+    const QString competitorPath = dir.filePath("competitor.txt");
+    QString error;
+    const auto reader = VirtualReader::create(VirtualReader::Kind::Hid, {servicePath, false, competitorPath}, &error);
+    QVERIFY2(reader, qPrintable(error));
+    VirtualCard& service = reader->card();
+    VirtualCard& competitor = reader->competitorCard();
+    competitor.setLockWait(std::chrono::milliseconds(0));
+    QVERIFY(service.write(0x05, {0x22, 0x22, 0x22, 0x22}));
+    QCOMPARE(reader->holdCardOnReader(), std::nullopt);
+
+    QStringList lines = zeroLines();
+    lines[0x05] = "1F100004";
+    writeFile(competitorPath, imageOf(lines));  // the card tool, while the card is in hand
+    QLockFile otherProgram(competitorPath + ".lock");
+    QVERIFY(otherProgram.tryLock(0));
+    const std::optional<Phrase> refused = reader->layOnReader(&competitor);
+    QCOMPARE(refused ? refused->english : QString(),
+             QString("card file %1 is in use by another program").arg(competitorPath));
+    QCOMPARE(reader->cardOnReader(), &service);
+    QCOMPARE(hex(reader->responder().answer(readFrame(0x05)).reply), "FD 01 05 22 22 22 22 8E FE");
+    otherProgram.unlock();
+
+    QCOMPARE(reader->layOnReader(&competitor), std::nullopt);
+    QCOMPARE(reader->cardOnReader(), &competitor);
+    QCOMPARE(hex(reader->responder().answer(readFrame(0x05)).reply), "FD 01 05 1F 10 00 04 39 FE");
+    QVERIFY(!otherProgram.tryLock(0));
+    QCOMPARE(reader->layOnReader(nullptr), std::nullopt);
+    QCOMPARE(hex(reader->responder().answer(readFrame(0x05)).reply), "FD 81 05 86 FE");
+    QCOMPARE(reader->layOnReader(&service), std::nullopt);
+    QVERIFY(reader->cardHeld());
+
+    reader->releaseCardHeld();
+    QVERIFY(!reader->cardHeld());
+    QVERIFY(otherProgram.tryLock(0));
+    QLockFile serviceElsewhere(servicePath + ".lock");
+    QVERIFY(serviceElsewhere.tryLock(0));
+  }
+
+  // Outside an operation a card laid is held by nothing: the next operation holds it.
+  void cardLaidBetweenOperationsIsNotHeld() {
+    QTemporaryDir dir;
+    const QString competitorPath = dir.filePath("competitor.txt");
+    QString error;
+    const auto reader = VirtualReader::create(VirtualReader::Kind::Hid, {{}, false, competitorPath}, &error);
+    QVERIFY2(reader, qPrintable(error));
+    QCOMPARE(reader->layOnReader(&reader->competitorCard()), std::nullopt);
+    QVERIFY(!reader->cardHeld());
+    QLockFile otherProgram(competitorPath + ".lock");
+    QVERIFY(otherProgram.tryLock(0));
   }
 
   // A lock that cannot be made is said, never taken for held (a lock left by a program that ended:

@@ -98,9 +98,10 @@ class TestVirtualUnits : public QObject {
 
     const QString log = "04:08123456 05-08:1F101010 09:1F111111";
     const qint64 punchAt = ms(12, 34, 57, 100);
-    // A unit set up for the row is 3.2 s behind: at 12:34:57.100 its entry says 12:34:53.
+    // A unit set up for the row is 3.2 s behind, which it counts as 3 whole seconds: at 12:34:57.100 its
+    // entry says 12:34:54.
     const auto at = [](const char* code, const char* active = "off", int punches = 0) {
-      return QStringLiteral("%1, -3200 ms, 12:34:53.900, active %2, %3 punches")
+      return QStringLiteral("%1, -3200 ms, 12:34:54.100, active %2, %3 punches")
           .arg(code, active)
           .arg(punches);
     };
@@ -113,13 +114,13 @@ class TestVirtualUnits : public QObject {
         << "" << setTo("31 Control 31", 0, "10:00:04.000");
     QTest::newRow("station set three seconds late")
         << Unset << false << stationCard(0x1F, "100004") << OnUnit << ms(10, 0, 7, 200) << Touched::StationSet
-        << "" << setTo("31 Control 31", -3200, "10:00:04.000");
+        << "" << setTo("31 Control 31", -3200, "10:00:04.200");
     QTest::newRow("station set for just after midnight")
         << Unset << false << stationCard(0xF1, "000002") << OnUnit << ms(23, 59, 59) << Touched::StationSet
         << "" << setTo("241 Start", 3000, "00:00:02.000");
     QTest::newRow("station set for just before midnight")
-        << Unset << false << stationCard(0xF0, "235958") << OnUnit << ms(0, 0, 1, 500) << Touched::StationSet
-        << "" << setTo("240 Finish", -3500, "23:59:58.000");
+        << Unset << false << stationCard(0xF0, "235958") << OnUnit << ms(0, 0, 1, 400) << Touched::StationSet
+        << "" << setTo("240 Finish", -3400, "23:59:58.400");
     QTest::newRow("station set resets a set unit")
         << 0xF1 << false << stationCard(0xF3, "100004") << OnUnit << ms(10, 0, 5) << Touched::StationSet << ""
         << setTo("243 Clearing", -1000, "10:00:04.000");
@@ -142,19 +143,19 @@ class TestVirtualUnits : public QObject {
                                      << Touched::ActiveModeSet << "" << at("31 Control 31");
 
     QTest::newRow("punch by a control") << 0x1F << false << log << OnUnit << punchAt << Touched::Punched
-                                        << "04:09123456 09:1F123453" << at("31 Control 31", "off", 1);
+                                        << "04:09123456 09:1F123454" << at("31 Control 31", "off", 1);
     QTest::newRow("punch by the start")
         << 0xF1 << true << "04:06000000 05-06:1F101010" << OnUnit << punchAt << Touched::Punched
-        << "04:07000000 07:F1123453" << at("241 Start", "on", 1);
+        << "04:07000000 07:F1123454" << at("241 Start", "on", 1);
     QTest::newRow("punch by the finish into the last cell")
         << 0xF0 << false << "04:7E000000 05-7E:1F101010" << OnUnit << punchAt << Touched::Punched
-        << "04:7F000000 7F:F0123453" << at("240 Finish", "off", 1);
+        << "04:7F000000 7F:F0123454" << at("240 Finish", "off", 1);
     QTest::newRow("punch by a unit just past midnight")
-        << 0x20 << false << log << OnUnit << ms(0, 0, 2, 100) << Touched::Punched << "04:09123456 09:20235958"
-        << "32 Control 32, -3200 ms, 23:59:58.900, active off, 1 punches";
+        << 0x20 << false << log << OnUnit << ms(0, 0, 2, 100) << Touched::Punched << "04:09123456 09:20235959"
+        << "32 Control 32, -3200 ms, 23:59:59.100, active off, 1 punches";
     QTest::newRow("punch goes past the empty entry of a cleared card")
         << 0x1F << false << "04:05000000" << OnUnit << punchAt << Touched::Punched
-        << "04:06000000 06:1F123453" << at("31 Control 31", "off", 1);
+        << "04:06000000 06:1F123454" << at("31 Control 31", "off", 1);
     QTest::newRow("full card: its log ends in cell 7F")
         << 0x1F << false << "04:7F000000 05-7F:1F101010" << OnUnit << punchAt << Touched::CardFull << ""
         << at("31 Control 31");
@@ -227,6 +228,36 @@ class TestVirtualUnits : public QObject {
     QCOMPARE(touchedName(unit.touch(touchedCard)), touchedName(touched));
     QCOMPARE(dump(touchedCard.cells()), dump(expected));
     QTEST(unitState(unit), "unit");
+  }
+
+  // A unit counts this computer's seconds, off by the whole seconds its setting was: touched a fraction
+  // of a second after the countdown's zero (10:00:04), it shows the computer's second all through the
+  // second, from its first millisecond to its last.
+  void clockTicksWithTheComputersSeconds_data() {
+    QTest::addColumn<qint64>("touchedAt");  // this computer's time at the touch of a card saying 10:00:04
+    QTest::addColumn<int>("secondsOff");    // the unit's second less the computer's, all through a second
+    QTest::newRow("at zero") << ms(10, 0, 4) << 0;
+    QTest::newRow("0.3 s late") << ms(10, 0, 4, 300) << 0;
+    QTest::newRow("0.499 s late") << ms(10, 0, 4, 499) << 0;
+    QTest::newRow("half a second late") << ms(10, 0, 4, 500) << -1;
+    QTest::newRow("1.4 s late") << ms(10, 0, 5, 400) << -1;
+    QTest::newRow("3.2 s late") << ms(10, 0, 7, 200) << -3;
+    QTest::newRow("0.3 s early") << ms(10, 0, 3, 700) << 0;
+    QTest::newRow("0.6 s early") << ms(10, 0, 3, 400) << 1;
+  }
+  void clockTicksWithTheComputersSeconds() {
+    QFETCH(qint64, touchedAt);
+    QFETCH(int, secondsOff);
+    qint64 now = touchedAt;
+    VirtualUnit unit([&now] { return now; });
+    VirtualCard station;
+    writeCells(station, stationCard(0x1F, "100004"));
+    QCOMPARE(touchedName(unit.touch(station)), touchedName(Touched::StationSet));
+    QCOMPARE(unit.offsetMs(), ms(10, 0, 4) - touchedAt);
+    for (const int msIntoSecond : {0, 20, 500, 999}) {
+      now = ms(10, 5, 0, msIntoSecond);
+      QCOMPARE(unit.clock().toString("HH:mm:ss"), QTime(10, 5, 0).addSecs(secondsOff).toString("HH:mm:ss"));
+    }
   }
 
   // Punches count up, each in the cell after the last, and the unit check's reading of cell 04 follows.
