@@ -102,15 +102,15 @@
     </message>
     <message>
         <source>reply cut short at cell %1 — is the card on the reader?</source>
-        <translation>Прервано на ячейке %1: ответ оборвался. Положите чип и нажмите снова.</translation>
+        <translation>прервано на ячейке %1: ответ оборвался. Положите чип и нажмите снова.</translation>
     </message>
     <message>
         <source>the reader finds no card at cell %1 — is the card on the reader?</source>
-        <translation>Прервано на ячейке %1: считыватель не видит чип. Положите чип и нажмите снова.</translation>
+        <translation>прервано на ячейке %1: считыватель не видит чип. Положите чип и нажмите снова.</translation>
     </message>
     <message>
         <source>no answer at cell %1 — is the card on the reader?</source>
-        <translation>Прервано на ячейке %1: считыватель не ответил. Положите чип и нажмите снова.</translation>
+        <translation>прервано на ячейке %1: считыватель не ответил. Положите чип и нажмите снова.</translation>
     </message>
     <message>
         <source>cell %1 reads back %2, written %3</source>
@@ -793,7 +793,7 @@ Options:
     </message>
     <message>
         <source>plug the reader in (a HID reader 2047:0301 or an FTDI USB-serial reader)</source>
-        <translation>подключите считыватель (HID-считыватель 2047:0301 или FTDI USB-serial)</translation>
+        <translation>подключите его к USB (HID-считыватель 2047:0301 или FTDI USB-serial)</translation>
     </message>
     <message>
         <source>virtual reader</source>

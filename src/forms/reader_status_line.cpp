@@ -198,11 +198,11 @@ void ReaderStatusLine::showCurrent() {
     alarming = !status_.usable();
   }
   if (journalError_.isEmpty()) return show(forms, alarming);
-  // The journal's trouble follows whatever the line says, and is never left out.
+  // The journal's trouble and its reason follow whatever the line says, and are never left out.
   if (forms.isEmpty()) forms << QString();
   QStringList withJournal;
-  for (const QString& journal : {tr("Journal not kept: %1").arg(journalError_), tr("Journal not kept")})
-    for (const QString& form : forms) withJournal << (form.isEmpty() ? journal : form + JournalSeparator + journal);
+  const QString journal = tr("Journal not kept: %1").arg(journalError_);
+  for (const QString& form : forms) withJournal << (form.isEmpty() ? journal : form + JournalSeparator + journal);
   show(withJournal, true);
 }
 

@@ -386,8 +386,18 @@ class TestJournalWindow : public QObject, JournalWindow {
   }
 
   // A journal that cannot be written: the press stands (green, beep), and the title bar says in red that
-  // the journal is not kept, after the status.
+  // the journal is not kept and why, after the status, in either language.
+  void journalThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << "en" << "Journal not kept: cannot write";
+    QTest::newRow("ru") << "ru" << "Журнал не ведётся: ";
+  }
   void journalThatCannotBeWritten() {
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    translations = std::make_unique<Translations>(language);
+    translations->install();
     QFile blocker(dir.filePath("plain-file"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -397,8 +407,10 @@ class TestJournalWindow : public QObject, JournalWindow {
     QCOMPARE(colorOf(form().SAactON), QColor(SuccessColor));
     QCOMPARE(window->beeps(), beeps + 1);
     journal->waitForQueued();
-    QTRY_VERIFY(form().StatusLine->toolTip().contains("Journal not kept: cannot write"));
-    QVERIFY2(form().StatusLine->toolTip().startsWith("virtual reader"), qPrintable(form().StatusLine->toolTip()));
+    QTRY_VERIFY(form().StatusLine->toolTip().contains(shown));
+    QVERIFY2(form().StatusLine->text().contains(shown), qPrintable(form().StatusLine->text()));
+    QVERIFY2(form().StatusLine->text().length() > form().StatusLine->text().indexOf(shown) + shown.length() + 3,
+             qPrintable(form().StatusLine->text()));
     QCOMPARE(form().StatusLine->palette().color(QPalette::WindowText), QColor(200, 0, 0));
   }
 };
