@@ -826,10 +826,6 @@ Options:
         <source>Journal not kept: %1</source>
         <translation>Журнал не ведётся: %1</translation>
     </message>
-    <message>
-        <source>Journal not kept</source>
-        <translation>Журнал не ведётся</translation>
-    </message>
     <message numerus="yes">
         <source>Format: %1 of %n cells</source>
         <translation>
