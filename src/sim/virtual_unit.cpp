@@ -81,6 +81,7 @@ VirtualUnit::Touched VirtualUnit::setStation(const VirtualCard& card) {
   if ((*station)[0] == EmptyEntryCode || !timeMs) return Touched::Nothing;
   code_ = (*station)[0];
   offsetMs_ = withinHalfDay(*timeMs - computerClock_());
+  shiftMs_ = 0;
   return Touched::StationSet;
 }
 
@@ -117,11 +118,11 @@ std::optional<int> VirtualUnit::code() const {
 }
 
 qint64 VirtualUnit::offsetMs() const {
-  return offsetMs_;
+  return offsetMs_ + shiftMs_;
 }
 
 QTime VirtualUnit::clock() const {
-  const qint64 wholeSeconds = std::llround(double(offsetMs_) / SecondMs) * SecondMs;
+  const qint64 wholeSeconds = std::llround(double(offsetMs_) / SecondMs) * SecondMs + shiftMs_;
   const qint64 ms = (computerClock_() + wholeSeconds) % DayMs;
   return QTime::fromMSecsSinceStartOfDay(int(ms < 0 ? ms + DayMs : ms));
 }

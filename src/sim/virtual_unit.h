@@ -32,9 +32,13 @@ class VirtualUnit {
   Touched touch(VirtualCard& card);
 
   std::optional<int> code() const;  // nothing while unset
-  // How far the card's time was from this computer's clock at the touch that set the unit: negative for
-  // a touch after the countdown's zero.
+  // How far the unit's clock is from this computer's: the card's time against the computer's clock at the
+  // touch that set the unit (negative for a touch after the countdown's zero), plus the clock shift.
   qint64 offsetMs() const;
+  // Puts the unit's clock off by `ms` from the time its setting gave it, as a unit whose clock drifted or
+  // was set by hand; 0 puts it back. A new setting takes the card's time again, unshifted.
+  void setClockShift(qint64 ms) { shiftMs_ = ms; }
+  qint64 clockShiftMs() const { return shiftMs_; }
   // The unit's time of day now. The unit counts this computer's seconds, as many whole seconds off as
   // offsetMs() rounds to: a unit touched a fraction of a second after the zero ticks with the main
   // window's clock and shows its second, and its punches carry that second too.
@@ -52,6 +56,7 @@ class VirtualUnit {
   Clock computerClock_;
   std::optional<int> code_;
   qint64 offsetMs_ = 0;
+  qint64 shiftMs_ = 0;
   bool activeMode_ = false;
   int punches_ = 0;
 };

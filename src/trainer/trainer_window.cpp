@@ -28,6 +28,11 @@ constexpr int Margin = 6;
 // The line around the trainer, which has no window frame.
 constexpr int FrameWidth = 1;
 
+// "+3.2 s", "\u22123.0 s": `ms` in seconds with one decimal and its sign.
+QString signedSeconds(qint64 ms) {
+  return TrainerWindow::tr("%1%2 s").arg(ms < 0 ? "\u2212" : "+").arg(std::abs(ms) / 1000.0, 0, 'f', 1);
+}
+
 // A button that never takes the keyboard focus: the keys stay with the window they are typed in.
 QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption) {
   auto* button = named(new QPushButton(caption, parent), name);
@@ -85,7 +90,8 @@ TrainerWindow::TrainerWindow(VirtualReader& reader, VirtualUnit::Clock computerC
     UnitRow& row = rows_[i];
     row.code = named(new QLabel(this), "UnitCode" + n);
     row.clock = named(new QLabel(this), "UnitClock" + n);
-    row.offset = named(new QLabel(this), "UnitOffset" + n);
+    row.offset = pushButton(this, "UnitOffset" + n, {});
+    connect(row.offset, &QPushButton::clicked, this, [this, i] { shiftClock(i); });
     row.activeMode = named(new QLabel(this), "UnitActive" + n);
     row.punches = named(new QLabel(this), "UnitPunches" + n);
     row.touch = pushButton(this, "Touch" + n, tr("Touch (F%1)").arg(n));
@@ -140,6 +146,14 @@ void TrainerWindow::touch(int index) {
   showClocks();
 }
 
+void TrainerWindow::shiftClock(int index) {
+  VirtualUnit& unit = *units_[index];
+  const qint64 shift = unit.clockShiftMs();
+  unit.setClockShift(shift == 0 ? ClockShiftMs : shift > 0 ? -ClockShiftMs : 0);
+  refresh();
+  showClocks();
+}
+
 void TrainerWindow::touchWaiting() {
   while (!waitingTouches_.empty() && !reader_.cardHeld()) {
     const int index = waitingTouches_.front();
@@ -183,7 +197,7 @@ void TrainerWindow::refresh() {
     UnitRow& row = rows_[i];
     row.code->setText(unit.codeText());
     const qint64 offset = unit.offsetMs();
-    row.offset->setText(tr("%1%2 s").arg(offset < 0 ? "\u2212" : "+").arg(std::abs(offset) / 1000.0, 0, 'f', 1));
+    row.offset->setText(signedSeconds(offset));
     const QString offsetStyle = QStringLiteral("color: %1;").arg(
         QColor(std::abs(offset) <= InTimeMs ? InTimeColor : OutOfTimeColor).name());
     // Setting a style sheet polishes the label again even when it is the same: only a new colour is set.

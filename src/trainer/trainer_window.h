@@ -60,6 +60,8 @@ class TrainerWindow : public QWidget {
   void layServiceCard();
   void layCompetitorCard();
   void takeCardAway();
+  // How far a touch on a unit's offset puts its clock off, either way.
+  static constexpr qint64 ClockShiftMs = 30'000;
   // Looks at the units and the card again; the units' clocks step only with the main window's clock.
   void refresh();
   // The units' clocks as they are now.
@@ -82,13 +84,15 @@ class TrainerWindow : public QWidget {
   struct UnitRow {
     QLabel* code;
     QLabel* clock;
-    QLabel* offset;
+    QPushButton* offset;  // a touch puts the unit's clock off (shiftClock)
     QLabel* activeMode;
     QLabel* punches;
     QPushButton* touch;
   };
 
   void touchWaiting();
+  // Steps unit `index`'s clock shift on: the card's time, 30 s ahead, 30 s behind, the card's time again.
+  void shiftClock(int index);
   void layOnReader(VirtualCard* card);
   // Why the last touch or card laid did not reach the card; nothing after one that did.
   void sayRefused(const std::optional<Phrase>& refused);

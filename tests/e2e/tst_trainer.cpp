@@ -101,6 +101,7 @@ class TestTrainer : public QObject {
   }
 
   QLabel* label(const QString& name) { return trainer->findChild<QLabel*>(name); }
+  QPushButton* offset(int unit) { return trainer->findChild<QPushButton*>("UnitOffset" + QString::number(unit + 1)); }
 
   void makeWindows(const ReaderPortOptions& options) {
     trainer.reset();
@@ -166,8 +167,35 @@ class TestTrainer : public QObject {
     trainer->layServiceCard();
     setUnit(form().SAcont, 0, 10 * Hour, 3 * Second);
     trainer->refresh();
-    QCOMPARE(label("UnitOffset1")->text(), "\u22123.0 s");
-    QVERIFY(label("UnitOffset1")->styleSheet().contains(QColor(200, 0, 0).name()));
+    QCOMPARE(offset(0)->text(), "\u22123.0 s");
+    QVERIFY(offset(0)->styleSheet().contains(QColor(200, 0, 0).name()));
+  }
+
+  // A touch on a unit's offset puts its clock 30 s ahead, the next 30 s behind, the next back to the
+  // card's time: its clock, its offset and the punch it writes follow; a new setting takes the card's time
+  // again.
+  void clockPutOff() {
+    trainer->layServiceCard();
+    setUnit(form().SAcont, 0, 10 * Hour);
+    QPushButton* shift = offset(0);
+    QCOMPARE(shift->text(), "+0.0 s");
+    const QStringList expected[] = {{"+30.0 s", "10:00:36"}, {"\u221230.0 s", "09:59:36"}, {"+0.0 s", "10:00:06"}};
+    for (const QStringList& step : expected) {
+      QTest::mouseClick(shift, Qt::LeftButton);
+      QCOMPARE(shift->text(), step[0]);
+      QCOMPARE(label("UnitClock1")->text(), step[1]);
+    }
+    QVERIFY(shift->styleSheet().contains(QColor(0, 140, 0).name()));
+    QTest::mouseClick(shift, Qt::LeftButton);
+    QVERIFY(shift->styleSheet().contains(QColor(200, 0, 0).name()));
+    trainer->layCompetitorCard();
+    QTest::mouseClick(form().FormatCard, Qt::LeftButton);
+    trainer->touch(0);
+    QCOMPARE(cellOf(window->reader().competitorCard(), 6), "1F100036");
+    trainer->layServiceCard();
+    setUnit(form().SAcont, 0, 10 * Hour + Minute);
+    QCOMPARE(shift->text(), "+0.0 s");
+    QCOMPARE(label("UnitClock1")->text(), "10:01:06");
   }
 
   // The units' clocks step when the main window's clock does, each showing the main window's second, or
