@@ -19,7 +19,6 @@ struct ImportedCourse {
   QString start;         // the start's code; empty when not given
   QStringList controls;  // the controls' codes in the order they are punched
   QString finish;        // the finish's code; empty when not given
-
 };
 
 // The code a control unit is set to for `code`: a number of 1 to 255 that is not one of the codes of
