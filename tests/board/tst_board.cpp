@@ -4,41 +4,11 @@
 #include <QTest>
 
 #include "board/board_csv.h"
+#include "board/journal_descriptions.h"
 #include "board/unit_board.h"
 #include "fakes/berlin_time.h"
-#include "reader/unit_codes.h"
 
 namespace {
-const QString Day = QStringLiteral("2026-05-02T");
-
-// A journal line from "time|operation|unit|card time|result|entries|reader": the time is Berlin's
-// (+02:00 on that day) unless it carries its own offset; the result is ok and the reader "hid" unless
-// given.
-JournalLine journalLineOf(const QString& description) {
-  const QStringList f = description.split('|');
-  QString time = Day + f.value(0);
-  if (!time.contains('+')) time += "+02:00";
-  JournalEntry entry;
-  entry.time = QDateTime::fromString(time, Qt::ISODateWithMs);
-  entry.operation = f.value(1);
-  entry.unit = f.value(2);
-  entry.cardTime = f.value(3);
-  entry.result = f.value(4).isEmpty() ? "ok" : f.value(4);
-  entry.entries = f.value(5);
-  entry.entryCount = QString::number(entry.entries.isEmpty() ? 0 : entry.entries.count(';') + 1);
-  entry.reader = f.value(6).isEmpty() ? "hid" : f.value(6);
-  // The line as written, with its time in the offset it was written in.
-  QString text = journalLine(entry);
-  text = time + text.mid(text.indexOf(','));
-  return {parseJournalLine(text), text};
-}
-
-std::vector<JournalLine> journalOf(const QStringList& descriptions) {
-  std::vector<JournalLine> lines;
-  for (const QString& description : descriptions) lines.push_back(journalLineOf(description));
-  return lines;
-}
-
 std::vector<ImportedCourse> coursesWith(const QList<QStringList>& controls) {
   std::vector<ImportedCourse> courses;
   for (const QStringList& codes : controls) {
