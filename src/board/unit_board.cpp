@@ -40,8 +40,19 @@ struct CodeHistory {
   std::optional<Punch> punch;  // in the latest Check that holds the code
 };
 
+// The time of day of "HH:MM:SS"; invalid for any other text. Read by hand: a day's board reads some
+// ten thousand of them, and Qt's format parser takes microseconds for each.
 QTime timeOfDay(const QString& text) {
-  return QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+  const auto digits = [&text](qsizetype at) {
+    const QChar tens = text[at], ones = text[at + 1];
+    return tens.isDigit() && ones.isDigit() && tens.unicode() < 128 && ones.unicode() < 128
+               ? (tens.unicode() - '0') * 10 + (ones.unicode() - '0')
+               : -1;
+  };
+  if (text.size() != 8 || text[2] != u':' || text[5] != u':') return {};
+  const int hours = digits(0), minutes = digits(3), seconds = digits(6);
+  if (hours < 0 || minutes < 0 || seconds < 0) return {};
+  return QTime(hours, minutes, seconds);
 }
 
 // The code a station setting line sets: a control's number, or the start, finish or clearing code.
@@ -84,8 +95,9 @@ std::map<int, CodeHistory> histories(const std::vector<JournalLine>& lines, Boar
       const QTime checkTime = writtenTimeOfDay(lines[i]);
       // The entries are in the card's order: a code's last entry is its latest punch.
       for (const QString& logEntry : entry.entries.split(QStringLiteral("; "))) {
-        const QString name = logEntry.section(QLatin1Char(' '), 0, -2);
-        const QString time = logEntry.section(QLatin1Char(' '), -1);
+        const qsizetype blank = logEntry.lastIndexOf(QLatin1Char(' '));
+        const QString name = logEntry.left(std::max<qsizetype>(blank, 0));
+        const QString time = logEntry.mid(blank + 1);
         if (const std::optional<int> code = entryCode(name); code && *code != ClearingCode)
           codes[*code].punch = Punch{i, time, timeOfDay(time), checkTime};
       }
