@@ -11,7 +11,8 @@ int coursesColumnWidth(int width, int textWidth) {
 QStringList coursesRow(const ImportedCourse& course, const QString& type, const QString& id) {
   QStringList row{id,           type,        course.classes, course.name, course.number, course.length,
                   course.climb, course.start};
-  row << course.controls;
+  // An import refuses a course of more controls than the columns hold; the finish stays in its column.
+  row << course.controls.mid(0, CourseMaxControls);
   while (row.size() < CoursesFinishColumn) row << QString();
   row << course.finish;
   return row;
