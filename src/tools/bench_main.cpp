@@ -26,6 +26,9 @@
 //   dump_*_ms            a whole-card dump through the card tool's code.
 //   status_refresh_ms    one reader status as the status line makes it, on this computer's real readers:
 //                        the HID enumeration, the FTDI serial ports, the device files' access rights.
+//   board_ms             the units board as its page builds it: a day's journal file of 2,000 lines read
+//                        back and the board built on 60 courses of 25 controls (the mean of 50).
+//   course_import_1mb_ms a course file of 1 MB in IOF XML 3.0 read into courses (the mean of 10).
 //   journal_line_ms      one preparation journal line recorded through the journal writer (its write and
 //                        fsync), waited for line by line, in a folder beside this program: on the disk, not
 //                        in /tmp, which may be a tmpfs.
@@ -50,11 +53,15 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
+#include "board/unit_board.h"
+#include "event/course_import.h"
 #include "forms/main_window.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
+#include "os/whole_file.h"
 #include "reader/reader_link.h"
 #include "reader/reader_status.h"
 #include "reader/transport/hidapi_port.h"
@@ -182,6 +189,101 @@ void timeJournalLine(int lines) {
     return printFailure(QStringLiteral("journal_line_ms"), QStringLiteral("not every line reached ") + path);
   printFigure(QStringLiteral("journal_line_ms"), ms, std::nullopt,
               {{QStringLiteral("lines"), lines}, {QStringLiteral("folder"), folder.path()}});
+}
+
+// The codes of the benchmark's courses: course `course`'s control `control`, from a pool of 200 codes.
+QString benchCode(int course, int control) {
+  return QString::number(31 + (course * 7 + control * 3) % 200);
+}
+
+void timeBoard(int rounds) {
+  const QString name = QStringLiteral("board_ms");
+  constexpr int Courses = 60, Controls = 25, Lines = 2000;
+  std::vector<ImportedCourse> courses(Courses);
+  for (int c = 0; c < Courses; ++c)
+    for (int i = 0; i < Controls; ++i) courses[c].controls << benchCode(c, i);
+  // Settings of the courses' codes, and every fourth line a Check of one course's controls.
+  QTemporaryDir folder;
+  const QDateTime start(QDate(2026, 5, 2), QTime(8, 0));
+  QByteArray file = QByteArray(JournalHeader) + JournalLineEnd;
+  for (int line = 0; line < Lines; ++line) {
+    JournalEntry entry;
+    entry.time = start.addSecs(line * 10);
+    entry.reader = QStringLiteral("hid");
+    entry.result = JournalResult::Ok;
+    const QString clock = entry.time.time().toString(QStringLiteral("HH:mm:ss"));
+    if (line % 4 == 3) {
+      entry.operation = QStringLiteral("check");
+      QStringList entries;
+      for (int i = 0; i < Controls; ++i) entries << benchCode(line % Courses, i) + QLatin1Char(' ') + clock;
+      entry.entries = entries.join(QStringLiteral("; "));
+      entry.entryCount = QString::number(Controls);
+    } else {
+      entry.operation = QStringLiteral("control");
+      entry.unit = benchCode(line % Courses, line % Controls);
+      entry.cardTime = clock;
+    }
+    file += journalLine(entry).toUtf8() + JournalLineEnd;
+  }
+  const QString path = folder.filePath(journalFileName(start.date()));
+  QString error;
+  if (!saveWholeFile(path, file, &error)) return printFailure(name, error);
+  std::size_t rows = 0;
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < rounds; ++i) {
+    const JournalDay day = readJournal(path, std::numeric_limits<int>::max());
+    if (day.lines.size() != std::size_t(Lines))
+      return printFailure(name, QStringLiteral("not every line read"));
+    rows = buildUnitBoard(courses, day.lines, BoardReaders::Real).rows.size();
+  }
+  printFigure(name, double(timer.nsecsElapsed()) / 1e6 / rounds, std::nullopt,
+              {{QStringLiteral("lines"), Lines},
+               {QStringLiteral("courses"), Courses},
+               {QStringLiteral("controls"), Controls},
+               {QStringLiteral("rows"), qint64(rows)}});
+}
+
+void timeCourseImport(int rounds) {
+  const QString name = QStringLiteral("course_import_1mb_ms");
+  constexpr qsizetype Size = 1024 * 1024;
+  QByteArray xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CourseData xmlns=\"http://www.orienteering.org/"
+      "datastandard/3.0\" iofVersion=\"3.0\">\n<Event><Name>Benchmark</Name></Event>\n<RaceCourseData>\n";
+  for (int code = 31; code < 231; ++code)
+    xml += "<Control><Id>" + QByteArray::number(code) + "</Id><PunchingUnitId>" + QByteArray::number(code) +
+           "</PunchingUnitId></Control>\n";
+  int courses = 0;
+  const QByteArray end = "</RaceCourseData>\n</CourseData>\n";
+  while (xml.size() + end.size() < Size) {
+    xml += "<Course><Id>" + QByteArray::number(courses + 1) + "</Id><Name>Course " +
+           QByteArray::number(courses + 1) +
+           "</Name><Length>5600</Length><Climb>120</Climb>\n"
+           "<CourseControl type=\"Start\"><Control>S1</Control></CourseControl>\n";
+    for (int i = 0; i < 25; ++i)
+      xml += "<CourseControl><Control>" + benchCode(courses, i).toLatin1() +
+             "</Control><LegLength>350</LegLength></CourseControl>\n";
+    xml += "<CourseControl type=\"Finish\"><Control>F1</Control></CourseControl></Course>\n";
+    xml += "<ClassCourseAssignment><ClassName>Class " + QByteArray::number(courses + 1) +
+           "</ClassName><CourseName>Course " + QByteArray::number(courses + 1) +
+           "</CourseName></ClassCourseAssignment>\n";
+    ++courses;
+  }
+  xml += end;
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("courses.xml"));
+  QString error;
+  if (!saveWholeFile(path, xml, &error)) return printFailure(name, error);
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < rounds; ++i) {
+    const CourseImport import = importCourses(path);
+    if (import.refused()) return printFailure(name, import.refusal.english);
+    if (import.courses.size() != std::size_t(courses))
+      return printFailure(name, QStringLiteral("not every course read"));
+  }
+  printFigure(name, double(timer.nsecsElapsed()) / 1e6 / rounds, std::nullopt,
+              {{QStringLiteral("bytes"), qint64(xml.size())}, {QStringLiteral("courses"), courses}});
 }
 
 // The median of `rounds` timings of `start`, after one unmeasured.
@@ -359,6 +461,8 @@ int main(int argc, char* argv[]) {
   timeDump(VirtualReader::Kind::Ftdi, milliseconds(0), QStringLiteral("dump_ftdi_ms"));
   timeDump(VirtualReader::Kind::Hid, milliseconds(5), QStringLiteral("dump_hid_latency_5ms_ms"));
   timeStatusRefresh(100);
+  timeBoard(50);
+  timeCourseImport(10);
   timeJournalLine(50);
   timeWindowStart(5);
   const PeakMemory memory = peakMemory();

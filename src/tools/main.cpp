@@ -17,6 +17,7 @@
 #include "reader/reader_link.h"
 #include "sim/reader_options.h"
 #include "sim/reader_ports.h"
+#include "tools/board_command.h"
 #include "tools/card_commands.h"
 #include "tools/card_operations.h"
 #include "tools/doctor.h"
@@ -65,36 +66,48 @@ int main(int argc, char* argv[]) {
       QStringLiteral("zyq-rumbel-card"),
       {QStringLiteral("[--reader auto|hid|ftdi|virtual-hid|virtual-ftdi] [options] COMMAND")},
       CardTool::tr("Reads and writes timing card cells. Commands:\n"
-                     "  read CELL          print the cell's value (8 hexadecimal digits)\n"
-                     "  write CELL VALUE   write the value, read it back and compare\n"
-                     "  dump               print all 128 cells as CC VVVVVVVV\n"
-                     "  beep               beep the reader (or the computer)\n"
-                     "  doctor             say which reader a press would use, or why none\n"
-                     "                     and the fix, with the device files' details;\n"
-                     "                     opens nothing; exit 0 when a reader is usable\n"
-                     "The window's card operations, recorded in its journal:\n"
-                     "  set-unit N|start|finish|clearing\n"
-                     "                     write the station setting card with this computer's\n"
-                     "                     time + 4 s, count down to it, beep at zero\n"
-                     "  active-mode on|off switch a unit's active mode\n"
-                     "  check              print the unit log the card carries, as the export\n"
-                     "  number N           write the competitor number N, clear the rest\n"
-                     "  number N --keep-rest  write N, keep the cells after cell 06\n"
-                     "  format             format the card\n"
-                     "CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is\n"
-                     "written only with --force. VALUE is 1 to 8 hexadecimal digits; a\n"
-                     "short value gets zeros behind: write 04 5 writes 50000000.\n"
-                     "--verify makes read and dump confirm each value by a second read,\n"
-                     "and decide two that differ by a third, unless the reader checksums\n"
-                     "its replies and the reply passes that test.\n"
-                     "Options go before the command.\n"
-                     "Exit status: 0 success, 1 reader or card failure, 2 usage error."));
+                   "  read CELL          print the cell's value (8 hexadecimal digits)\n"
+                   "  write CELL VALUE   write the value, read it back and compare\n"
+                   "  dump               print all 128 cells as CC VVVVVVVV\n"
+                   "  beep               beep the reader (or the computer)\n"
+                   "  doctor             say which reader a press would use, or why none\n"
+                   "                     and the fix, with the device files' details;\n"
+                   "                     opens nothing; exit 0 when a reader is usable\n"
+                   "The window's card operations, recorded in its journal:\n"
+                   "  set-unit N|start|finish|clearing\n"
+                   "                     write the station setting card with this computer's\n"
+                   "                     time + 4 s, count down to it, beep at zero\n"
+                   "  active-mode on|off switch a unit's active mode\n"
+                   "  check              print the unit log the card carries, as the export\n"
+                   "  number N           write the competitor number N, clear the rest\n"
+                   "  number N --keep-rest  write N, keep the cells after cell 06\n"
+                   "  format             format the card\n"
+                   "CELL runs from 00 to 7F (1 or 2 hexadecimal digits); cell 00 is\n"
+                   "written only with --force. VALUE is 1 to 8 hexadecimal digits; a\n"
+                   "short value gets zeros behind: write 04 5 writes 50000000.\n"
+                   "--verify makes read and dump confirm each value by a second read,\n"
+                   "and decide two that differ by a third, unless the reader checksums\n"
+                   "its replies and the reply passes that test.\n"
+                   "Options go before the command.\n"
+                   "Exit status: 0 success, 1 reader or card failure, 2 usage error.") +
+          QLatin1Char('\n') +
+          CardTool::tr("The units board, from a course file and the journal (opens no reader):\n"
+                       "  board [--courses FILE] [--journal DIR] [--date YYYY-MM-DD] [--reader KIND]\n"
+                       "                     print every code (a number, Start, Finish, Clearing),\n"
+                       "                     its set time, its punch time and its verdict, separated\n"
+                       "                     by tabs, one a line, and the count line last. FILE is\n"
+                       "                     IOF XML 3.0 or 2.0.3; the day is today unless --date\n"
+                       "                     names one; the lines of the real readers count unless\n"
+                       "                     KIND is virtual-hid or virtual-ftdi. board's options\n"
+                       "                     follow it. Exit status: 0 every row ok, 1 a row that\n"
+                       "                     is not, 2 usage error, 3 the course file or the journal\n"
+                       "                     cannot be read."));
   parser.endOptionsAtCommand();
   const QCommandLineOption traceOption =
       parser.add({QStringLiteral("trace")}, CardTool::tr("Trace the reader's bytes to stderr."));
   const QCommandLineOption forceOption =
       parser.add({QStringLiteral("force")}, CardTool::tr("Let write change cell 00, which no card "
-                                                           "operation writes."));
+                                                         "operation writes."));
   const QCommandLineOption verifyOption =
       parser.add({QStringLiteral("verify")},
                  CardTool::tr("Confirm each value read or dumped by a second read (and a third when they "
@@ -122,6 +135,19 @@ int main(int argc, char* argv[]) {
             ? CardTool::tr("--journal needs a folder")
             : CardTool::tr("the journal has no folder: HOME is not set to an absolute path; give one with "
                            "--journal DIR"));
+
+  // The board opens no reader: it reads a course file and the journal.
+  if (verb == QLatin1String("board")) {
+    BoardOptionsGiven given;
+    if (parser.isSet(journalOption)) given.journal = parser.value(journalOption);
+    if (readerOptions.readerGiven(parser)) given.reader = options.reader;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const CommandResult result = BoardCommand(out, err).run(parser.positionalArguments().mid(1), given);
+    if (result.exitCode == ExitUsage) return parser.usageError(result.message);
+    if (!result.message.isEmpty()) return fail(result.exitCode, result.message);
+    return result.exitCode;
+  }
 
   QString error;
   const std::unique_ptr<ReaderPorts> ports = ReaderPorts::create(options, &error);

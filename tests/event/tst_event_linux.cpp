@@ -1,11 +1,15 @@
 // The event file on what Linux has and Windows has not: the system's reason for a file that cannot be
-// made, and a disk that fills (a file size limit). The rest is in tst_event.cpp.
+// made, and a disk that fills (a file size limit); a named pipe offered as a course file. The rest is in
+// tst_event.cpp and tst_course_import.cpp.
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "event/competitors_format.h"
+#include "event/course_import.h"
 #include "event/event_files.h"
 #include "fakes/full_disk.h"
 
@@ -42,6 +46,14 @@ class TestEventLinux : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
     QVERIFY(failure);
     QVERIFY2(failure->contains(file) && failure->contains("cannot be written"), qPrintable(*failure));
+  }
+
+  // A named pipe with no writer would hold a reader that opens it plainly: it is refused at once.
+  void namedPipeIsNoCourseFile() {
+    const QString pipe = path("courses.xml");
+    QCOMPARE(::mkfifo(qPrintable(pipe), 0600), 0);
+    QCOMPARE(importCourses(pipe).refusal.english,
+             "Courses not imported from " + pipe + ": it is not a regular file");
   }
 };
 

@@ -10,22 +10,48 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "fakes/injected_clocks.h"
+#include "board/journal_descriptions.h"
 #include "fakes/fake_ports.h"
+#include "fakes/injected_clocks.h"
+#include "os/time_of_day.h"
 #include "reader/reader_link.h"
 #include "sim/pty_ftdi_reader.h"
 #include "sim/reader_fault.h"
 #include "sim/reader_responder.h"
 #include "sim/virtual_card.h"
 #include "sim/virtual_reader.h"
-#include "os/time_of_day.h"
 #include "tools/card_commands.h"
 #include "tools/card_operations.h"
 #include "tools/doctor.h"
 
 namespace {
 const QString Zeros57 = QStringLiteral(" 00").repeated(57);
+
+// A course file in IOF XML 3.0 of one course per entry of `courses`, each control's code as given.
+QByteArray courseFileOf(const QList<QStringList>& courses) {
+  QByteArray xml =
+      "<?xml version=\"1.0\"?>\n<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" "
+      "iofVersion=\"3.0\"><Event><Name>E</Name></Event><RaceCourseData>";
+  for (const QStringList& controls : courses) {
+    xml += "<Course><Name>C</Name><CourseControl type=\"Start\"><Control>S1</Control></CourseControl>";
+    for (const QString& control : controls)
+      xml += "<CourseControl><Control>" + control.toUtf8() + "</Control></CourseControl>";
+    xml += "<CourseControl type=\"Finish\"><Control>F1</Control></CourseControl></Course>";
+  }
+  return xml + "</RaceCourseData></CourseData>";
 }
+
+// Units 31 and 32 set and a card punched at 31 only, checked; unit 33 set and checked on the virtual
+// reader.
+const QStringList SetAndChecked{"10:00:00.100|control|31|10:00:04", "10:00:10.100|control|32|10:00:14",
+                                "10:05:00.000|check||||31 10:04:30",
+                                "10:06:00.000|control|33|10:06:04|||virtual-hid",
+                                "10:07:00.000|check||||33 10:06:40|virtual-hid"};
+// Every unit of a course of 31 set and punched, within the 5 s.
+const QStringList AllSet{"09:00:00.000|start||09:00:04", "09:01:00.000|finish||09:01:04",
+                         "09:02:00.000|clearing||09:02:04", "09:03:00.000|control|31|09:03:04",
+                         "09:10:00.000|check||||Start 09:09:00; 31 09:09:30; Finish 09:10:04"};
+}  // namespace
 
 class TestCardTool : public QObject {
   Q_OBJECT
@@ -136,6 +162,134 @@ class TestCardTool : public QObject {
         << QStringList{"--reader", "virtual-hid", "--fault", "unplug@1", "dump"};
   }
 
+  // The board of a day's journal file and a course file: the rows and the count line on stdout, the
+  // exit status 0 only when every row is ok. JOURNAL and COURSES in the options are the folder and the
+  // file.
+  void boardFollowsTheJournal_data() {
+    QTest::addColumn<QStringList>("journal");
+    QTest::addColumn<QList<QStringList>>("courses");  // none: no --courses
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    const QStringList onTheDay{"board", "--journal", "JOURNAL", "--date", BoardTestDay};
+    const QList<QStringList> courses{{"31", "32"}, {"32", "33"}, {"33", "A1"}};
+    QTest::newRow("31 ok, 32 set, the rest not")
+        << SetAndChecked << courses << onTheDay + QStringList{"--courses", "COURSES"} << 1
+        << "Start\t\t\tnot set\n31\t10:00:04\t10:04:30\tok\n"
+           "32\t10:00:14\t\tset, not checked\n33\t\t\tnot set\nFinish\t\t\tnot set\n"
+           "Clearing\t\t\tnot set\nset 2 of 6, checked 1 of 5, 0 red\n";
+    QTest::newRow("the virtual reader's lines")
+        << SetAndChecked << courses << onTheDay + QStringList{"--courses=COURSES", "--reader", "virtual-hid"}
+        << 1
+        << "Start\t\t\tnot set\n31\t\t\tnot set\n32\t\t\tnot set\n33\t10:06:04\t10:06:40\tok\n"
+           "Finish\t\t\tnot set\nClearing\t\t\tnot set\nset 1 of 6, checked 1 of 5, 0 red\n";
+    QTest::newRow("--reader before the command")
+        << SetAndChecked << QList<QStringList>{} << QStringList{"--reader", "virtual-ftdi"} + onTheDay << 1
+        << "Start\t\t\tnot set\n33\t10:06:04\t10:06:40\tok\nFinish\t\t\tnot set\n"
+           "Clearing\t\t\tnot set\nset 1 of 4, checked 1 of 3, 0 red\n";
+    QTest::newRow("every row ok") << AllSet << QList<QStringList>{{"31"}}
+                                  << onTheDay + QStringList{"--courses", "COURSES"} << 0
+                                  << "Start\t09:00:04\t09:09:00\tok\n31\t09:03:04\t09:09:30\tok\n"
+                                     "Finish\t09:01:04\t09:10:04\tok\nClearing\t09:02:04\t\tok\n"
+                                     "set 4 of 4, checked 3 of 3, 0 red\n";
+    QTest::newRow("a clock ahead")
+        << QStringList{AllSet.mid(0, 4) +
+                       QStringList{"09:10:00.000|check||||Start 09:09:00; 31 09:10:30; Finish 09:10:04"}}
+        << QList<QStringList>{{"31"}}
+        << QStringList{"--journal", "JOURNAL", "board", "--courses", "COURSES", "--date", BoardTestDay} << 1
+        << "Start\t09:00:04\t09:09:00\tok\n31\t09:03:04\t09:10:30\tclock ahead\n"
+           "Finish\t09:01:04\t09:10:04\tok\nClearing\t09:02:04\t\tok\n"
+           "set 4 of 4, checked 3 of 3, 1 red\n";
+    QTest::newRow("another day") << AllSet << QList<QStringList>{{"31"}}
+                                 << QStringList{"board",   "--journal", "JOURNAL",   "--courses",
+                                                "COURSES", "--date",    "2026-05-03"}
+                                 << 1
+                                 << "Start\t\t\tnot set\n31\t\t\tnot set\nFinish\t\t\tnot set\n"
+                                    "Clearing\t\t\tnot set\nset 0 of 4, checked 0 of 3, 0 red\n";
+  }
+  void boardFollowsTheJournal() {
+    QFETCH(QStringList, journal);
+    QFETCH(QList<QStringList>, courses);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QTemporaryDir folder;
+    QFile day(folder.filePath(journalFileName(QDate::fromString(BoardTestDay, Qt::ISODate))));
+    QVERIFY(day.open(QIODevice::WriteOnly) && day.write(journalFileOf(journal)) > 0);
+    day.close();
+    QFile courseFile(folder.filePath("courses.xml"));
+    QVERIFY(courseFile.open(QIODevice::WriteOnly) && courseFile.write(courseFileOf(courses)) > 0);
+    courseFile.close();
+    options.replaceInStrings("JOURNAL", folder.path()).replaceInStrings("COURSES", courseFile.fileName());
+    const Run run = tool(options);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString note =
+        "zyq-rumbel-card: no courses imported: the board shows every code set or checked today";
+    QCOMPARE(run.err, courses.isEmpty() ? QStringList{note} : QStringList());
+  }
+
+  // What the board cannot read is named with the reason (exit 3); a usage error says what was wrong
+  // (exit 2). Nothing is printed on stdout. JOURNAL is a folder with a day's file, DAYFOLDER one whose
+  // day's file is a folder, BAD a course file with a wrong root.
+  void boardRefusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");  // after "zyq-rumbel-card: "
+    const QString day = BoardTestDay;
+    QTest::newRow("course file missing")
+        << QStringList{"board", "--journal", "JOURNAL", "--courses", "JOURNAL/none.xml"} << 3
+        << "Courses not imported from JOURNAL/none.xml: there is no such file";
+    QTest::newRow("not course data") << QStringList{"board", "--journal", "JOURNAL", "--courses", "BAD"} << 3
+                                     << "Courses not imported from BAD: it is not course data (its first "
+                                        "element is ResultList, not CourseData)";
+    QTest::newRow("day's file unreadable")
+        << QStringList{"board", "--journal", "DAYFOLDER", "--date", day} << 3
+        << "cannot read DAYFOLDER/journal-2026-05-02.csv: not a regular file";
+    QTest::newRow("bad date") << QStringList{"board", "--date", "2.5.2026"} << 2
+                              << "--date takes a day as YYYY-MM-DD, not \"2.5.2026\"";
+    QTest::newRow("unknown reader") << QStringList{"board", "--reader", "usb"} << 2
+                                    << "unknown reader \"usb\" (auto, hid, ftdi, virtual-hid, virtual-ftdi)";
+    QTest::newRow("unknown option") << QStringList{"board", "--csv"} << 2 << "Unknown option 'csv'.";
+    QTest::newRow("argument") << QStringList{"board", "today"} << 2
+                              << "board takes --courses FILE, --journal DIR, --date YYYY-MM-DD and --reader "
+                                 "KIND, not \"today\"";
+    QTest::newRow("option twice") << QStringList{"board", "--date", day, "--date", day} << 2
+                                  << "--date is given more than once";
+    QTest::newRow("journal before and after")
+        << QStringList{"--journal", "JOURNAL", "board", "--journal", "JOURNAL"} << 2
+        << "--journal is given more than once";
+    QTest::newRow("value forgotten") << QStringList{"board", "--courses", "--date", day} << 2
+                                     << "--courses needs a value, not the option --date";
+    QTest::newRow("value missing") << QStringList{"board", "--courses"} << 2
+                                   << "Missing value after '--courses'.";
+    QTest::newRow("empty file name") << QStringList{"board", "--courses="} << 2
+                                     << "--courses needs a file name";
+    QTest::newRow("empty folder") << QStringList{"board", "--journal", ""} << 2 << "--journal needs a folder";
+  }
+  void boardRefusals() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QFile bad(folder.filePath("bad.xml"));
+    QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("<ResultList/>") > 0);
+    bad.close();
+    const QString dayFolder = folder.filePath("days");
+    QVERIFY(QDir().mkpath(dayFolder + "/journal-2026-05-02.csv"));
+    const auto placed = [&](QString text) {
+      return text.replace("DAYFOLDER", dayFolder)
+          .replace("JOURNAL", folder.path())
+          .replace("BAD", bad.fileName());
+    };
+    for (QString& argument : arguments) argument = placed(argument);
+    const Run run = tool(arguments);
+    message = placed(message);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.value(run.err.size() - 1), "zyq-rumbel-card: " + message);
+  }
+
   // A usage error is refused before the reader is opened: exit 2, nothing is sent, the card keeps its
   // cells, and the message names what was wrong. CARD in the arguments is the card image.
   void refusedBeforeAnythingIsSent_data() {
@@ -176,7 +330,8 @@ class TestCardTool : public QObject {
     // The card operations refuse what the window refuses, with its words.
     const QString controlNumber = "Control %1 refused: a control number is 1 to 255, but not 240, 241 or 243";
     for (const QString unit : {"0", "240", "241", "243", "256", "123456789012"})
-      refused(qPrintable("set-unit " + unit), onReader + QStringList{"set-unit", unit}, controlNumber.arg(unit));
+      refused(qPrintable("set-unit " + unit), onReader + QStringList{"set-unit", unit},
+              controlNumber.arg(unit));
     refused("number above the highest", onReader + QStringList{"number", "10240000"},
             "Write 10240000 refused: a card holds a number from 0 to 10239999");
     refused("set-unit of no unit", onReader + QStringList{"set-unit", "x1"},
@@ -691,8 +846,7 @@ void TestCardTool::setUnitCountsDownToTheTimeWritten() {
   QVERIFY(result);
   QCOMPARE(result->exitCode, exitCode);
   if (exitCode != ExitOk)
-    QCOMPARE(result->message,
-             "Start: the computer's clock changed during the countdown: set the unit again");
+    QCOMPARE(result->message, "Start: the computer's clock changed during the countdown: set the unit again");
   QCOMPARE(printed, QString("Start 00:00:02\n3\n2\n1\n0\n"));
   QVERIFY(!operations.counting());
 }
