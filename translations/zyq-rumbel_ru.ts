@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BoardCommand</name>
+    <message>
+        <source>board takes --courses FILE, --journal DIR, --date YYYY-MM-DD and --reader KIND, not &quot;%1&quot;</source>
+        <translation>board принимает --courses FILE, --journal DIR, --date ГГГГ-ММ-ДД и --reader KIND, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--courses needs a file name</source>
+        <translation>--courses требует имя файла</translation>
+    </message>
+    <message>
+        <source>--date takes a day as YYYY-MM-DD, not &quot;%1&quot;</source>
+        <translation>--date требует день в виде ГГГГ-ММ-ДД, а не «%1»</translation>
+    </message>
+</context>
+<context>
     <name>CardCommands</name>
     <message>
         <source>cell &quot;%1&quot; is not a card cell: 1 or 2 hexadecimal digits, 00 to 7F</source>
@@ -237,6 +252,31 @@ CELL от 00 до 7F (1 или 2 шестнадцатеричные цифры);
         <source>journal: %1</source>
         <translation>журнал: %1</translation>
     </message>
+    <message>
+        <source>The units board, from a course file and the journal (opens no reader):
+  board [--courses FILE] [--journal DIR] [--date YYYY-MM-DD] [--reader KIND]
+                     print every code (a number, Start, Finish, Clearing),
+                     its set time, its punch time and its verdict, separated
+                     by tabs, one a line, and the count line last. FILE is
+                     IOF XML 3.0 or 2.0.3; the day is today unless --date
+                     names one; the lines of the real readers count unless
+                     KIND is virtual-hid or virtual-ftdi. board&apos;s options
+                     follow it. Exit status: 0 every row ok, 1 a row that
+                     is not, 2 usage error, 3 the course file or the journal
+                     cannot be read.</source>
+        <translation>Табло станций по файлу дистанций и журналу (считыватель не открывается):
+  board [--courses FILE] [--journal DIR] [--date YYYY-MM-DD] [--reader KIND]
+                     печатает каждый код (номер, Start, Finish, Clearing),
+                     время его настройки, время отметки и итог через
+                     табуляцию, по одному в строке, последней — строку
+                     счёта. FILE — IOF XML 3.0 или 2.0.3; день — сегодня,
+                     если --date не задаёт другой; учитываются строки
+                     настоящих считывателей, если KIND не virtual-hid или
+                     virtual-ftdi. Параметры board идут после него. Код
+                     выхода: 0 все строки в порядке, 1 есть строка не в
+                     порядке, 2 ошибка вызова, 3 файл дистанций или журнал
+                     не читается.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -338,6 +378,60 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
 Choose another file for the event.</source>
         <translation>
 Выберите другой файл для соревнования.</translation>
+    </message>
+</context>
+<context>
+    <name>CourseImport</name>
+    <message>
+        <source>Courses not imported from %1: %2</source>
+        <translation>Дистанции из %1 не загружены: %2</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %1: %2)</source>
+        <translation>ошибка XML (строка %1: %2)</translation>
+    </message>
+    <message>
+        <source>its DTD declares entities, which are never read</source>
+        <translation>в его DTD объявлены сущности, а такие файлы не читаются</translation>
+    </message>
+    <message>
+        <source>it is not course data (its first element is %1, not CourseData)</source>
+        <translation>это не дистанции (первый элемент — %1, а не CourseData)</translation>
+    </message>
+    <message>
+        <source>it refers to an entity, which is never read</source>
+        <translation>в нём есть ссылка на сущность, а такие файлы не читаются</translation>
+    </message>
+    <message>
+        <source>course &quot;%1&quot; has a control without a code</source>
+        <translation>в дистанции «%1» есть КП без номера</translation>
+    </message>
+    <message>
+        <source>course &quot;%1&quot; has %2 controls, more than %3</source>
+        <translation>в дистанции «%1» %2 КП, больше %3</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>файл не читается (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>файл больше %1 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>CoursesGrid</name>
+    <message>
+        <source>course</source>
+        <translation>дистанция</translation>
     </message>
 </context>
 <context>
@@ -682,6 +776,17 @@ Options:
     <message>
         <source>cannot open the pseudo-terminal&apos;s device</source>
         <translation>не удаётся открыть устройство псевдотерминала</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Нет значения после «%1».</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1340,45 @@ Options:
     <message>
         <source>off</source>
         <translation>выкл</translation>
+    </message>
+</context>
+<context>
+    <name>UnitBoard</name>
+    <message>
+        <source>ok</source>
+        <translation>в порядке</translation>
+    </message>
+    <message>
+        <source>clock ahead</source>
+        <translation>часы спешат</translation>
+    </message>
+    <message>
+        <source>punched before any setting today</source>
+        <translation>отметка раньше настройки</translation>
+    </message>
+    <message>
+        <source>set, not checked</source>
+        <translation>настроена, не проверена</translation>
+    </message>
+    <message>
+        <source>not in any course</source>
+        <translation>нет ни в одной дистанции</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>не настроена</translation>
+    </message>
+    <message>
+        <source>last setting failed</source>
+        <translation>последняя настройка не удалась</translation>
+    </message>
+    <message>
+        <source>set %1 of %2, checked %3 of %4, %5 red</source>
+        <translation>настроено %1 из %2, проверено %3 из %4, красных: %5</translation>
+    </message>
+    <message>
+        <source>no courses imported: the board shows every code set or checked today</source>
+        <translation>дистанции не загружены: показаны все станции, настроенные или проверенные сегодня</translation>
     </message>
 </context>
 <context>

@@ -17,12 +17,8 @@ constexpr double MetresPerFoot = 0.3048;
 // Larger values are no course's length: they are shown as the file writes them.
 constexpr double LargestMetres = 1e9;
 
-Phrase reason(const char* source) {
-  return phrase("CourseImport", source);
-}
-
 Phrase refusalOf(const QString& fileName, const Phrase& why) {
-  const Phrase whole = reason("Courses not imported from %1: %2");
+  const Phrase whole = phrase("CourseImport", "Courses not imported from %1: %2");
   return {whole.english.arg(QDir::toNativeSeparators(fileName), why.english),
           whole.shown.arg(QDir::toNativeSeparators(fileName), why.shown)};
 }
@@ -97,7 +93,7 @@ class CourseDataReader {
     if (!refusal_) refusal_ = why;
   }
   Phrase notWellFormed() const {
-    return reason("it is not well-formed XML (line %1: %2)")
+    return phrase("CourseImport", "it is not well-formed XML (line %1: %2)")
         .arg(QString::number(xml_.lineNumber()), xml_.errorString());
   }
 
@@ -127,12 +123,12 @@ std::optional<Phrase> CourseDataReader::read(std::vector<ImportedCourse>* course
     // Entities are refused before anything after the DTD is read, so that none is ever expanded.
     if (xml_.tokenType() == QXmlStreamReader::DTD &&
         (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(QLatin1String("<!ENTITY"))))
-      return reason("its DTD declares entities, which are never read");
+      return phrase("CourseImport", "its DTD declares entities, which are never read");
   }
   if (xml_.hasError()) return notWellFormed();
   if (xml_.name() != QLatin1String("CourseData") ||
       (!xml_.namespaceUri().isEmpty() && xml_.namespaceUri() != Iof3Namespace))
-    return reason("it is not course data (its first element is %1, not CourseData)")
+    return phrase("CourseImport", "it is not course data (its first element is %1, not CourseData)")
         .arg(xml_.qualifiedName().toString());
   namespace_ = xml_.namespaceUri().toString();
   if (namespace_ == Iof3Namespace ||
@@ -141,7 +137,7 @@ std::optional<Phrase> CourseDataReader::read(std::vector<ImportedCourse>* course
   else
     readIof2(courses);
   while (!refusal_ && !xml_.atEnd()) xml_.readNext();
-  if (entities_.used) return reason("it refers to an entity, which is never read");
+  if (entities_.used) return phrase("CourseImport", "it refers to an entity, which is never read");
   if (refusal_) return refusal_;
   if (xml_.hasError()) return notWellFormed();
   return std::nullopt;
@@ -363,7 +359,7 @@ void CourseDataReader::finish(CourseRead read, const QHash<QString, ControlDefin
                               std::vector<ImportedCourse>* courses) {
   if (refusal_) return;
   ImportedCourse& course = read.course;
-  const Phrase noCode = reason("course \"%1\" has a control without a code").arg(course.name);
+  const Phrase noCode = phrase("CourseImport", "course \"%1\" has a control without a code").arg(course.name);
   // The units of a control: its punching units where the file names them, else the control itself.
   const auto unitsOf = [&definitions](const QString& control, const QStringList& given) {
     const QStringList units = given.isEmpty() ? definitions.value(control).unitCodes : given;
@@ -393,7 +389,7 @@ void CourseDataReader::finish(CourseRead read, const QHash<QString, ControlDefin
   }
   if (course.controls.size() > CourseMaxControls)
     return refuse(
-        reason("course \"%1\" has %2 controls, more than %3")
+        phrase("CourseImport", "course \"%1\" has %2 controls, more than %3")
             .arg(course.name, QString::number(course.controls.size()), QString::number(CourseMaxControls)));
   start.removeAll(QString());
   finish.removeAll(QString());
@@ -417,18 +413,18 @@ CourseImport importCourses(const QString& path) {
     case RegularFileOpen::Opened:
       break;
     case RegularFileOpen::Missing:
-      return refused(path, reason("there is no such file"));
+      return refused(path, phrase("CourseImport", "there is no such file"));
     case RegularFileOpen::NotRegular:
-      return refused(path, reason("it is not a regular file"));
+      return refused(path, phrase("CourseImport", "it is not a regular file"));
     case RegularFileOpen::Failed:
-      return refused(path, reason("it cannot be read (%1)").arg(systemReason));
+      return refused(path, phrase("CourseImport", "it cannot be read (%1)").arg(systemReason));
   }
-  const Phrase tooLarge = reason("it is larger than %1 MB").arg(QString::number(CourseFileMaxBytes >> 20));
+  const Phrase tooLarge = phrase("CourseImport", "it is larger than %1 MB").arg(QString::number(CourseFileMaxBytes >> 20));
   if (file.size() > CourseFileMaxBytes) return refused(path, tooLarge);
   // One byte more than allowed tells a file that grew since it was opened.
   const QByteArray bytes = file.read(CourseFileMaxBytes + 1);
   if (file.error() != QFileDevice::NoError)
-    return refused(path, reason("it cannot be read (%1)").arg(file.errorString()));
+    return refused(path, phrase("CourseImport", "it cannot be read (%1)").arg(file.errorString()));
   if (bytes.size() > CourseFileMaxBytes) return refused(path, tooLarge);
   return parseCourseData(bytes, path);
 }

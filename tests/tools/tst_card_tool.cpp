@@ -706,7 +706,7 @@ class TestCardTool : public QObject {
     QTest::newRow("doctor, no reader")
         << QStringList{"doctor"} << true
         << QStringList{"Считыватель: Считыватель не найден",
-                       "Что сделать: подключите считыватель (HID-считыватель 2047:0301 или FTDI USB-serial)",
+                       "Что сделать: подключите его к USB (HID-считыватель 2047:0301 или FTDI USB-serial)",
                        "HID-считыватели (2047:0301):", "  нет",
                        "Последовательные порты FTDI (USB-производитель 0403):"};
     QTest::newRow("doctor, virtual reader") << QStringList{"--reader", "virtual-ftdi", "--no-card", "doctor"}
