@@ -5,7 +5,6 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -44,7 +43,6 @@ Control* part(const QFileDialog* dialog, const char* name) {
   Q_ASSERT(control);
   return control;
 }
-
 }  // namespace
 
 TouchFileDialog::TouchFileDialog(QWidget* parent) : QFileDialog(parent) {
@@ -61,6 +59,9 @@ TouchFileDialog::TouchFileDialog(QWidget* parent) : QFileDialog(parent) {
   for (const char* name : {"fileTypeLabel", "fileTypeCombo"}) part<QWidget>(this, name)->hide();
   part<QDialogButtonBox>(this, "buttonBox")->setOrientation(Qt::Horizontal);
 
+  // The lists never take the focus from the file name, whose cursor and selection then stay in sight.
+  for (const char* name : {"treeView", "sidebar", "lookInCombo"})
+    part<QWidget>(this, name)->setFocusPolicy(Qt::NoFocus);
   auto* tree = part<QTreeView>(this, "treeView");
   tree->setItemDelegate(new TouchRows(tree));
   tree->setIconSize(QSize(ListIconSize, ListIconSize));
@@ -71,7 +72,7 @@ TouchFileDialog::TouchFileDialog(QWidget* parent) : QFileDialog(parent) {
   tree->header()->hideSection(TypeColumn);
   tree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   scrollByDragging(tree);
-  connect(tree, &QAbstractItemView::clicked, this, &TouchFileDialog::openTappedFolder);
+  connect(tree, &QAbstractItemView::clicked, this, &TouchFileDialog::takeTapped);
   auto* sidebar = part<QListView>(this, "sidebar");
   sidebar->setIconSize(QSize(ListIconSize, ListIconSize));
   sidebar->setSpacing(SidebarSpacing);
@@ -121,7 +122,7 @@ void TouchFileDialog::showEvent(QShowEvent* event) {
 
 // A tap on the file name brings the keyboard up.
 bool TouchFileDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress &&
+  if (watched == part<QLineEdit>(this, "fileNameEdit") && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     showKeyboard(true);
   return QFileDialog::eventFilter(watched, event);
@@ -138,8 +139,12 @@ void TouchFileDialog::fitSidebar() {
   splitter->setSizes({width, splitter->width() - width});
 }
 
-// A tap on a folder opens it; on a file, Qt's dialog takes its name as it does.
-void TouchFileDialog::openTappedFolder(const QModelIndex& index) {
-  const QString path = index.data(QFileSystemModel::FilePathRole).toString();
-  if (QFileInfo(path).isDir()) setDirectory(path);
+// A tap on a folder opens it, a tap on a file takes its name (Qt's dialog does not while the name has the
+// focus, which it keeps here).
+void TouchFileDialog::takeTapped(const QModelIndex& index) {
+  const QFileInfo tapped(index.data(QFileSystemModel::FilePathRole).toString());
+  if (tapped.isDir())
+    setDirectory(tapped.filePath());
+  else
+    part<QLineEdit>(this, "fileNameEdit")->setText(tapped.fileName());
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Qt's own file dialog arranged for the touch panel: it covers its window's screen without a frame, in
 // the dialogs' look; a tap opens a folder (or takes a file's name), the file list scrolls by dragging,
-// and an on-screen keyboard under the file name, shown by the "Keyboard" button or a tap on the name,
-// types into the name whatever has the focus. Making folders is left out: it would need a name typed
-// into the list.
+// the name keeps the focus, and an on-screen keyboard under it, shown by the "Keyboard" button or a tap
+// on the name, types into the name. Making folders is left out: it would need a name typed into the
+// list.
 
 #include <QFileDialog>
 
@@ -26,7 +26,7 @@ class TouchFileDialog : public QFileDialog {
 
  private:
   void fitSidebar();
-  void openTappedFolder(const QModelIndex& index);
+  void takeTapped(const QModelIndex& index);
 
   TouchKeyboard* keyboard_;
   QToolButton* keyboardButton_;

@@ -376,7 +376,8 @@ class TestWidgetKit : public QObject {
     QCOMPARE(dialog.fileName(), dir.filePath("list.txt"));
   }
 
-  // A tap on a folder opens it; a tap on a file takes its name and leaves the folder as it is.
+  // A tap on a folder opens it; a tap on a file takes its name and leaves the folder as it is. Either
+  // leaves the focus in the name.
   void saveDialogOpensAFolderAtATap_data() {
     QTest::addColumn<QString>("tapped");
     QTest::addColumn<QString>("folder");
@@ -401,6 +402,7 @@ class TestWidgetKit : public QObject {
     QVERIFY(dialog.execute(nullptr));
     QString openFolder;
     QString entry;
+    bool nameFocused = false;
     whenShown([&](TouchFileDialog* files) {
       auto* list = files->findChild<QTreeView*>("treeView");
       QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
@@ -411,10 +413,12 @@ class TestWidgetKit : public QObject {
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
       openFolder = QDir(dir.path()).relativeFilePath(files->directory().path());
       entry = files->findChild<QLineEdit*>("fileNameEdit")->text();
+      nameFocused = files->focusWidget() == files->findChild<QLineEdit*>("fileNameEdit");
     });
     QVERIFY(!dialog.execute(nullptr));
     QCOMPARE(openFolder, folder.isEmpty() ? QString(".") : folder);
     QCOMPARE(entry, name);
+    QVERIFY(nameFocused);
   }
 };
 
