@@ -1,6 +1,7 @@
 #include "widgets/touch_file_dialog.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -73,6 +74,9 @@ TouchFileDialog::TouchFileDialog(QWidget* parent) : QFileDialog(parent) {
   tree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   scrollByDragging(tree);
   connect(tree, &QAbstractItemView::clicked, this, &TouchFileDialog::takeTapped);
+  // The folders of the path and those visited, in a list as high as the file list's rows.
+  auto* path = part<QComboBox>(this, "lookInCombo");
+  path->setItemDelegate(new TouchRows(path));
   auto* sidebar = part<QListView>(this, "sidebar");
   sidebar->setIconSize(QSize(ListIconSize, ListIconSize));
   sidebar->setSpacing(SidebarSpacing);
