@@ -63,6 +63,10 @@ TouchFileDialog::TouchFileDialog(QWidget* parent) : QFileDialog(parent) {
   // The lists never take the focus from the file name, whose cursor and selection then stay in sight.
   for (const char* name : {"treeView", "sidebar", "lookInCombo"})
     part<QWidget>(this, name)->setFocusPolicy(Qt::NoFocus);
+  // Nor do they open Qt's menus (a long press is a right click on Windows), which rename with a typed
+  // name, delete, and ask in Qt's own small boxes.
+  for (const char* name : {"treeView", "sidebar"})
+    part<QWidget>(this, name)->setContextMenuPolicy(Qt::NoContextMenu);
   auto* tree = part<QTreeView>(this, "treeView");
   tree->setItemDelegate(new TouchRows(tree));
   tree->setIconSize(QSize(ListIconSize, ListIconSize));

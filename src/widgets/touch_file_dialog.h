@@ -2,8 +2,8 @@
 // Qt's own file dialog arranged for the touch panel: it covers its window's screen without a frame, in
 // the dialogs' look; a tap opens a folder (or takes a file's name), the file list scrolls by dragging,
 // the name keeps the focus, and an on-screen keyboard under it, shown by the "Keyboard" button or a tap
-// on the name, types into the name. Making folders is left out: it would need a name typed into the
-// list.
+// on the name, types into the name. Making, renaming and deleting files and folders are left out: they
+// would need a name typed into the list, or ask in Qt's own small boxes.
 
 #include <QFileDialog>
 

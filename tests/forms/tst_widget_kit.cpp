@@ -4,10 +4,12 @@
 // tst_widget_kit_linux.cpp. How the dialogs look is measured in tst_screenshots.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -419,6 +421,36 @@ class TestWidgetKit : public QObject {
     QCOMPARE(openFolder, folder.isEmpty() ? QString(".") : folder);
     QCOMPARE(entry, name);
     QVERIFY(nameFocused);
+  }
+
+  // A long press (a right click on Windows) opens none of Qt's menus, in the file list or the places.
+  void saveDialogOpensNoMenu() {
+    QTemporaryDir dir;
+    QVERIFY(QFile(dir.filePath("list.txt")).open(QIODevice::WriteOnly));
+    SaveDialog dialog({"*.txt", "Text files|*.txt", false});
+    dialog.setNextAnswer(dir.filePath("first"));
+    QVERIFY(dialog.execute(nullptr));
+    QStringList menus;
+    whenShown([&](TouchFileDialog* files) {
+      for (const char* name : {"treeView", "sidebar"}) {
+        auto* list = files->findChild<QAbstractItemView*>(name);
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
+        // A menu shown would wait for an answer: it is closed and named.
+        QTimer::singleShot(0, [&menus, name] {
+          for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+              menus << name;
+              menu->close();
+            }
+        });
+        const QPoint entry = list->visualRect(list->model()->index(0, 0, list->rootIndex())).center();
+        QContextMenuEvent press(QContextMenuEvent::Mouse, entry, list->viewport()->mapToGlobal(entry));
+        QCoreApplication::sendEvent(list->viewport(), &press);
+        QCoreApplication::processEvents();
+      }
+    });
+    QVERIFY(!dialog.execute(nullptr));
+    QCOMPARE(menus, QStringList{});
   }
 };
 
