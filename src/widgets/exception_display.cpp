@@ -1,9 +1,7 @@
 #include "widgets/exception_display.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
-
 #include "os/test_hook.h"
+#include "widgets/message_box.h"
 
 namespace {
 using ExceptionDisplay = TestHook<struct ExceptionDisplayTag, void(const QString&)>;
@@ -22,7 +20,7 @@ QString messageOf(const std::exception_ptr& exception) {
 void showException(const std::exception_ptr& exception) {
   ExceptionDisplay::callOr(
       [](const QString& message) {
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
+        showMessageBox(nullptr, QMessageBox::Critical, message, QMessageBox::Ok);
       },
       messageOf(exception));
 }

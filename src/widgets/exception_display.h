@@ -1,6 +1,6 @@
 #pragma once
-// The application's exception display: an exception that escapes a handler is shown in a standard message
-// box and the program goes on.
+// The application's exception display: an exception that escapes a handler is shown in the program's
+// message box and the program goes on.
 
 #include <QString>
 #include <exception>

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "os/file_status.h"
 #include "widgets/message_box.h"
+#include "widgets/touch_file_dialog.h"
 
 namespace {
 // "Text files|*.txt|All|*.*" becomes "Text files (*.txt);;All (*.*)".
@@ -44,20 +44,41 @@ bool refused(const SaveDialog::NameRule& rule, QWidget* parent, const QString& f
   return true;
 }
 
-// Qt's own file dialog, which holds the chosen name to the rule before it takes it: a refused name is
-// told, and the dialog stays open with the name in its entry. A folder typed into it is still opened.
-class RuledFileDialog : public QFileDialog {
+// The touch panel's file dialog, which holds the chosen name to the rule before it takes it: a refused
+// name is told, and the dialog stays open with the name in its entry. A folder typed into it is still
+// opened. Before it replaces a file it asks, in the program's own question box, about the file it
+// returns, its default extension included.
+class RuledFileDialog : public TouchFileDialog {
  public:
-  RuledFileDialog(QWidget* parent, SaveDialog::NameRule rule) : QFileDialog(parent), rule_(std::move(rule)) {}
+  RuledFileDialog(QWidget* parent, SaveDialog::NameRule rule, bool overwritePrompt)
+      : TouchFileDialog(parent), rule_(std::move(rule)), overwritePrompt_(overwritePrompt) {
+    setOption(QFileDialog::DontConfirmOverwrite);
+  }
+
+  // The file chosen: Qt's, with the default extension where Qt leaves it off (it does when the name typed
+  // is also a folder's in the program's working folder).
+  QString chosenFile() const {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty() || QFileInfo(files.first()).isDir()) return files.value(0);
+    return withDefaultSuffix(files.first(), defaultSuffix());
+  }
 
   void accept() override {
-    const QStringList files = selectedFiles();
-    if (!files.isEmpty() && !QFileInfo(files.first()).isDir() && refused(rule_, this, files.first())) return;
+    const QString chosen = chosenFile();
+    const QFileInfo file(chosen);
+    if (!chosen.isEmpty() && !file.isDir()) {
+      if (refused(rule_, this, chosen)) return;
+      if (overwritePrompt_ && file.exists() &&
+          !askYesNo(this, QCoreApplication::translate("SaveDialog", "%1 already exists. Replace it?")
+                              .arg(file.fileName())))
+        return;
+    }
     QFileDialog::accept();
   }
 
  private:
   const SaveDialog::NameRule rule_;
+  const bool overwritePrompt_;
 };
 }  // namespace
 
@@ -85,18 +106,13 @@ bool SaveDialog::execute(QWidget* parent) {
       chosen.clear();
     }
   } else {
-    RuledFileDialog dialog(parent, nameRule_);
-    // Qt's own dialog asks about the file it returns, its default extension included; a native one may
-    // ask about the name typed and then have the extension added.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    RuledFileDialog dialog(parent, nameRule_, settings_.overwritePrompt);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(qtNameFilters(settings_.filter));
     dialog.setDefaultSuffix(suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.overwritePrompt);
     dialog.setDirectory(proposedFolder());
     if (proposedName_) dialog.selectFile(proposedName_());
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-      chosen = dialog.selectedFiles().first();
+    if (dialog.exec() == QDialog::Accepted) chosen = dialog.chosenFile();
   }
   if (chosen.isEmpty()) return false;
   fileName_ = chosen;

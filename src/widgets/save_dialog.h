@@ -19,9 +19,10 @@ class SaveDialog {
   explicit SaveDialog(Settings settings);
 
   const Settings& settings() const { return settings_; }
-  // Asks for a file name (the dialog has no read-only box and can be resized). It opens in
-  // proposedFolder() with the proposed name in its entry, selected, so that one press on Save takes it
-  // and typing replaces it. True when a file was chosen; fileName() then holds it.
+  // Asks for a file name in the touch panel's file dialog (touch_file_dialog.h), which covers the
+  // screen. It opens in proposedFolder() with the proposed name in its entry, selected, so that one
+  // press on Save takes it and typing replaces it; with overwritePrompt it asks before it takes a file
+  // that exists. True when a file was chosen; fileName() then holds it.
   bool execute(QWidget* parent);
   QString fileName() const { return fileName_; }
 

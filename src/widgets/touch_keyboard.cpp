@@ -22,11 +22,13 @@ QPushButton* keyButton(QWidget* parent, const QString& caption) {
   return button;
 }
 
-// Posts the key's press and release to the focused control, as a real keyboard delivers them.
-void sendKey(const QWidget* keyboard, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+// Posts the key's press and release to `target`, or without one to the focused control, as a real
+// keyboard delivers them.
+void sendKey(const QWidget* keyboard, QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             const QString& text) {
   // Without a window manager the window may never become active, and then no widget of the
   // application has the focus: the window's own focus widget is the one the operator chose.
-  QWidget* target = QApplication::focusWidget();
+  if (!target) target = QApplication::focusWidget();
   if (!target) target = keyboard->window()->focusWidget();
   if (!target) return;
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
@@ -128,10 +130,10 @@ void TouchKeyboard::press(const TouchKey& key) {
       break;
     case KeyRole::Send:
       if (key.characters.isEmpty()) {
-        sendKey(this, key.key, key.modifiers, key.text);
+        sendKey(this, target_, key.key, key.modifiers, key.text);
         return;
       }
-      sendKey(this, keyOfCharacter(characterOf(key)), shifted_ ? Qt::ShiftModifier : Qt::NoModifier,
+      sendKey(this, target_, keyOfCharacter(characterOf(key)), shifted_ ? Qt::ShiftModifier : Qt::NoModifier,
               characterOf(key));
       shifted_ = false;
       break;

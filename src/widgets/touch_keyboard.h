@@ -1,7 +1,9 @@
 #pragma once
-// On-screen touch keyboards. A key pressed on one reaches the control that has the keyboard focus as
-// the same key of a real keyboard would; the keyboard itself never takes the focus.
+// On-screen touch keyboards. A key pressed on one reaches the control that has the keyboard focus (or
+// the keyboard's own target) as the same key of a real keyboard would; the keyboard itself never takes
+// the focus.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -49,6 +51,10 @@ class TouchKeyboard : public QWidget {
   // Keys take equal shares of the keyboard's rows and columns; the background is flat `background`.
   TouchKeyboard(QWidget* parent, const std::vector<TouchKey>& keys, QColor background);
 
+  // From now on every key goes to `target` whatever control has the focus; none (the default, or once
+  // the target is gone): to the focused control.
+  void setTarget(QWidget* target) { target_ = target; }
+
   int layout() const { return layout_; }
   bool shifted() const { return shifted_; }
 
@@ -59,6 +65,7 @@ class TouchKeyboard : public QWidget {
   QString characterOf(const TouchKey& key) const;
 
   std::vector<std::pair<QPushButton*, TouchKey>> keys_;
+  QPointer<QWidget> target_;
   int layout_ = 0;
   int layoutCount_ = 1;
   bool shifted_ = false;

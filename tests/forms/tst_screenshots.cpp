@@ -2,18 +2,28 @@
 // the virtual reader) at 1024 x 600 to PNG files under $SCREENSHOT_DIR, in English and in Russian
 // ("ru-" files), and probes a few pixels of the start page. In each language every caption shown fits its
 // control, uncovered by the controls inside it, every key's caption its key, every grid heading its
-// column, and the virtual reader's notice stays clear of every page's title.
+// column, and the virtual reader's notice stays clear of every page's title. The save dialogs and the
+// message boxes are rendered over the main window ("SaveDialog", "MessageBox" files) and measured too.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "app/virtual_notice.h"
@@ -35,6 +45,13 @@
 #include "widgets/panel.h"
 #include "reader/reader_link.h"
 #include "os/time_of_day.h"
+#include "os/windows_file_names.h"
+#include "widgets/exception_display.h"
+#include "widgets/message_box.h"
+#include "widgets/save_dialog.h"
+#include "widgets/touch_dialog.h"
+#include "widgets/touch_file_dialog.h"
+#include "widgets/touch_keyboard.h"
 
 namespace {
 // Room kept free on either side of a key's caption.
@@ -42,6 +59,163 @@ constexpr int KeyCaptionMargin = 4;
 // Room kept free between a text and the controls beside it.
 constexpr int ControlClearance = 4;
 }  // namespace
+
+// The program's dialogs as the screen shows them over the main window, and how they are measured: inside
+// the screen, every button, entry field and drop-down list at least a fingertip high, every text whole
+// (a label's on its lines, a button's, a list's entries, a column's heading), no control touching
+// another.
+namespace dialogs {
+const QRect Screen(0, 0, 1024, 600);
+
+// Qt's file dialog keeps its state (the folders visited, the widths of the places and the columns) in
+// the user's Qt settings: the dialogs here keep theirs in a folder of their own, so that each opens as
+// on a new computer and leaves nothing behind.
+void keepQtSettingsApart() {
+  static QTemporaryDir folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+  QSettings(QSettings::UserScope, "QtProject").clear();
+}
+
+// The screen with `windows` on it, the first at the bottom.
+QImage screenOf(const QList<QWidget*>& windows) {
+  QImage screen(Screen.size(), QImage::Format_RGB32);
+  screen.fill(Qt::black);
+  QPainter painter(&screen);
+  for (QWidget* window : windows) painter.drawPixmap(window->geometry().topLeft(), window->grab());
+  return screen;
+}
+
+// Calls `answer` with the next modal dialog once it is shown, over the one shown now if any; polls until
+// then, for as long as the returned timer lives.
+std::unique_ptr<QTimer> whenShown(std::function<void(QWidget*)> answer) {
+  auto poll = std::make_unique<QTimer>();
+  QWidget* before = QApplication::activeModalWidget();
+  QObject::connect(poll.get(), &QTimer::timeout, [timer = poll.get(), before, answer] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == before || !dialog->isVisible()) return;
+    timer->stop();
+    answer(dialog);
+  });
+  poll->start(10);
+  return poll;
+}
+
+QString nameOf(const QWidget* control) {
+  return control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
+}
+
+bool isKey(const QWidget* widget) {
+  return qobject_cast<TouchKeyboard*>(widget->parentWidget());
+}
+
+// What a finger presses: buttons (keys included), entry fields, drop-down lists.
+bool isTouchTarget(const QWidget* widget) {
+  return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+         (qobject_cast<const QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parentWidget()));
+}
+
+// A button's caption as it is shown: "&&" is "&", a single "&" marks the next letter.
+QString shownCaption(const QAbstractButton* button) {
+  return QString(button->text()).replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
+}
+
+QStringList cutTexts(QWidget* dialog) {
+  QStringList found;
+  const auto shown = [dialog](QWidget* widget) { return widget->isVisibleTo(dialog); };
+  const auto cut = [&found](QWidget* widget, const QString& text) {
+    found << QString("%1 \"%2\" is cut").arg(nameOf(widget), text);
+  };
+  for (QLabel* label : dialog->findChildren<QLabel*>()) {
+    if (!shown(label) || label->text().isEmpty()) continue;
+    const QSize least = label->minimumSizeHint();
+    const int height = label->wordWrap() ? label->heightForWidth(label->width()) : least.height();
+    if (least.width() > label->width() || height > label->height()) cut(label, label->text());
+  }
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+    auto* tool = qobject_cast<QToolButton*>(button);
+    const bool iconOnly = tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull();
+    if (!shown(button) || button->text().isEmpty() || iconOnly) continue;
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + KeyCaptionMargin;
+    if (button->fontMetrics().horizontalAdvance(shownCaption(button)) + icon >
+        button->width() - 2 * KeyCaptionMargin)
+      cut(button, shownCaption(button));
+  }
+  for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+    if (!shown(list)) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const int icon =
+        list->itemIcon(list->currentIndex()).isNull() ? 0 : list->iconSize().width() + KeyCaptionMargin;
+    if (list->fontMetrics().horizontalAdvance(list->currentText()) + icon > field.width())
+      cut(list, list->currentText());
+  }
+  for (QHeaderView* header : dialog->findChildren<QHeaderView*>()) {
+    if (!shown(header)) continue;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int mark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+      if (header->isSectionHidden(section)) continue;
+      const QString title = header->model()->headerData(section, header->orientation()).toString();
+      const int sorted =
+          header->isSortIndicatorShown() && header->sortIndicatorSection() == section ? mark + margin : 0;
+      if (header->fontMetrics().horizontalAdvance(title) + 2 * margin + sorted > header->sectionSize(section))
+        cut(header, title);
+    }
+  }
+  for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+    if (!shown(view) || qobject_cast<QHeaderView*>(view)) continue;
+    const QAbstractItemModel& model = *view->model();
+    for (int row = 0; row < model.rowCount(view->rootIndex()); ++row)
+      for (int column = 0; column < model.columnCount(view->rootIndex()); ++column) {
+        const QModelIndex entry = model.index(row, column, view->rootIndex());
+        const QRect rect = view->visualRect(entry);
+        if (rect.isEmpty() || !view->viewport()->rect().intersects(rect)) continue;  // hidden, scrolled away
+        if (view->sizeHintForIndex(entry).width() > rect.width()) cut(view, entry.data().toString());
+      }
+  }
+  return found;
+}
+
+// Controls touching another one: labels, touch targets, lists and keyboards (whose keys their layout
+// keeps apart), where neither holds the other.
+QStringList touchingControls(QWidget* dialog) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QLabel*>(widget) || isTouchTarget(widget) ||
+                         qobject_cast<TouchKeyboard*>(widget) ||
+                         (qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QHeaderView*>(widget));
+    if (control && !isKey(widget) && widget->isVisibleTo(dialog)) controls << widget;
+  }
+  const auto place = [dialog](QWidget* widget) {
+    return QRect(widget->mapTo(dialog, QPoint()), widget->size());
+  };
+  QStringList found;
+  for (qsizetype i = 0; i < controls.size(); ++i)
+    for (qsizetype j = i + 1; j < controls.size(); ++j)
+      if (place(controls[i]).adjusted(-1, -1, 1, 1).intersects(place(controls[j])) &&
+          !controls[i]->isAncestorOf(controls[j]) && !controls[j]->isAncestorOf(controls[i]))
+        found << QString("%1 touches %2").arg(nameOf(controls[i]), nameOf(controls[j]));
+  return found;
+}
+
+QStringList faultsOf(QWidget* dialog) {
+  QStringList found;
+  if (!Screen.contains(dialog->frameGeometry()))
+    found << QString("the dialog at (%1, %2) %3 x %4 leaves the screen")
+                 .arg(dialog->x())
+                 .arg(dialog->y())
+                 .arg(dialog->width())
+                 .arg(dialog->height());
+  for (QWidget* widget : dialog->findChildren<QWidget*>())
+    if (isTouchTarget(widget) && widget->isVisibleTo(dialog) && widget->height() < TouchHeight)
+      found << QString("%1 is %2 px high").arg(nameOf(widget)).arg(widget->height());
+  return found + cutTexts(dialog) + touchingControls(dialog);
+}
+}  // namespace dialogs
 
 class TestScreenshots : public QObject {
   Q_OBJECT
@@ -128,6 +302,23 @@ class TestScreenshots : public QObject {
           misfit(grid, grid->cell(col, 0));
     }
     return found;
+  }
+
+  // Shows the message box that `show` opens over `windows`, saves the screen as MessageBox-`name` and
+  // closes the box (a question answered No); what is wrong with the box.
+  QStringList boxOver(const QString& name, QList<QWidget*> windows, const std::function<void()>& show) {
+    QStringList faults = {"no message box"};
+    const auto answer = dialogs::whenShown([&](QWidget* box) {
+      faults.clear();
+      if (!qobject_cast<QMessageBox*>(box))
+        faults << QString("a %1, not a message box").arg(dialogs::nameOf(box));
+      if (!dialogs::screenOf(windows << box).save(dir.filePath(prefix + "MessageBox-" + name + ".png")))
+        faults << "not saved";
+      faults << dialogs::faultsOf(box);
+      static_cast<QDialog*>(box)->reject();
+    });
+    show();
+    return faults.replaceInStrings(QRegularExpression("^"), name + ": ");
   }
 
   static void languages() {
@@ -397,6 +588,119 @@ class TestScreenshots : public QObject {
     });
     QTest::mouseClick(w->form->SAactON, Qt::LeftButton);
     QVERIFY(w->form->grab(titleBar).toImage().save(dir.filePath(prefix + "StatusLine-long.png")));
+  }
+
+  // Each save dialog as it opens over the main window in a folder of events (folders, and a file of each
+  // dialog's type among others), with its keyboard hidden and shown.
+  void saveDialogs_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<bool>("keyboard");
+    for (const char* language : {"en", "ru"})
+      for (int dialog : {1, 2, 3})
+        for (bool keyboard : {false, true})
+          QTest::addRow("%s SaveDialog%d%s", language, dialog, keyboard ? " keyboard" : "")
+              << QString(language) << dialog << keyboard;
+  }
+  void saveDialogs() {
+    QFETCH(QString, language);
+    QFETCH(int, dialog);
+    QFETCH(bool, keyboard);
+    speak(language);
+    dialogs::keepQtSettingsApart();
+    FakeHidPort hid;
+    FakeD2xx d2xx;
+    ReaderLink link(hid, d2xx, {});
+    TForm1 form(link);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTemporaryDir folder;
+    for (const char* name : {"Archive", "Sprint cup", "Кубок города"})
+      QVERIFY(QDir(folder.path()).mkdir(name));
+    for (const char* name : {"event-2026-05-01.zrb", "unit-log.txt", "journal-2026-05-01.csv"})
+      QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+    SaveDialog& save = *std::array{&form.SaveDialog1, &form.SaveDialog2, &form.SaveDialog3}[dialog - 1];
+    save.setNextAnswer(folder.filePath("first"));
+    QVERIFY(save.execute(&form));
+
+    bool listed = false;
+    QImage screen;
+    QStringList faults;
+    const auto answer = dialogs::whenShown([&](QWidget* shown) {
+      auto* files = qobject_cast<TouchFileDialog*>(shown);
+      if (files) {
+        // Three folders and the file of the dialog's type.
+        auto* list = files->findChild<QAbstractItemView*>("treeView");
+        listed = QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 4; });
+        if (keyboard) QTest::mouseClick(files->keyboardButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        screen = dialogs::screenOf({&form, files});
+        faults = dialogs::faultsOf(files);
+      }
+      static_cast<QDialog*>(shown)->reject();
+    });
+    QVERIFY(!save.execute(&form));
+    QVERIFY(listed);
+    QVERIFY(screen.save(
+        dir.filePath(prefix + QString("SaveDialog%1%2.png").arg(dialog).arg(keyboard ? "-keyboard" : ""))));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+  }
+
+  // Every kind of message box the program shows, each as the operator sees it: the window's warnings
+  // when a file cannot be made or read (the longest with a long folder name), the save dialog's refusal
+  // of a name and its question before a file is replaced (over the dialog), and an exception's message.
+  void messageBoxes_data() { languages(); }
+  void messageBoxes() {
+    QFETCH(QString, language);
+    speak(language);
+    dialogs::keepQtSettingsApart();
+    FakeHidPort hid;
+    FakeD2xx d2xx;
+    ReaderLink link(hid, d2xx, {});
+    TForm1 form(link);
+    QTemporaryDir folder;
+    form.setJournal(nullptr, folder.path(), {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
+
+    QStringList warnings;
+    setMessageSinkForTests([&warnings](const QString& text) { warnings << text; });
+    QTest::mouseClick(form.JournalGo, Qt::LeftButton);
+    QTest::mouseClick(form.SaveJournal, Qt::LeftButton);
+    const QString nowhere = folder.filePath("Соревнования 2026/Кубок города/Этап 3, спринт в парке/");
+    form.ShowPage(form.HardwareSetupPage);
+    form.SaveDialog2.setNextAnswer(nowhere + "unit-log.txt");
+    QTest::mouseClick(form.SaveCUgrid, Qt::LeftButton);
+    form.ShowPage(form.WelcomePage);
+    form.NewEvent->show();
+    form.SaveDialog1.setNextAnswer(nowhere + "event.zrb");
+    QTest::mouseClick(form.NewEvent, Qt::LeftButton);
+    setMessageSinkForTests({});
+    QCOMPARE(warnings.size(), 3);
+
+    QStringList faults;
+    const QStringList names = {"no-journal", "unit-log-not-saved", "event-file-not-made"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+      faults << boxOver(names[i], {&form}, [&] { showMessage(&form, warnings[i]); });
+
+    QVERIFY(QFile(folder.filePath("event.zrb")).open(QIODevice::WriteOnly));
+    form.SaveDialog1.setNameRule(windowsFileNameRefusal);
+    form.SaveDialog1.setNextAnswer(folder.filePath("first"));
+    QVERIFY(form.SaveDialog1.execute(&form));
+    const auto answer = dialogs::whenShown([&](QWidget* files) {
+      auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+      const auto accept = [files] { static_cast<QDialog*>(files)->accept(); };
+      name->setText("con");
+      faults << boxOver("refused-name", {&form, files}, accept);
+      name->setText("event");
+      faults << boxOver("replace", {&form, files}, accept);
+      static_cast<QDialog*>(files)->reject();
+    });
+    QVERIFY(!form.SaveDialog1.execute(&form));
+
+    faults << boxOver("exception", {&form}, [] { showException(std::make_exception_ptr(std::bad_alloc())); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
   }
 };
 

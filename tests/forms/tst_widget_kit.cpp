@@ -1,23 +1,36 @@
-// The docking rules, the string grid's cell painter, the list box's fitting font, and the save dialog's
-// refusal of a name, on small fixtures. The save dialog's proposal, which follows Linux's home folder, is
-// in tst_widget_kit_linux.cpp.
+// The docking rules, the string grid's cell painter, the list box's fitting font, scrolling by dragging,
+// and the save dialog's refusal of a name, its question before it replaces a file, its keyboard and its
+// taps, on small fixtures. The save dialog's proposal, which follows Linux's home folder, is in
+// tst_widget_kit_linux.cpp. How the dialogs look is measured in tst_screenshots.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 #include "os/windows_file_names.h"
 #include "widgets/design_fonts.h"
 #include "widgets/dock_layout.h"
+#include "widgets/drag_scroll.h"
 #include "widgets/list_box.h"
 #include "widgets/message_box.h"
 #include "widgets/save_dialog.h"
 #include "widgets/string_grid.h"
+#include "widgets/touch_file_dialog.h"
+#include "widgets/touch_keyboard.h"
 
 namespace {
 QString refusedMessage(const QString& name, const QString& reason) {
@@ -25,10 +38,35 @@ QString refusedMessage(const QString& name, const QString& reason) {
 }
 
 // The file dialog that execute() shows, once it is shown.
-QFileDialog* shownFileDialog() {
+TouchFileDialog* shownFileDialog() {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+    if (auto* dialog = qobject_cast<TouchFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
   return nullptr;
+}
+
+// Runs `answer` on the dialog once execute() shows it. Should the dialog not be closed by then, it is
+// cancelled rather than left to hang the test.
+void whenShown(std::function<void(TouchFileDialog*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    TouchFileDialog* shown = shownFileDialog();
+    QVERIFY(shown);
+    answer(shown);
+    if (shown->isVisible()) shown->reject();
+  });
+}
+
+// The key of `keyboard` showing `caption`.
+QPushButton* key(const TouchKeyboard* keyboard, const QString& caption) {
+  for (QPushButton* button : keyboard->findChildren<QPushButton*>())
+    if (button->text() == caption) return button;
+  qFatal("no key %s", qPrintable(caption));
+}
+
+void send(QWidget* viewport, QEvent::Type type, QPoint at) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &event);
 }
 }  // namespace
 
@@ -36,13 +74,22 @@ class TestWidgetKit : public QObject {
   Q_OBJECT
 
   QStringList messages;
+  // Qt's file dialog keeps its state in the user's Qt settings: here in a folder of the test's own.
+  QTemporaryDir qtSettings;
 
  private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
+  }
   void init() {
     messages.clear();
     setMessageSinkForTests([this](const QString& text) { messages << text; });
   }
-  void cleanup() { setMessageSinkForTests({}); }
+  void cleanup() {
+    setMessageSinkForTests({});
+    setQuestionAnswerForTests({});
+  }
 
   // Sides are served top, bottom, left, right, fill, whatever order the controls were docked in; one
   // side stacks in docking order; hidden controls take no room; sizes change at once, shown or not.
@@ -198,6 +245,212 @@ class TestWidgetKit : public QObject {
     } else {
       QCOMPARE(messages, QStringList{});
     }
+  }
+
+  // A finger's tap reaches the list as a click once it is lifted, a shaky one too; a drag moves the list
+  // with the finger and neither clicks nor selects; the second tap of a double tap reaches nothing.
+  void dragScroll_data() {
+    QTest::addColumn<int>("dragBy");
+    QTest::addColumn<bool>("doubleTap");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("scrolled");
+    const int shake = QApplication::startDragDistance() - 1;
+    QTest::newRow("tap") << 0 << false << 1 << 0;
+    QTest::newRow("shaky tap") << shake << false << 1 << 0;
+    QTest::newRow("drag up") << -100 << false << 0 << 100;
+    QTest::newRow("drag down at the top") << 60 << false << 0 << 0;
+    QTest::newRow("double tap") << 0 << true << 1 << 0;
+  }
+  void dragScroll() {
+    QFETCH(int, dragBy);
+    QFETCH(bool, doubleTap);
+    QFETCH(int, clicks);
+    QFETCH(int, scrolled);
+    QListWidget list;
+    for (int i = 0; i < 50; ++i) list.addItem(QString("folder %1").arg(i));
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.resize(200, 200);
+    scrollByDragging(&list);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy clicked(&list, &QAbstractItemView::clicked);
+    QSignalSpy doubleClicked(&list, &QAbstractItemView::doubleClicked);
+    QWidget* viewport = list.viewport();
+    const QPoint start = list.visualItemRect(list.item(2)).center();
+
+    send(viewport, QEvent::MouseButtonPress, start);
+    for (int step = 1; step <= 4; ++step)
+      send(viewport, QEvent::MouseMove, start + QPoint(0, dragBy * step / 4));
+    send(viewport, QEvent::MouseButtonRelease, start + QPoint(0, dragBy));
+    if (doubleTap) {
+      send(viewport, QEvent::MouseButtonPress, start);
+      send(viewport, QEvent::MouseButtonDblClick, start);
+      send(viewport, QEvent::MouseButtonRelease, start);
+    }
+    QCOMPARE(clicked.size(), clicks);
+    QCOMPARE(doubleClicked.size(), 0);
+    QCOMPARE(list.verticalScrollBar()->value(), scrolled);
+    QCOMPARE(list.selectedItems().size(), clicks);
+    if (clicks) QCOMPARE(clicked.first().first().toModelIndex().row(), 2);
+  }
+
+  // Before a file is replaced the dialog asks about it by its name, the default extension included,
+  // where the dialog's settings say so; answered No, it stays open. The name may also be a folder's in
+  // the program's working folder, where Qt's dialog would leave the extension off.
+  void saveDialogAsksBeforeReplacing_data() {
+    QTest::addColumn<bool>("overwritePrompt");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a new file") << true << false << "list" << false << false << true;
+    QTest::newRow("replaced") << true << true << "list" << true << true << true;
+    QTest::newRow("kept") << true << true << "list.txt" << false << true << false;
+    QTest::newRow("never asked") << false << true << "list" << false << false << true;
+    QTest::newRow("a folder's name, new") << true << false << "sub" << false << false << true;
+    QTest::newRow("a folder's name, replaced") << true << true << "sub" << true << true << true;
+  }
+  void saveDialogAsksBeforeReplacing() {
+    QFETCH(bool, overwritePrompt);
+    QFETCH(bool, exists);
+    QFETCH(QString, typed);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    QTemporaryDir working;
+    QVERIFY(QDir(working.path()).mkdir("sub"));
+    const QString ownWorking = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    const QString file = dir.filePath(QFileInfo(typed).completeBaseName() + ".txt");
+    if (exists) QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    SaveDialog dialog({"*.txt", "Text files|*.txt", overwritePrompt});
+    dialog.setNextAnswer(dir.filePath("first"));
+    QVERIFY(dialog.execute(nullptr));
+    QStringList questions;
+    setQuestionAnswerForTests([&](const QString& question) {
+      questions << question;
+      return answer;
+    });
+    bool openAfterAnswer = false;
+    whenShown([&](TouchFileDialog* shown) {
+      shown->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+      static_cast<QDialog*>(shown)->accept();  // as its Save button does
+      openAfterAnswer = shown->isVisible();
+    });
+    const bool chosen = dialog.execute(nullptr);
+    QDir::setCurrent(ownWorking);
+    QCOMPARE(chosen, taken);
+    QCOMPARE(openAfterAnswer, !taken);
+    QCOMPARE(dialog.fileName(), taken ? file : dir.filePath("first.txt"));
+    QCOMPARE(questions, asked ? QStringList{QFileInfo(file).fileName() + " already exists. Replace it?"}
+                              : QStringList{});
+  }
+
+  // The keyboard comes up at a tap on the name, or with the Keyboard button, which also puts it away.
+  // Its keys type into the name wherever the focus is (here in the file list), and its Enter saves.
+  void saveDialogKeyboardTypesTheName() {
+    QTemporaryDir dir;
+    SaveDialog dialog({"*.txt", "Text files|*.txt", false});
+    dialog.setNextAnswer(dir.filePath("first"));
+    QVERIFY(dialog.execute(nullptr));
+    QList<bool> shown;
+    whenShown([&](TouchFileDialog* files) {
+      TouchKeyboard* keyboard = files->keyboard();
+      auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+      shown << keyboard->isVisible();
+      QTest::mouseClick(name, Qt::LeftButton);
+      shown << keyboard->isVisible();
+      QTest::mouseClick(files->keyboardButton(), Qt::LeftButton);
+      shown << keyboard->isVisible();
+      QTest::mouseClick(files->keyboardButton(), Qt::LeftButton);
+      shown << keyboard->isVisible();
+      name->setText("lis");
+      files->findChild<QTreeView*>("treeView")->setFocus();
+      QTest::mouseClick(key(keyboard, "t"), Qt::LeftButton);
+      QTRY_COMPARE(name->text(), QString("list"));
+      QTest::mouseClick(key(keyboard, "Enter"), Qt::LeftButton);
+      QTRY_VERIFY(!files->isVisible());
+    });
+    QVERIFY(dialog.execute(nullptr));
+    QCOMPARE(shown, (QList<bool>{false, true, false, true}));
+    QCOMPARE(dialog.fileName(), dir.filePath("list.txt"));
+  }
+
+  // A tap on a folder opens it; a tap on a file takes its name and leaves the folder as it is. Either
+  // leaves the focus in the name.
+  void saveDialogOpensAFolderAtATap_data() {
+    QTest::addColumn<QString>("tapped");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("folder") << "sub"
+                            << "sub"
+                            << "proposed.txt";
+    QTest::newRow("file") << "list.txt"
+                          << ""
+                          << "list.txt";
+  }
+  void saveDialogOpensAFolderAtATap() {
+    QFETCH(QString, tapped);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    QVERIFY(QFile(dir.filePath("list.txt")).open(QIODevice::WriteOnly));
+    SaveDialog dialog({"*.txt", "Text files|*.txt", false});
+    dialog.setProposedName([] { return QString("proposed.txt"); });
+    dialog.setNextAnswer(dir.filePath("first"));
+    QVERIFY(dialog.execute(nullptr));
+    QString openFolder;
+    QString entry;
+    bool nameFocused = false;
+    whenShown([&](TouchFileDialog* files) {
+      auto* list = files->findChild<QTreeView*>("treeView");
+      QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+      QModelIndex row;
+      for (int i = 0; i < 2; ++i)
+        if (list->model()->index(i, 0, list->rootIndex()).data().toString() == tapped)
+          row = list->model()->index(i, 0, list->rootIndex());
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+      openFolder = QDir(dir.path()).relativeFilePath(files->directory().path());
+      entry = files->findChild<QLineEdit*>("fileNameEdit")->text();
+      nameFocused = files->focusWidget() == files->findChild<QLineEdit*>("fileNameEdit");
+    });
+    QVERIFY(!dialog.execute(nullptr));
+    QCOMPARE(openFolder, folder.isEmpty() ? QString(".") : folder);
+    QCOMPARE(entry, name);
+    QVERIFY(nameFocused);
+  }
+
+  // A long press (a right click on Windows) opens none of Qt's menus, in the file list or the places.
+  void saveDialogOpensNoMenu() {
+    QTemporaryDir dir;
+    QVERIFY(QFile(dir.filePath("list.txt")).open(QIODevice::WriteOnly));
+    SaveDialog dialog({"*.txt", "Text files|*.txt", false});
+    dialog.setNextAnswer(dir.filePath("first"));
+    QVERIFY(dialog.execute(nullptr));
+    QStringList menus;
+    whenShown([&](TouchFileDialog* files) {
+      for (const char* name : {"treeView", "sidebar"}) {
+        auto* list = files->findChild<QAbstractItemView*>(name);
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
+        // A menu shown would wait for an answer: it is closed and named.
+        QTimer::singleShot(0, [&menus, name] {
+          for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+              menus << name;
+              menu->close();
+            }
+        });
+        const QPoint entry = list->visualRect(list->model()->index(0, 0, list->rootIndex())).center();
+        QContextMenuEvent press(QContextMenuEvent::Mouse, entry, list->viewport()->mapToGlobal(entry));
+        QCoreApplication::sendEvent(list->viewport(), &press);
+        QCoreApplication::processEvents();
+      }
+    });
+    QVERIFY(!dialog.execute(nullptr));
+    QCOMPARE(menus, QStringList{});
   }
 };
 
