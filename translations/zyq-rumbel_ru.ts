@@ -962,6 +962,10 @@ Options:
         <source>&quot;%1&quot; cannot be a file name: %2. Choose another name.</source>
         <translation>«%1» не может быть именем файла: %2. Выберите другое имя.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже есть. Заменить?</translation>
+    </message>
 </context>
 <context>
     <name>StationSetting</name>
@@ -1242,6 +1246,13 @@ Options:
     <message>
         <source>Clear</source>
         <translation>Очистка</translation>
+    </message>
+</context>
+<context>
+    <name>TouchFileDialog</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
     </message>
 </context>
 <context>

@@ -659,7 +659,7 @@ class TestScreenshots : public QObject {
     ReaderLink link(hid, d2xx, {});
     TForm1 form(link);
     QTemporaryDir folder;
-    form.setJournal(nullptr, folder.path(), {});
+    form.setJournal(nullptr, folder.path(), {}, false);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
