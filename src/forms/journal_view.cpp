@@ -44,8 +44,8 @@ QStringList JournalView::resultCaptions() {
           resultCaption(JournalResult::Refused)};
 }
 
-int JournalView::textRoom(int width) {
-  return width - 2 * TextIndent;
+bool JournalView::shownWhole(const QFontMetrics& metrics, const QString& text, int width) {
+  return metrics.elidedText(text, Qt::ElideRight, width - 2 * TextIndent) == text;
 }
 
 namespace {

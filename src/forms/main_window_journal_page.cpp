@@ -4,6 +4,7 @@
 #include "forms/journal_view.h"
 #include "forms/main_window.h"
 #include "journal/journal_writer.h"
+#include "operations/operation_names.h"
 #include "operations/press_record.h"
 #include "forms/reader_status_line.h"
 #include "widgets/caption_fit.h"
@@ -24,6 +25,7 @@ constexpr int RowHeight = 30;
 constexpr int WholeLineHeight = 76;
 // Time, operation, unit or number, result; the reason takes the rest.
 constexpr int ColumnWidths[] = {95, 160, 130, 85};
+constexpr int OperationColumn = 1;
 constexpr int ResultColumn = 3;
 }  // namespace
 
@@ -60,12 +62,17 @@ void TForm1::buildJournalPage() {
 
 void TForm1::fitJournalColumns() {
   int rest = JournalGrid->viewport()->width();
-  // The result column widens to its longest word in the window's language; the reason gives the room.
-  int resultWidth = ColumnWidths[ResultColumn];
-  for (const QString& result : JournalView::resultCaptions())
-    while (JournalGrid->fontMetrics().horizontalAdvance(result) > JournalView::textRoom(resultWidth)) ++resultWidth;
+  // The operation and result columns widen to their longest words in the window's language; the reason
+  // gives the room.
+  const auto widest = [this](int width, const QStringList& words) {
+    for (const QString& word : words)
+      while (!JournalView::shownWhole(JournalGrid->fontMetrics(), word, width)) ++width;
+    return width;
+  };
+  const int operationWidth = widest(ColumnWidths[OperationColumn], operationCaptions());
+  const int resultWidth = widest(ColumnWidths[ResultColumn], JournalView::resultCaptions());
   for (int col = 0; col < int(std::size(ColumnWidths)); ++col) {
-    const int width = col == ResultColumn ? resultWidth : ColumnWidths[col];
+    const int width = col == OperationColumn ? operationWidth : col == ResultColumn ? resultWidth : ColumnWidths[col];
     JournalGrid->setColWidth(col, width);
     rest -= width;
   }

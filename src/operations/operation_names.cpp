@@ -3,7 +3,8 @@
 #include <QList>
 #include <QPair>
 
-Phrase operationName(const QString& kind) {
+namespace {
+const QList<QPair<QString, const char*>>& captions() {
   static const QList<QPair<QString, const char*>> captions = {
       {OperationKind::Control, QT_TRANSLATE_NOOP("Operation", "Control")},
       {OperationKind::Clearing, QT_TRANSLATE_NOOP("Operation", "Clearing")},
@@ -14,9 +15,20 @@ Phrase operationName(const QString& kind) {
       {OperationKind::Check, QT_TRANSLATE_NOOP("Operation", "Check")},
       {OperationKind::Write, QT_TRANSLATE_NOOP("Operation", "Write")},
       {OperationKind::Format, QT_TRANSLATE_NOOP("Operation", "Format")}};
-  for (const auto& [name, caption] : captions)
+  return captions;
+}
+}  // namespace
+
+Phrase operationName(const QString& kind) {
+  for (const auto& [name, caption] : captions())
     if (name == kind) return phrase("Operation", caption);
   return verbatim(kind);
+}
+
+QStringList operationCaptions() {
+  QStringList all;
+  for (const auto& [name, caption] : captions()) all << operationCaption(name);
+  return all;
 }
 
 QString operationCaption(const QString& kind) {

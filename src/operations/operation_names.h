@@ -3,6 +3,7 @@
 // buttons name them (the caption, in the window's language).
 
 #include <QString>
+#include <QStringList>
 
 #include "os/phrase.h"
 
@@ -23,6 +24,8 @@ inline const QString Format = QStringLiteral("format");
 QString operationCaption(const QString& kind);
 // The same in English and in the window's language.
 Phrase operationName(const QString& kind);
+// Every kind's caption, in the window's language.
+QStringList operationCaptions();
 
 // The caption followed by a unit or participant number: "Control 31", "Write 10240000".
 QString operationCaption(const QString& kind, const QString& number);

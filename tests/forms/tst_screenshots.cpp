@@ -348,9 +348,6 @@ class TestScreenshots : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
-    // The longest numbers an operator types: a mistyped control number, the largest participant number.
-    form.UNedit->setText("1234567");
-    form.NumToWrite->setText("10239999");
     for (int i = 0; i < form.PageControl1->pageCount(); ++i) {
       QWidget* page = form.PageControl1->page(i);
       form.ShowPage(page);
@@ -368,6 +365,12 @@ class TestScreenshots : public QObject {
         for (int y = 160; y < 380; y += 20) QCOMPARE(image.pixel(512, y), WindowColor);
       }
     }
+    // The longest numbers an operator types: a mistyped control number, the largest participant number.
+    form.UNedit->setText("1234567");
+    form.NumToWrite->setText("10239999");
+    form.ShowPage(form.HardwareSetupPage);
+    const QStringList found = misfits(&form);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
   }
 
   // The countdown as the operator sees it: "Control" pressed with unit 31, a red 3.
@@ -417,6 +420,7 @@ class TestScreenshots : public QObject {
         journal.append(entry);
       };
       line(QTime(18, 2, 11), "virtual-hid", "format", "", "ok");
+      line(QTime(18, 3, 0), "hid", "active-off", "", "ok");
       line(QTime(18, 5, 40), "hid", "control", "31", "ok");
       line(QTime(18, 6, 2), "hid", "control", "32", "ok");
       line(QTime(18, 7, 15), "hid", "start", "", "failed",
@@ -437,13 +441,13 @@ class TestScreenshots : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
     QTest::mouseClick(form.JournalGo, Qt::LeftButton);
-    QTRY_COMPARE(form.JournalGrid->rowCount(), 10);
+    QTRY_COMPARE(form.JournalGrid->rowCount(), 11);
     QVERIFY2(misfits(&form).isEmpty(), qPrintable(misfits(&form).join(", ")));
     // Every line's time, operation, number and result are shown whole; only a reason may be cut short.
     const StringGrid& grid = *form.JournalGrid;
     for (int row = 1; row < grid.rowCount(); ++row)
       for (int col = 0; col + 1 < grid.colCount(); ++col)
-        QVERIFY2(grid.fontMetrics().horizontalAdvance(grid.cell(col, row)) <= JournalView::textRoom(grid.colWidth(col)),
+        QVERIFY2(JournalView::shownWhole(grid.fontMetrics(), grid.cell(col, row), grid.colWidth(col)),
                  qPrintable(grid.cell(col, row)));
     // The failed Start, sixth from the newest.
     QTest::mouseClick(form.JournalGrid->viewport(), Qt::LeftButton, {},
