@@ -23,8 +23,8 @@ namespace {
 enum Column { CodeColumn, SetColumn, CheckedColumn, VerdictColumn };
 constexpr int TextIndent = 6;
 
-// The colour a verdict is painted on, and the colour of its words there.
-QColor verdictBackground(BoardColour colour) {
+// The colour a green, amber or red verdict is painted on; a grey one's words.
+QColor verdictColour(BoardColour colour) {
   switch (colour) {
     case BoardColour::Green:
       return QColor(SuccessColor);
@@ -122,14 +122,15 @@ void UnitsBoardView::paintCell(QPainter& canvas, int col, int row, const QRect& 
   if (row == 0 || row - 1 >= int(board_.rows.size())) return;
   const StringGrid& grid = *controls_.UnitsGrid;
   const QRect inner = rect.adjusted(TextIndent, 0, -TextIndent, 0);
-  if (col == VerdictColumn) {
-    const BoardColour colour = boardColour(board_.rows[row - 1].verdict);
-    canvas.fillRect(rect.adjusted(0, 1, 0, -1), verdictBackground(colour));
+  const BoardColour colour = boardColour(board_.rows[row - 1].verdict);
+  if (col == VerdictColumn && colour != BoardColour::Grey) {
+    canvas.fillRect(rect.adjusted(0, 1, 0, -1), verdictColour(colour));
     // Black reads better than white on amber.
     canvas.setPen(colour == BoardColour::Amber ? Qt::black : Qt::white);
   } else {
     canvas.fillRect(rect, grid.palette().color(QPalette::Base));
-    canvas.setPen(grid.palette().color(QPalette::Text));
+    // A grey verdict in grey words: the rows that need a look stand out.
+    canvas.setPen(col == VerdictColumn ? verdictColour(colour) : grid.palette().color(QPalette::Text));
   }
   const QString text = canvas.fontMetrics().elidedText(grid.cell(col, row), Qt::ElideRight, inner.width());
   canvas.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -13,12 +13,13 @@ namespace {
 class RowDrag : public QObject {
  public:
   RowDrag(StringGrid* grid, std::function<void(QPoint)> touched)
-      : QObject(grid), grid_(grid), touched_(std::move(touched)) {
-    grid->viewport()->installEventFilter(this);
+      : QObject(grid), grid_(grid), viewport_(grid->viewport()), touched_(std::move(touched)) {
+    viewport_->installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != grid_->viewport()) return false;
+    // The viewport kept from the start: while the grid is destroyed, it is no grid any more.
+    if (watched != viewport_) return false;
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
       return false;
@@ -55,6 +56,7 @@ class RowDrag : public QObject {
     bool dragging;  // moved far enough to be a drag, not a touch
   };
   StringGrid* grid_;
+  QObject* viewport_;
   std::function<void(QPoint)> touched_;
   std::optional<Press> press_;  // the finger on the grid, if any
 };
