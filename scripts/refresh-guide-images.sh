@@ -21,5 +21,6 @@ copy 'StatusLine-no-reader.png' status-no-reader.png
 copy 'StatusLine-reason.png' status-reason.png
 copy 'ru-StatusLine-reason.png' status-reason-ru.png
 copy 'Journal.png' journal.png
+copy 'UnitsBoard.png' units-board.png
 copy 'Trainer.png' trainer.png
 copy 'Trainer-main-window.png' trainer-main-window.png
