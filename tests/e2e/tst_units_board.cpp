@@ -253,7 +253,8 @@ class TestUnitsBoard : public QObject {
     form().OpenDialog1.setNextAnswer(broken);
     QTest::mouseClick(import, Qt::LeftButton);
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(broken) && messages[0].contains("not well-formed"), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QDir::toNativeSeparators(broken)) && messages[0].contains("not well-formed"),
+             qPrintable(messages[0]));
     QCOMPARE((QStringList{rowOf(1), rowOf(2), rowOf(3)}), imported);
     QCOMPARE(form().courses().size(), std::size_t(3));
   }
