@@ -18,6 +18,7 @@ Form1-1-HardwareSetupPage hardware-setup
 ru-Form1-1-HardwareSetupPage hardware-setup-ru
 Form2 countdown
 Journal journal
+UnitsBoard units-board
 StatusLine-no-reader status-no-reader
 StatusLine-reason status-reason
 ru-StatusLine-reason status-reason-ru

@@ -23,7 +23,7 @@ bool lostBytes(const QString& name) {
 std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* options) {
   ProgramOptions parser(
       QStringLiteral("zyq-rumbel"),
-      {QStringLiteral("[--serial-port PORT] [--trace FILE] [--show-new-event] [--journal DIR]"),
+      {QStringLiteral("[--serial-port PORT] [--trace FILE] [--show-new-event] [--journal DIR] [--courses FILE]"),
        QStringLiteral("--virtual-reader hid|ftdi [--card FILE] [--no-card] [--trace FILE] [--fault FAULT]... "
                       "[--show-new-event] [--journal DIR]"),
        QStringLiteral("--trainer [--virtual-reader hid|ftdi] [--card FILE] [--competitor-card FILE] ..."),
@@ -52,6 +52,11 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
   const QCommandLineOption competitorCardOption = parser.add(
       {QStringLiteral("competitor-card")},
       CommandLine::tr("Keep the trainer's competitor card in FILE (as --card keeps the service card)."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption coursesOption = parser.add(
+      {QStringLiteral("courses")},
+      CommandLine::tr("Import the courses of FILE (IOF XML 3.0 or 2.0.3) at start, for the courses page and the "
+                      "units board."),
       QStringLiteral("FILE"));
   const ReaderOptions readerOptions(parser);
 
@@ -98,6 +103,9 @@ std::optional<int> parseMainOptions(const QStringList& arguments, MainOptions* o
               .arg(options->traceFile, card));
   }
   options->showNewEvent = parser.isSet(showNewEventOption);
+  options->coursesFile = parser.value(coursesOption);
+  if (parser.isSet(coursesOption) && options->coursesFile.isEmpty())
+    return parser.usageError(CommandLine::tr("--courses needs a file name"));
   options->journalFolder = parser.isSet(journalOption) ? parser.value(journalOption) : defaultJournalFolder();
   if (parser.isSet(journalOption) && options->journalFolder.isEmpty())
     return parser.usageError(CommandLine::tr("--journal needs a folder"));

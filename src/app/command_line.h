@@ -4,7 +4,8 @@
 // --reader KIND, the card tool's spelling, for any kind of the table (reader_kind.h);
 // --show-new-event with either, which shows the start page's hidden "Start new event"; --journal DIR with
 // either, where the preparation journal is kept; --trainer [--competitor-card FILE], the trainer window
-// beside the main window on the virtual reader (HID unless --virtual-reader ftdi); --help and --version.
+// beside the main window on the virtual reader (HID unless --virtual-reader ftdi); --courses FILE with
+// any, the course file imported at start; --help and --version.
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct MainOptions {
   bool showNewEvent = false;  // the start page shows its hidden "Start new event"
   QString journalFolder;      // --journal, or else the application's data folder
   bool trainer = false;       // the trainer window beside the main window, on the virtual reader
+  QString coursesFile;        // --courses: the course file imported at start; empty: none
 };
 
 // Parses zyq-rumbel's arguments (arguments[0] is the program) into *options. nullopt: the program runs

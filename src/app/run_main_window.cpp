@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "app/virtual_notice.h"
 #include "forms/main_window.h"
 #include "widgets/full_screen.h"
+#include "widgets/message_box.h"
 #include "widgets/panel.h"
 #include "forms/reader_status_line.h"
 #include "journal/journal_writer.h"
@@ -35,6 +38,14 @@ void showBesideTrainer(TForm1& form1, TrainerWindow& trainer) {
     trainer.setKeptAbove(true);
   }
   trainer.show();
+}
+
+// A course file refused at start: told to whatever started the program (a script, the kiosk unit's log)
+// and, once the window is up, to the operator.
+void tellRefusedCourses(TForm1& form1, const Phrase& refusal) {
+  if (refusal.isEmpty()) return;
+  QTextStream(stderr) << "zyq-rumbel: " << refusal.shown << Qt::endl;
+  QTimer::singleShot(0, &form1, [&form1, refusal] { showMessage(&form1, refusal.shown); });
 }
 }  // namespace
 
@@ -77,6 +88,7 @@ int runMainWindow(QApplication& app, ReaderLink& reader, ReaderPorts& ports, con
     });
   }
   if (options.showNewEvent) form1.NewEvent->show();
+  if (!options.coursesFile.isEmpty()) tellRefusedCourses(form1, form1.importCourseFile(options.coursesFile));
   std::unique_ptr<TrainerWindow> trainer;
   if (options.trainer && ports.virtualReader()) {
     trainer = std::make_unique<TrainerWindow>(

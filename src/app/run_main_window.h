@@ -6,8 +6,9 @@
 // The status line finds the reader through `ports`. Of `options`:
 // showNewEvent shows the start page's "Start new event", which the window keeps hidden otherwise; every
 // card press is recorded in the preparation journal in journalFolder; trainer shows the trainer window
-// beside the main window (on the virtual reader only). A `trace` file that ends cut short is named in the
-// title row too.
+// beside the main window (on the virtual reader only); coursesFile is imported at start, and a file
+// refused is told on stderr and in a message box over the window, which starts all the same. A `trace`
+// file that ends cut short is named in the title row too.
 
 #include "app/command_line.h"
 

@@ -2,14 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleHints>
 #include <QThread>
-#include <cstdlib>
 
 #include "forms/outcome_sign.h"
 #include "operations/operation_names.h"
@@ -19,6 +15,7 @@
 #include "widgets/colors.h"
 #include "widgets/message_box.h"
 #include "widgets/panel.h"
+#include "widgets/row_drag.h"
 #include "widgets/save_dialog.h"
 #include "widgets/string_grid.h"
 
@@ -107,7 +104,7 @@ JournalView::JournalView(JournalPageControls controls) : QObject(controls.window
   controls_.SaveDialog3->setProposedName([this] { return journalFileName(day_); });
 
   // The grid's own selection is not used: the page marks the line it shows whole.
-  grid.viewport()->installEventFilter(this);
+  scrollRowsByDragging(&grid, [this](QPoint at) { touchRow(rowAt(at)); });
 }
 
 JournalView::~JournalView() {
@@ -200,37 +197,6 @@ int JournalView::rowAt(QPoint point) const {
     if (point.y() >= rect.top() && point.y() <= rect.bottom()) return row;
   }
   return 0;
-}
-
-bool JournalView::eventFilter(QObject* watched, QEvent* event) {
-  StringGrid& grid = *controls_.JournalGrid;
-  if (watched != grid.viewport()) return false;
-  const auto type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-    return false;
-  const auto& mouse = static_cast<const QMouseEvent&>(*event);
-  const QPoint at = mouse.position().toPoint();
-  QScrollBar& bar = *grid.verticalScrollBar();
-  switch (type) {
-    case QEvent::MouseButtonPress:
-      if (mouse.button() != Qt::LeftButton) return true;
-      press_ = Press{at, bar.value(), false};
-      return true;
-    case QEvent::MouseMove: {
-      if (!press_ || !(mouse.buttons() & Qt::LeftButton)) return true;
-      const int moved = at.y() - press_->at.y();
-      press_->dragging =
-          press_->dragging || std::abs(moved) >= QGuiApplication::styleHints()->startDragDistance();
-      // The scroll bar counts rows; the journal's grid draws no lines between them.
-      if (press_->dragging) bar.setValue(press_->firstRow - qRound(double(moved) / grid.rowHeight()));
-      return true;
-    }
-    default:
-      if (mouse.button() != Qt::LeftButton || !press_) return true;
-      if (!press_->dragging) touchRow(rowAt(at));
-      press_.reset();
-      return true;
-  }
 }
 
 QString JournalView::refusedTarget(const QString& path) const {

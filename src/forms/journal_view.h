@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "journal/journal_reader.h"
@@ -77,11 +76,6 @@ class JournalView : public QObject {
   // The lines of the day last asked for are on the page (or why they cannot be).
   void dayShown();
 
- protected:
-  // The grid's viewport: a finger dragged up or down moves the list with it row by row; a touch that did
-  // not drag shows its line.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QString dayFile() const;
   void showLines(const JournalDay& read);
@@ -95,10 +89,4 @@ class JournalView : public QObject {
   quint64 reads_ = 0;               // reads asked for; only the last one's lines are shown
   std::vector<JournalLine> shown_;  // newest first, as the grid's rows from 1
   int touched_ = 0;                 // the grid's row of the line shown whole; 0: none
-  struct Press {
-    QPoint at;      // in the viewport
-    int firstRow;   // the vertical scroll bar's value then
-    bool dragging;  // moved far enough to be a drag, not a touch
-  };
-  std::optional<Press> press_;  // the finger on the list, if any
 };

@@ -30,6 +30,7 @@
 #include "forms/station_setting_press.h"
 #include "forms/unit_check_press.h"
 #include "forms/unit_export.h"
+#include "forms/units_board_view.h"
 #include "operations/active_mode.h"
 #include "operations/operation_names.h"
 
@@ -45,6 +46,8 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
       SaveDialog1({"*.zrb", tr("ZYQ Rumbel files") + "|*.zrb", true}),
       SaveDialog2({"*.txt", tr("Text files") + "|*.txt", false}),
       SaveDialog3({"*.csv", tr("CSV files") + "|*.csv", true}),
+      SaveDialog4({"*.csv", tr("CSV files") + "|*.csv", true}),
+      OpenDialog1(tr("Course files") + "|*.xml"),
       reader_(reader) {
   setObjectName("Form1");
   setWindowTitle("Form1");
@@ -63,10 +66,12 @@ TForm1::TForm1(ReaderLink& reader, QWidget* parent)
   FinishPage = PageControl1->addPage("FinishPage", tr("Finish"));
   Welc2 = PageControl1->addPage("Welc2", tr("Event menu"));
   JournalPage = PageControl1->addPage("JournalPage", tr("Journal"));
+  UnitsPage = PageControl1->addPage("UnitsPage", tr("Units"));
   buildWelcomePage();
   buildHardwareSetupPage();
   buildEventMenuPage();
   buildJournalPage();
+  buildUnitsPage();
 
   Timer1.setObjectName("Timer1");
   Timer1.setInterval(Timer1IntervalMs);
@@ -195,6 +200,7 @@ void TForm1::connectHandlers() {
   connect(&Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
   connectEventHandlers();
   connectJournalHandlers();
+  connectUnitsHandlers();
 }
 
 void TForm1::FormCreate() {
@@ -284,6 +290,7 @@ void TForm1::Timer1Timer() {
   HWreturn->setFont(fontForCellHeight(HWreturn->font(), HWreturn->height() / 3));
   CUgrid->setDefaultColWidth(CUpanel->width() / 2 - 17);
   fitJournalColumns();
+  fitUnitsColumns();
   StatusLine->place();
   ExitRefused->place();
 }

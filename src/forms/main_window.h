@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "event/course_data.h"
+#include "os/phrase.h"
+#include "widgets/open_dialog.h"
 #include "widgets/save_dialog.h"
 #include "reader/reader_link.h"
 #include "reader/reader_status.h"
@@ -39,6 +43,7 @@ class TitleNote;
 class TouchKeyboard;
 class UnitCheckPress;
 class UnitExport;
+class UnitsBoardView;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -61,6 +66,11 @@ class TForm1 : public QWidget {
                   std::function<QString(OpenedReader)> readerName, bool onVirtualReader);
   // Timer2's tick: the clock, then the countdown step.
   void Timer2Timer();
+  // Imports the course file at `path` for the run: into the courses page's grid and the units board.
+  // A refused file changes neither; the refusal, naming the file and why, is returned (empty when
+  // imported).
+  Phrase importCourseFile(const QString& path);
+  const std::vector<ImportedCourse>& courses() const { return courses_; }
 
   // Controls, by the names of the window definition. The window owns them.
   PageControl* PageControl1;
@@ -71,12 +81,14 @@ class TForm1 : public QWidget {
   QWidget* FinishPage;
   QWidget* Welc2;
   QWidget* JournalPage;
+  QWidget* UnitsPage;
 
   // Start page.
   Panel* HardwareSetup;
   Panel* NewEvent;
   Panel* OpnEvent;
   Panel* JournalGo;
+  Panel* UnitsGo;
   Panel* Exit;
   // In the start page's title row: why Exit was refused, while the reader is in use.
   TitleNote* ExitRefused;
@@ -179,10 +191,21 @@ class TForm1 : public QWidget {
   Panel* SaveJournal;
   Panel* JournalReturn;
 
+  // Units board page.
+  Panel* UnitsTop;
+  QLabel* UnitsCount;
+  StringGrid* UnitsGrid;
+  Panel* UnitsKeys;
+  Panel* UnitsImport;
+  Panel* UnitsSave;
+  Panel* UnitsReturn;
+
   // Components that are not drawn.
   SaveDialog SaveDialog1;
   SaveDialog SaveDialog2;
   SaveDialog SaveDialog3;
+  SaveDialog SaveDialog4;  // the units board's CSV file
+  OpenDialog OpenDialog1;  // the course files
   QTimer Timer1;
   QTimer Timer2;
 
@@ -218,6 +241,10 @@ class TForm1 : public QWidget {
   void buildJournalPage();
   void connectJournalHandlers();
   void fitJournalColumns();
+  void buildUnitsPage();
+  void connectUnitsHandlers();
+  void fitUnitsColumns();
+  void ImportCoursesClick();
   void recordPress(const CardOutcome& outcome);
   void connectHandlers();
   void connectEventHandlers();
@@ -251,6 +278,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<UnitExport> unitExport_;
   std::unique_ptr<ParticipantCardPress> participantCard_;
   std::unique_ptr<JournalView> journalView_;
+  std::vector<ImportedCourse> courses_;  // imported for the run; none until a file is
+  std::unique_ptr<UnitsBoardView> unitsView_;
   JournalWriter* journal_ = nullptr;
   QString runningKind_;  // the card press under way, by its kind; empty between presses
   Panel* runningButton_ = nullptr;  // and its button

@@ -135,6 +135,7 @@ void TForm1::buildEventPages() {
   onPress(CDFaddDel, &TForm1::CDFaddDelClick);
   onPress(CDFapply, &TForm1::CDFapplyClick);
   connect(ReturnCourses, &Panel::clicked, this, guarded([this] { ReturnCoursesClick(); }));
+  connect(ImportCourses, &Panel::clicked, this, guarded([this] { ImportCoursesClick(); }));
   CoursesGrid->setCellPainter(
       [grid = CoursesGrid](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         CoursesGridDrawCell(*grid, canvas, col, row, rect);

@@ -2,6 +2,7 @@
 // whole under them; the day buttons, "Save to file" and "Return" in a column at the right.
 
 #include "forms/journal_view.h"
+#include "forms/units_board_view.h"
 #include "forms/main_window.h"
 #include "journal/journal_writer.h"
 #include "operations/operation_names.h"
@@ -103,8 +104,12 @@ void TForm1::setJournal(JournalWriter* journal, const QString& folder,
   journal_ = journal;
   readerName_ = std::move(readerName);
   journalView_->setFolder(folder, onVirtualReader);
-  // "Save to file" of a Check's list never replaces a day's file under the journal's writer.
-  unitExport_->setRefusedTarget([this](const QString& path) { return journalView_->refusedTarget(path); });
+  unitsView_->setFolder(folder, onVirtualReader);
+  // "Save to file" of a Check's list or of the units board never replaces a day's file under the
+  // journal's writer.
+  const auto refusedTarget = [this](const QString& path) { return journalView_->refusedTarget(path); };
+  unitExport_->setRefusedTarget(refusedTarget);
+  unitsView_->setRefusedTarget(refusedTarget);
   if (!journal_) return;
   connect(journal_, &JournalWriter::recorded, StatusLine, [this] { StatusLine->setJournalError({}); });
   connect(journal_, &JournalWriter::failed, StatusLine,

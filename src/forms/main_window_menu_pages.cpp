@@ -26,9 +26,12 @@ void TForm1::buildWelcomePage() {
   OpnEvent->hide();
   OpnEvent->setEnabled(false);
   Exit = dock(buttonPanel(page, "Exit", tr("Exit"), arial(27)), Dock::Bottom, StartButtonHeight, margins(10));
-  // Above "Exit", in the page's free space: "Start new event" keeps its place below "Hardware setup".
+  // Above "Exit", "Journal" and above it "Units", in the page's free space: "Start new event" keeps its
+  // place below "Hardware setup".
   JournalGo =
       dock(buttonPanel(page, "JournalGo", tr("Journal"), arial(27)), Dock::Bottom, StartButtonHeight, margins(10));
+  UnitsGo =
+      dock(buttonPanel(page, "UnitsGo", tr("Units"), arial(27)), Dock::Bottom, StartButtonHeight, margins(10));
   ExitRefused = new TitleNote(*PageControl1, *page, "ExitRefused");
 }
 

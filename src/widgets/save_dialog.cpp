@@ -3,21 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "os/file_status.h"
 #include "widgets/message_box.h"
 #include "widgets/touch_file_dialog.h"
 
 namespace {
-// "Text files|*.txt|All|*.*" becomes "Text files (*.txt);;All (*.*)".
-QString qtNameFilters(const QString& filter) {
-  const QStringList parts = filter.split('|');
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + " (" + parts[i + 1] + ")";
-  return filters.join(";;");
-}
-
 // "*.txt" becomes "txt".
 QString qtSuffix(const QString& defaultExt) {
   QString suffix = defaultExt;
@@ -85,9 +76,7 @@ class RuledFileDialog : public TouchFileDialog {
 SaveDialog::SaveDialog(Settings settings) : settings_(std::move(settings)), nameRule_(fileNameRefusal) {}
 
 QString SaveDialog::proposedFolder() const {
-  if (!lastFolder_.isEmpty()) return lastFolder_;
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+  return TouchFileDialog::openingFolder(lastFolder_);
 }
 
 QString SaveDialog::proposedFileName() const {
@@ -108,7 +97,7 @@ bool SaveDialog::execute(QWidget* parent) {
   } else {
     RuledFileDialog dialog(parent, nameRule_, settings_.overwritePrompt);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(qtNameFilters(settings_.filter));
+    dialog.setNameFilter(TouchFileDialog::qtNameFilters(settings_.filter));
     dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(proposedFolder());
     if (proposedName_) dialog.selectFile(proposedName_());

@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -45,6 +46,19 @@ Control* part(const QFileDialog* dialog, const char* name) {
   return control;
 }
 }  // namespace
+
+QString TouchFileDialog::qtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + " (" + parts[i + 1] + ")";
+  return filters.join(";;");
+}
+
+QString TouchFileDialog::openingFolder(const QString& lastFolder) {
+  if (!lastFolder.isEmpty()) return lastFolder;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 TouchFileDialog::TouchFileDialog(QWidget* parent) : QFileDialog(parent) {
   setOption(DontUseNativeDialog);

@@ -15,6 +15,13 @@ class TouchFileDialog : public QFileDialog {
  public:
   explicit TouchFileDialog(QWidget* parent);
 
+  // The program's filter, pairs of "description|pattern" separated by "|" ("Text files|*.txt|All|*.*"),
+  // in Qt's words ("Text files (*.txt);;All (*.*)").
+  static QString qtNameFilters(const QString& filter);
+  // The folder a dialog opens in: `lastFolder` (the folder of the file last chosen in it) once there is
+  // one, until then the user's documents folder (the home folder where there is none).
+  static QString openingFolder(const QString& lastFolder);
+
   TouchKeyboard* keyboard() const { return keyboard_; }
   QToolButton* keyboardButton() const { return keyboardButton_; }
   // Shows or hides the keyboard; the file list takes the room it leaves.

@@ -102,6 +102,7 @@ class TestCommandLine : public QObject {
     refused("serial port for no FTDI search", {"--reader", "hid", "--serial-port", "/dev/ttyUSB0"},
             "--serial-port names the FTDI reader, and --reader hid does not look for one");
     refused("no journal folder", {"--journal", ""}, "--journal needs a folder");
+    refused("no course file", {"--courses", ""}, "--courses needs a file name");
   }
   void refused() {
     QFETCH(QStringList, arguments);
@@ -139,6 +140,22 @@ class TestCommandLine : public QObject {
     MainOptions options;
     QCOMPARE(::parse(arguments, &options), std::nullopt);
     QCOMPARE(options.showNewEvent, shown);
+  }
+
+  // The course file imported at start, with any reader.
+  void coursesFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("real readers") << QStringList{"--courses", "c.xml"} << "c.xml";
+    QTest::newRow("trainer") << QStringList{"--trainer", "--courses", "c.xml"} << "c.xml";
+  }
+  void coursesFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    MainOptions options;
+    QCOMPARE(::parse(arguments, &options), std::nullopt);
+    QCOMPARE(options.coursesFile, file);
   }
 
   // The trainer runs on the virtual reader only, HID unless asked otherwise; its second card needs it.

@@ -450,7 +450,7 @@ class TestEventPages : public QObject, EventPages {
 
   // Headings from CoursesHeader, "ID" hidden. Every column that comes into sight is as wide as its heading
   // in 10-point Arial plus 4 pixels, unless it is wider already; the data row is blank, filled with the
-  // grid's background. The course buttons do nothing.
+  // grid's background. The course buttons other than "Import OCAD8" do nothing.
   void coursesTable() {
     auto* grid = control<StringGrid>("CoursesGrid");
     const QStringList headings = control<QPlainTextEdit>("CoursesHeader")->toPlainText().split('\n');
@@ -496,10 +496,14 @@ class TestEventPages : public QObject, EventPages {
     QVERIFY(grid->cellRect(129, 0).isValid());
     QCOMPARE(grid->colWidth(129), headingWidth(129));
 
-    for (const char* button :
-         {"AddCourse", "EditCourse", "DuplicateCourse", "DeleteCourse", "ImportCourses", "GoControls"})
+    for (const char* button : {"AddCourse", "EditCourse", "DuplicateCourse", "DeleteCourse", "GoControls"})
       press(button);
+    // "Import OCAD8" opens the course file dialog (tests/e2e/tst_units_board.cpp): cancelled, it changes
+    // nothing.
+    form->OpenDialog1.setNextAnswer({});
+    press("ImportCourses");
     QCOMPARE(form->PageControl1->activePage(), control("CoursesSetupPage"));
+    QCOMPARE(grid->rowCount(), 2);
     QVERIFY(messages.isEmpty());
   }
 

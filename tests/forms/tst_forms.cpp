@@ -80,11 +80,15 @@ class TestForms : public QObject {
     for (QWidget* child : control("WelcomePage")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (child->isVisible()) shown << child;
     }
-    QCOMPARE(shown, (QList<QWidget*>{control("HardwareSetup"), control("Exit"), control("JournalGo")}));
+    QCOMPARE(shown, (QList<QWidget*>{control("HardwareSetup"), control("Exit"), control("JournalGo"),
+                                     control("UnitsGo")}));
     QCOMPARE(control("HardwareSetup")->geometry(), QRect(10, 10, 986, 80));
     QCOMPARE(control("Exit")->geometry(), QRect(10, 440, 986, 80));
-    // "Journal" stands above "Exit", clear of where "Start new event" and "Continue event" appear.
+    // "Journal" stands above "Exit" and "Units" above it, clear of where "Start new event" appears; the
+    // never shown "Continue event" stays clear of "Journal".
     QCOMPARE(control("JournalGo")->geometry(), QRect(10, 340, 986, 80));
+    QCOMPARE(control("UnitsGo")->geometry(), QRect(10, 240, 986, 80));
+    QVERIFY(control("NewEvent")->geometry().bottom() < control("UnitsGo")->y());
     QVERIFY(control("OpnEvent")->geometry().bottom() < control("JournalGo")->y());
     QCOMPARE(control<StringGrid>("CUgrid")->cell(0, 0), "Number");
     QCOMPARE(control<StringGrid>("CUgrid")->cell(1, 0), "Time");

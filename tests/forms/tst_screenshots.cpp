@@ -357,12 +357,13 @@ class TestScreenshots : public QObject {
       const QStringList found = misfits(&form);
       QVERIFY2(found.isEmpty(), qPrintable(page->objectName() + ": " + found.join(", ")));
       if (page->objectName() == "WelcomePage") {
-        // "Hardware setup" at the top, "Journal" above "Exit" at the bottom, nothing but the window colour
-        // between.
+        // "Hardware setup" at the top, "Units" and "Journal" above "Exit" at the bottom, nothing but the
+        // window colour between.
         QCOMPARE(image.pixel(30, 80), ButtonColor);
+        QCOMPARE(image.pixel(30, 340), ButtonColor);
         QCOMPARE(image.pixel(30, 440), ButtonColor);
         QCOMPARE(image.pixel(30, 510), ButtonColor);
-        for (int y = 160; y < 380; y += 20) QCOMPARE(image.pixel(512, y), WindowColor);
+        for (int y = 160; y < 300; y += 20) QCOMPARE(image.pixel(512, y), WindowColor);
       }
     }
     // The longest numbers an operator types: a mistyped control number, the largest participant number.
@@ -456,6 +457,79 @@ class TestScreenshots : public QObject {
     QVERIFY2(whole.text().contains(",start,,,0,0,failed,no answer at cell 05"), qPrintable(whole.text()));
     QVERIFY(whole.heightForWidth(whole.contentsRect().width()) <= whole.contentsRect().height());
     QCOMPARE(save(&form, "Journal").size(), QSize(1024, 600));
+  }
+
+  // The units board before a start, on the real reader: the courses' units set and punched on a check
+  // card, one of them set again since (amber), one whose clock runs ahead (red), the clearing unit set.
+  void unitsPage_data() { languages(); }
+  void unitsPage() {
+    QFETCH(QString, language);
+    speak(language);
+    QTemporaryDir folder;
+    const QString courses = folder.filePath("courses.xml");
+    {
+      QFile file(courses);
+      QByteArray xml = "<?xml version=\"1.0\"?><CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" "
+                       "iofVersion=\"3.0\"><Event><Name>E</Name></Event><RaceCourseData>";
+      for (const char* name : {"Long", "Short"}) {
+        xml += QByteArray("<Course><Name>") + name + "</Name>";
+        for (int code = 31; code <= (name[0] == 'L' ? 40 : 35); ++code)
+          xml += "<CourseControl><Control>" + QByteArray::number(code) + "</Control></CourseControl>";
+        xml += "</Course>";
+      }
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(xml + "</RaceCourseData></CourseData>") > 0);
+    }
+    {
+      JournalWriter journal(folder.path());
+      const QDate day = QDate::currentDate();
+      const auto line = [&](QTime time, const char* operation, const QString& unit, const QString& cardTime,
+                            const QString& entries = {}) {
+        JournalEntry entry;
+        entry.time = QDateTime(day, time);
+        entry.reader = "hid";
+        entry.operation = operation;
+        entry.unit = unit;
+        entry.cardTime = cardTime;
+        entry.result = "ok";
+        entry.entries = entries;
+        entry.entryCount = QString::number(entries.isEmpty() ? 0 : entries.count(';') + 1);
+        journal.append(entry);
+      };
+      QTime at(18, 0, 0);
+      for (const char* role : {"start", "finish", "clearing"}) {
+        line(at, role, {}, at.addSecs(4).toString("HH:mm:ss"));
+        at = at.addSecs(60);
+      }
+      QStringList punches = {"Start 18:40:00"};
+      for (int code = 31; code <= 40; ++code) {
+        line(at, "control", QString::number(code), at.addSecs(4).toString("HH:mm:ss"));
+        at = at.addSecs(60);
+        // Unit 40's clock runs 40 s ahead of the check at 18:46:00.
+        punches << (code == 40 ? QString("40 18:46:40") : QString("%1 18:%2:00").arg(code).arg(41 + (code - 31) / 2));
+      }
+      punches << "Finish 18:45:50";
+      line(QTime(18, 46, 0), "check", {}, {}, punches.join("; "));
+      line(QTime(18, 50, 0), "control", "36", "18:50:04");
+    }
+    FakeHidPort hid;
+    FakeD2xx d2xx;
+    ReaderLink link(hid, d2xx, {});
+    TForm1 form(link);
+    form.setJournal(nullptr, folder.path(), {}, false);
+    QCOMPARE(form.importCourseFile(courses), Phrase());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.PageControl1->tabWidth(), 1009);
+    QTest::mouseClick(form.UnitsGo, Qt::LeftButton);
+    QTRY_COMPARE(form.UnitsGrid->rowCount(), 14);
+    QVERIFY2(misfits(&form).isEmpty(), qPrintable(misfits(&form).join(", ")));
+    // Every cell is shown whole.
+    const StringGrid& grid = *form.UnitsGrid;
+    for (int row = 1; row < grid.rowCount(); ++row)
+      for (int col = 0; col < grid.colCount(); ++col)
+        QVERIFY2(grid.fontMetrics().horizontalAdvance(grid.cell(col, row)) + 12 <= grid.colWidth(col),
+                 qPrintable(grid.cell(col, row)));
+    QCOMPARE(save(&form, "UnitsBoard").size(), QSize(1024, 600));
   }
 
   // The trainer after a rehearsal: unit 1 set as control 31 at the countdown's zero, the competitor card
