@@ -366,6 +366,14 @@ the HID reader 2047:0301 first, otherwise the first FTDI serial port.</source>
         <source>--trainer needs a virtual reader (virtual-hid or virtual-ftdi)</source>
         <translation>--trainer нужен виртуальный считыватель (virtual-hid или virtual-ftdi)</translation>
     </message>
+    <message>
+        <source>Import the courses of FILE (IOF XML 3.0 or 2.0.3) at start, for the courses page and the units board.</source>
+        <translation>Загрузить при запуске дистанции из FILE (IOF XML 3.0 или 2.0.3) для страницы дистанций и табло станций.</translation>
+    </message>
+    <message>
+        <source>--courses needs a file name</source>
+        <translation>--courses требует имя файла</translation>
+    </message>
 </context>
 <context>
     <name>CompetitorsFormat</name>
@@ -1240,6 +1248,18 @@ Options:
         <source>CSV files</source>
         <translation>Файлы CSV</translation>
     </message>
+    <message>
+        <source>Course files</source>
+        <translation>Файлы дистанций</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Станции</translation>
+    </message>
+    <message>
+        <source>Import courses</source>
+        <translation>Загрузить дистанции</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1424,6 +1444,33 @@ Options:
     <message>
         <source>%1 lines copied</source>
         <translation>Скопировано строк: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitsBoardView</name>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Настроена</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Отметка</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Читаю журнал…</translation>
+    </message>
+    <message>
+        <source>The units board could not be saved to %1: %2.</source>
+        <translation>Табло станций не удалось сохранить в %1: %2.</translation>
     </message>
 </context>
 <context>
