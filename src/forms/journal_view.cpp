@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
-#include <QThread>
 
 #include "forms/outcome_sign.h"
 #include "operations/operation_names.h"
@@ -107,9 +106,7 @@ JournalView::JournalView(JournalPageControls controls) : QObject(controls.window
   scrollRowsByDragging(&grid, [this](QPoint at) { touchRow(rowAt(at)); });
 }
 
-JournalView::~JournalView() {
-  for (QThread* read : findChildren<QThread*>()) read->wait();
-}
+JournalView::~JournalView() = default;
 
 // No file without a folder: a bare name would be looked for in whatever folder the program runs in.
 QString JournalView::dayFile() const {
@@ -121,29 +118,18 @@ void JournalView::showDay(QDate day) {
   day_ = day;
   controls_.JournalDay->setText(day_.toString(Qt::ISODate));
   controls_.NextDay->setEnabled(day_ < currentDateTime().date());
-  const quint64 read = ++reads_;
   if (folder_.isEmpty()) {
+    reads_.drop();
     showLines({{}, false, tr("The journal is not kept")});
     emit dayShown();
     return;
   }
   showLines({});
   controls_.JournalUnits->setText(tr("Reading the journal..."));
-  QThread* reading = QThread::create([this, read, path = dayFile()] {
-    JournalDay lines = readJournal(path);
-    QMetaObject::invokeMethod(
-        this,
-        [this, read, lines = std::move(lines)] {
-          if (read == reads_) {
-            showLines(lines);
-            emit dayShown();
-          }
-        },
-        Qt::QueuedConnection);
+  reads_.start(dayFile(), [this](const JournalDay& lines) {
+    showLines(lines);
+    emit dayShown();
   });
-  reading->setParent(this);
-  connect(reading, &QThread::finished, reading, &QObject::deleteLater);
-  reading->start();
 }
 
 void JournalView::NextDayClick() {

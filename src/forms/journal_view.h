@@ -13,6 +13,7 @@
 #include <QString>
 #include <vector>
 
+#include "forms/journal_day_read.h"
 #include "journal/journal_reader.h"
 
 class Panel;
@@ -86,7 +87,7 @@ class JournalView : public QObject {
   QString folder_;
   bool onVirtualReader_ = false;
   QDate day_;
-  quint64 reads_ = 0;               // reads asked for; only the last one's lines are shown
   std::vector<JournalLine> shown_;  // newest first, as the grid's rows from 1
   int touched_ = 0;                 // the grid's row of the line shown whole; 0: none
+  JournalDayRead reads_;            // the day's file, read off the GUI thread
 };

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
-#include <QThread>
 
 #include "board/board_csv.h"
 #include "forms/clock_tick.h"
@@ -64,9 +63,7 @@ UnitsBoardView::UnitsBoardView(UnitsPageControls controls, const std::vector<Imp
   scrollRowsByDragging(&grid);
 }
 
-UnitsBoardView::~UnitsBoardView() {
-  for (QThread* read : findChildren<QThread*>()) read->wait();
-}
+UnitsBoardView::~UnitsBoardView() = default;
 
 QStringList UnitsBoardView::verdictCaptions() {
   QStringList captions;
@@ -75,29 +72,17 @@ QStringList UnitsBoardView::verdictCaptions() {
 }
 
 void UnitsBoardView::showBoard() {
-  const quint64 read = ++reads_;
   if (folder_.isEmpty()) {
+    reads_.drop();
     showLines({});
     emit boardShown();
     return;
   }
   controls_.UnitsCount->setText(tr("Reading the journal..."));
-  const QString path = QDir(folder_).filePath(journalFileName(currentDateTime().date()));
-  QThread* reading = QThread::create([this, read, path] {
-    JournalDay lines = readJournal(path);
-    QMetaObject::invokeMethod(
-        this,
-        [this, read, lines = std::move(lines)] {
-          if (read == reads_) {
-            showLines(lines);
-            emit boardShown();
-          }
-        },
-        Qt::QueuedConnection);
+  reads_.start(QDir(folder_).filePath(journalFileName(currentDateTime().date())), [this](const JournalDay& lines) {
+    showLines(lines);
+    emit boardShown();
   });
-  reading->setParent(this);
-  connect(reading, &QThread::finished, reading, &QObject::deleteLater);
-  reading->start();
 }
 
 void UnitsBoardView::showLines(const JournalDay& read) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/unit_board.h"
+#include "forms/journal_day_read.h"
 #include "event/course_data.h"
 
 class QLabel;
@@ -68,6 +69,6 @@ class UnitsBoardView : public QObject {
   QString folder_;
   bool onVirtualReader_ = false;
   std::function<QString(const QString&)> refusedTarget_;
-  quint64 reads_ = 0;  // reads asked for; only the last one's board is shown
   UnitBoard board_;
+  JournalDayRead reads_;  // today's file, read off the GUI thread
 };
