@@ -27,10 +27,6 @@
         <translation>параметры ставятся перед командой (%1)</translation>
     </message>
     <message>
-        <source>expected one command: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | active-mode on|off | check | number N | format</source>
-        <translation>нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | active-mode on|off | check | number N | format</translation>
-    </message>
-    <message>
         <source>the HID reader %1 was found but could not be opened%2</source>
         <translation>HID-считыватель %1 найден, но не открылся%2</translation>
     </message>
@@ -73,6 +69,10 @@
     <message>
         <source>cell %1 read three different values (%2)</source>
         <translation>ячейка %1 прочитана с тремя разными значениями (%2)</translation>
+    </message>
+    <message>
+        <source>expected one command: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | active-mode on|off | check | number N | format | board</source>
+        <translation>нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | active-mode on|off | check | number N | format | board</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@ CommandResult CardCommands::run(const QStringList& command) {
     if (argument.startsWith(QLatin1String("--")))
       return usage(tr("options go before the command (%1)").arg(argument));
   return usage(tr("expected one command: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | "
-                  "active-mode on|off | check | number N | format"));
+                  "active-mode on|off | check | number N | format | board"));
 }
 
 CommandResult CardCommands::noReader() const {

@@ -304,7 +304,7 @@ class TestCardTool : public QObject {
     const QString virtualOnly = "--card, --no-card and --fault need the virtual reader";
     const QString oneCommand =
         "expected one command: read CELL | write CELL VALUE | dump | beep | doctor | set-unit N | "
-        "active-mode on|off | check | number N | format";
+        "active-mode on|off | check | number N | format | board";
     refused("read past the card", onReader + QStringList{"read", "80"}, notACell.arg("80"));
     refused("write past the card", onReader + QStringList{"write", "ff", "1"}, notACell.arg("ff"));
     refused("cell not hexadecimal", onReader + QStringList{"read", "0g"}, notACell.arg("0g"));
@@ -687,7 +687,7 @@ class TestCardTool : public QObject {
         << QStringList{"--reader", "virtual-hid", "erase"} << false
         << QStringList{
                "zyq-rumbel-card: нужна одна команда: read CELL | write CELL VALUE | dump | beep | doctor | "
-               "set-unit N | active-mode on|off | check | number N | format"};
+               "set-unit N | active-mode on|off | check | number N | format | board"};
     QTest::newRow("read without card")
         << QStringList{"--reader", "virtual-hid", "--no-card", "read", "04"} << false
         << QStringList{
