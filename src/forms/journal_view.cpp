@@ -12,6 +12,7 @@
 #include "os/time_of_day.h"
 #include "os/whole_file.h"
 #include "widgets/colors.h"
+#include "widgets/cell_text.h"
 #include "widgets/message_box.h"
 #include "widgets/panel.h"
 #include "widgets/row_drag.h"
@@ -20,7 +21,6 @@
 
 namespace {
 enum Column { TimeColumn, OperationColumn, UnitColumn, ResultColumn, ReasonColumn };
-constexpr int TextIndent = 4;
 // The background of the line shown whole under the list.
 constexpr QRgb TouchedLineColor = qRgb(0xCC, 0xE0, 0xF8);
 
@@ -40,9 +40,6 @@ QStringList JournalView::resultCaptions() {
           resultCaption(JournalResult::Refused)};
 }
 
-bool JournalView::shownWhole(const QFontMetrics& metrics, const QString& text, int width) {
-  return metrics.elidedText(text, Qt::ElideRight, width - 2 * TextIndent) == text;
-}
 
 namespace {
 bool onVirtualReader(const JournalEntry& entry) {
@@ -203,9 +200,7 @@ void JournalView::paintCell(QPainter& canvas, int col, int row, const QRect& rec
   }
   canvas.fillRect(rect, row == touched_ ? QColor(TouchedLineColor) : grid.palette().color(QPalette::Base));
   canvas.setPen(pen);
-  const QRect inner = rect.adjusted(TextIndent, 0, -TextIndent, 0);
-  const QString text = canvas.fontMetrics().elidedText(grid.cell(col, row), Qt::ElideRight, inner.width());
-  canvas.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text);
+  drawCellText(canvas, rect, grid.cell(col, row));
 }
 
 void JournalView::SaveJournalClick() {

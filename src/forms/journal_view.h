@@ -7,7 +7,6 @@
 // whole under the list, as the file holds it.
 
 #include <QDate>
-#include <QFontMetrics>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -43,8 +42,6 @@ class JournalView : public QObject {
   explicit JournalView(JournalPageControls controls);
   // The words the result column shows, in the window's language.
   static QStringList resultCaptions();
-  // Whether a cell's `text` is painted whole, not cut short with "…", in a column `width` pixels wide.
-  static bool shownWhole(const QFontMetrics& metrics, const QString& text, int width);
   ~JournalView() override;  // waits for the reads still running
   // `onVirtualReader`: the program runs on the virtual reader (training, the trainer), whose lines then
   // count as units set; otherwise only the real readers' lines do.

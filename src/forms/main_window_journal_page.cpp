@@ -9,6 +9,7 @@
 #include "operations/press_record.h"
 #include "forms/reader_status_line.h"
 #include "widgets/caption_fit.h"
+#include "widgets/cell_text.h"
 #include "widgets/controls.h"
 #include "widgets/design_fonts.h"
 #include "widgets/dock_layout.h"
@@ -65,13 +66,9 @@ void TForm1::fitJournalColumns() {
   int rest = JournalGrid->viewport()->width();
   // The operation and result columns widen to their longest words in the window's language; the reason
   // gives the room.
-  const auto widest = [this](int width, const QStringList& words) {
-    for (const QString& word : words)
-      while (!JournalView::shownWhole(JournalGrid->fontMetrics(), word, width)) ++width;
-    return width;
-  };
-  const int operationWidth = widest(ColumnWidths[OperationColumn], operationCaptions());
-  const int resultWidth = widest(ColumnWidths[ResultColumn], JournalView::resultCaptions());
+  const QFontMetrics metrics = JournalGrid->fontMetrics();
+  const int operationWidth = columnWidthFor(metrics, operationCaptions(), ColumnWidths[OperationColumn]);
+  const int resultWidth = columnWidthFor(metrics, JournalView::resultCaptions(), ColumnWidths[ResultColumn]);
   for (int col = 0; col < int(std::size(ColumnWidths)); ++col) {
     const int width = col == OperationColumn ? operationWidth : col == ResultColumn ? resultWidth : ColumnWidths[col];
     JournalGrid->setColWidth(col, width);

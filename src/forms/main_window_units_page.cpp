@@ -10,6 +10,7 @@
 #include "forms/units_board_view.h"
 #include "operations/operation_names.h"
 #include "widgets/caption_fit.h"
+#include "widgets/cell_text.h"
 #include "widgets/controls.h"
 #include "widgets/design_fonts.h"
 #include "widgets/dock_layout.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int UnitsButtonHeight = 60;
 constexpr QMargins UnitsButtonMargins{10, 5, 10, 5};
 constexpr int RowHeight = 36;
-constexpr int TextRoom = 12;  // a cell's indents
 // Code, set, checked; the verdict takes the rest.
 constexpr int ColumnWidths[] = {150, 130, 130};
 constexpr int CodeColumn = 0;
@@ -53,14 +53,14 @@ void TForm1::buildUnitsPage() {
   UnitsGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-// The code column widens to Start, Finish and Clearing in the window's language, the verdict column to
-// its longest words where the room allows.
+// The code column widens to Start, Finish and Clearing in the window's language; the verdict takes the
+// rest.
 void TForm1::fitUnitsColumns() {
-  const QFontMetrics metrics = UnitsGrid->fontMetrics();
   int rest = UnitsGrid->viewport()->width();
-  int codeWidth = ColumnWidths[CodeColumn];
-  for (const QString& kind : {OperationKind::Start, OperationKind::Finish, OperationKind::Clearing})
-    codeWidth = std::max(codeWidth, metrics.horizontalAdvance(operationCaption(kind)) + TextRoom);
+  const int codeWidth = columnWidthFor(UnitsGrid->fontMetrics(),
+                                       {operationCaption(OperationKind::Start), operationCaption(OperationKind::Finish),
+                                        operationCaption(OperationKind::Clearing)},
+                                       ColumnWidths[CodeColumn]);
   for (int col = 0; col < int(std::size(ColumnWidths)); ++col) {
     const int width = col == CodeColumn ? codeWidth : ColumnWidths[col];
     UnitsGrid->setColWidth(col, width);

@@ -12,6 +12,7 @@
 #include "os/time_of_day.h"
 #include "os/whole_file.h"
 #include "reader/unit_codes.h"
+#include "widgets/cell_text.h"
 #include "widgets/colors.h"
 #include "widgets/message_box.h"
 #include "widgets/row_drag.h"
@@ -20,7 +21,6 @@
 
 namespace {
 enum Column { CodeColumn, SetColumn, CheckedColumn, VerdictColumn };
-constexpr int TextIndent = 6;
 
 // The colour a green, amber or red verdict is painted on; a grey one's words.
 QColor verdictColour(BoardColour colour) {
@@ -45,11 +45,6 @@ QString codeCaption(int code) {
   if (code == ClearingCode) return operationCaption(OperationKind::Clearing);
   return boardCodeText(code);
 }
-
-const BoardVerdict AllVerdicts[] = {BoardVerdict::Ok,           BoardVerdict::ClockAhead,
-                                    BoardVerdict::PunchedBeforeSetting, BoardVerdict::SetNotChecked,
-                                    BoardVerdict::NotInAnyCourse, BoardVerdict::NotSet,
-                                    BoardVerdict::LastSettingFailed};
 }  // namespace
 
 UnitsBoardView::UnitsBoardView(UnitsPageControls controls, const std::vector<ImportedCourse>& courses)
@@ -64,12 +59,6 @@ UnitsBoardView::UnitsBoardView(UnitsPageControls controls, const std::vector<Imp
 }
 
 UnitsBoardView::~UnitsBoardView() = default;
-
-QStringList UnitsBoardView::verdictCaptions() {
-  QStringList captions;
-  for (const BoardVerdict verdict : AllVerdicts) captions << boardVerdictWords(verdict).shown;
-  return captions;
-}
 
 void UnitsBoardView::showBoard() {
   if (folder_.isEmpty()) {
@@ -106,7 +95,6 @@ void UnitsBoardView::showLines(const JournalDay& read) {
 void UnitsBoardView::paintCell(QPainter& canvas, int col, int row, const QRect& rect) const {
   if (row == 0 || row - 1 >= int(board_.rows.size())) return;
   const StringGrid& grid = *controls_.UnitsGrid;
-  const QRect inner = rect.adjusted(TextIndent, 0, -TextIndent, 0);
   const BoardColour colour = boardColour(board_.rows[row - 1].verdict);
   if (col == VerdictColumn && colour != BoardColour::Grey) {
     canvas.fillRect(rect.adjusted(0, 1, 0, -1), verdictColour(colour));
@@ -117,8 +105,7 @@ void UnitsBoardView::paintCell(QPainter& canvas, int col, int row, const QRect& 
     // A grey verdict in grey words: the rows that need a look stand out.
     canvas.setPen(col == VerdictColumn ? verdictColour(colour) : grid.palette().color(QPalette::Text));
   }
-  const QString text = canvas.fontMetrics().elidedText(grid.cell(col, row), Qt::ElideRight, inner.width());
-  canvas.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text);
+  drawCellText(canvas, rect, grid.cell(col, row));
 }
 
 void UnitsBoardView::SaveUnitsClick() {

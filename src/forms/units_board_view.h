@@ -52,8 +52,6 @@ class UnitsBoardView : public QObject {
   // Saves the board as CSV where the operator chooses; a file that cannot be written is told.
   void SaveUnitsClick();
 
-  // The verdict column's words in the window's language, for its width.
-  static QStringList verdictCaptions();
   // Paints the verdict on its colour, the other cells in the grid's text colour; the header as the grid
   // does.
   void paintCell(QPainter& canvas, int col, int row, const QRect& rect) const;

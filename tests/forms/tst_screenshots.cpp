@@ -37,6 +37,7 @@
 #include "journal/journal_writer.h"
 #include "trainer/trainer_window.h"
 #include "widgets/string_grid.h"
+#include "widgets/cell_text.h"
 #include "widgets/colors.h"
 #include "widgets/digits_edit.h"
 #include "fakes/fake_ports.h"
@@ -448,7 +449,7 @@ class TestScreenshots : public QObject {
     const StringGrid& grid = *form.JournalGrid;
     for (int row = 1; row < grid.rowCount(); ++row)
       for (int col = 0; col + 1 < grid.colCount(); ++col)
-        QVERIFY2(JournalView::shownWhole(grid.fontMetrics(), grid.cell(col, row), grid.colWidth(col)),
+        QVERIFY2(cellTextWhole(grid.fontMetrics(), grid.cell(col, row), grid.colWidth(col)),
                  qPrintable(grid.cell(col, row)));
     // The failed Start, sixth from the newest.
     QTest::mouseClick(form.JournalGrid->viewport(), Qt::LeftButton, {},
@@ -527,7 +528,7 @@ class TestScreenshots : public QObject {
     const StringGrid& grid = *form.UnitsGrid;
     for (int row = 1; row < grid.rowCount(); ++row)
       for (int col = 0; col < grid.colCount(); ++col)
-        QVERIFY2(grid.fontMetrics().horizontalAdvance(grid.cell(col, row)) + 12 <= grid.colWidth(col),
+        QVERIFY2(cellTextWhole(grid.fontMetrics(), grid.cell(col, row), grid.colWidth(col)),
                  qPrintable(grid.cell(col, row)));
     QCOMPARE(save(&form, "UnitsBoard").size(), QSize(1024, 600));
   }
