@@ -182,10 +182,15 @@ TForm1::~TForm1() {
 }
 
 // Every handler is guarded: an exception it throws is shown and the program goes on.
+void TForm1::onPress(Panel* button, std::function<void()> handler) {
+  connect(button, &Panel::clicked, this, guarded(std::move(handler)));
+}
+
+void TForm1::onPress(Panel* button, void (TForm1::*handler)()) {
+  onPress(button, [this, handler] { (this->*handler)(); });
+}
+
 void TForm1::connectHandlers() {
-  const auto onPress = [this](Panel* button, void (TForm1::*handler)()) {
-    connect(button, &Panel::clicked, this, guarded([this, handler] { (this->*handler)(); }));
-  };
   onPress(HardwareSetup, &TForm1::HardwareSetupClick);
   onPress(Exit, &TForm1::ExitClick);
   onPress(HWreturn, &TForm1::HWreturnClick);

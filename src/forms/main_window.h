@@ -266,6 +266,9 @@ class TForm1 : public QWidget {
   void FormKeyPress(const QKeyEvent& key, const QWidget* activeControl);
   void SpeedButton24Click();
   void createOperations();
+  // `button`'s press runs `handler`, guarded: an exception it throws is shown and the program goes on.
+  void onPress(Panel* button, std::function<void()> handler);
+  void onPress(Panel* button, void (TForm1::*handler)());
   void onCardPress(Panel* button, const QString& kind, std::function<CardOutcome(Panel*)> operation,
                    bool signSuccess = true);
 

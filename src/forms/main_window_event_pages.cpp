@@ -128,14 +128,11 @@ void TForm1::buildEventPages() {
   buildCoursesPage();
   fillCoursesHeadings(*CoursesGrid, CoursesHeader->toPlainText().split('\n'));
   pasteAsOneLine(CDFaddEdit);
-  const auto onPress = [this](Panel* button, void (TForm1::*handler)()) {
-    connect(button, &Panel::clicked, this, guarded([this, handler] { (this->*handler)(); }));
-  };
   onPress(CDFaddAdd, &TForm1::CDFaddAddClick);
   onPress(CDFaddDel, &TForm1::CDFaddDelClick);
   onPress(CDFapply, &TForm1::CDFapplyClick);
-  connect(ReturnCourses, &Panel::clicked, this, guarded([this] { ReturnCoursesClick(); }));
-  connect(ImportCourses, &Panel::clicked, this, guarded([this] { ImportCoursesClick(); }));
+  onPress(ReturnCourses, &TForm1::ReturnCoursesClick);
+  onPress(ImportCourses, &TForm1::ImportCoursesClick);
   CoursesGrid->setCellPainter(
       [grid = CoursesGrid](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
         CoursesGridDrawCell(*grid, canvas, col, row, rect);

@@ -83,9 +83,6 @@ void TForm1::connectJournalHandlers() {
   JournalGrid->setCellPainter([this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
     journalView_->paintCell(canvas, col, row, rect);
   });
-  const auto onPress = [this](Panel* button, std::function<void()> handler) {
-    connect(button, &Panel::clicked, this, guarded(std::move(handler)));
-  };
   onPress(JournalGo, [this] {
     journalView_->showDay(currentDateTime().date());
     ShowPage(JournalPage);

@@ -75,14 +75,11 @@ void TForm1::connectUnitsHandlers() {
   UnitsGrid->setCellPainter([this](QPainter& canvas, int col, int row, const QRect& rect, StringGrid::CellState) {
     unitsView_->paintCell(canvas, col, row, rect);
   });
-  const auto onPress = [this](Panel* button, std::function<void()> handler) {
-    connect(button, &Panel::clicked, this, guarded(std::move(handler)));
-  };
   onPress(UnitsGo, [this] {
     unitsView_->showBoard();
     ShowPage(UnitsPage);
   });
-  onPress(UnitsImport, [this] { ImportCoursesClick(); });
+  onPress(UnitsImport, &TForm1::ImportCoursesClick);
   onPress(UnitsSave, [this] { unitsView_->SaveUnitsClick(); });
   onPress(UnitsReturn, [this] { ShowPage(WelcomePage); });
 }
